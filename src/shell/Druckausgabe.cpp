@@ -246,7 +246,7 @@ namespace {
 // sent off the interface's thread.
 class Druckerausgabe final : public Druckausgabe {
 public:
-    explicit Druckerausgabe(std::unique_ptr<QPrinter> d) : drucker_(std::move(d)) {}
+    Druckerausgabe(Drucksystem& system, std::unique_ptr<QPrinter> d) : system_(system), drucker_(std::move(d)) {}
     ~Druckerausgabe() override { jobSenden(); }
 
     QPagedPaintDevice& geraet() override { return *drucker_; }
@@ -281,7 +281,7 @@ private:
     {
         if (!maler_ || !maler_->isActive())
             return;
-        std::optional<Druckjobende> ende = drucksystem().senden(std::move(drucker_), std::move(maler_));
+        std::optional<Druckjobende> ende = system_.senden(std::move(drucker_), std::move(maler_));
         if (!ende) {
             antwortetNicht_ = true;
             return;
@@ -290,6 +290,7 @@ private:
         maler_ = std::move(ende->maler);
     }
 
+    Drucksystem& system_;
     std::unique_ptr<QPrinter> drucker_;
     std::unique_ptr<QPainter> maler_;
     bool antwortetNicht_ = false;
@@ -403,7 +404,7 @@ std::unique_ptr<Druckausgabe> Druckausgabe::oeffnen(QWidget* eltern, const QStri
             *grund = keinDruckerText();
         return nullptr;
     }
-    return std::make_unique<Druckerausgabe>(std::move(*drucker));
+    return std::make_unique<Druckerausgabe>(system, std::move(*drucker));
 }
 
 } // namespace kx

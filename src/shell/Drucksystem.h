@@ -81,16 +81,14 @@ public:
     Drucksystem(const Drucksystem&) = delete;
     Drucksystem& operator=(const Drucksystem&) = delete;
 
-    std::chrono::milliseconds frist() const { return frist_; }
-
     // The printer list for a printout that starts now: the answer to the
     // question still open, else to a question asked now. Waits at most the
     // deadline from when the question was asked: nothing when the answer
     // has not come by then or came after it.
     std::optional<Druckerliste> liste();
-    // A print dialog opens: the list is asked now, without waiting, so that
-    // the printout that follows finds its answer (unless a question is still
-    // open).
+    // A print dialog opens: the list is asked now, without waiting (unless a
+    // question is still open); a printout that starts while it is open waits
+    // for its answer rather than asking again.
     void listeVorfragen();
 
     // The default printer for a printout that began at beginn. Nothing when
