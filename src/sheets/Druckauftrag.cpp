@@ -5,7 +5,6 @@
 #include "shell/ShellZustand.h"
 
 #include <QMessageBox>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>

@@ -91,8 +91,12 @@ Drucksystem::Drucksystem(std::shared_ptr<Druckdienst> dienst, std::chrono::milli
 
 Drucksystem::~Drucksystem()
 {
-    if (aktuellesDrucksystem() == this)
-        aktuellesDrucksystem() = vorher_;
+    // Out of the chain of those that live, wherever it stands in it.
+    for (Drucksystem** s = &aktuellesDrucksystem(); *s; s = &(*s)->vorher_)
+        if (*s == this) {
+            *s = vorher_;
+            break;
+        }
     aufraeumen(Uhr::now() + frist_);
     // A question that never comes back keeps its thread, which holds the
     // service and the answer's place it uses.

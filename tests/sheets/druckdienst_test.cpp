@@ -392,3 +392,17 @@ TEST(Programmende, FragenUnterwegsUndEnde)
         },
         ::testing::ExitedWithCode(7), "");
 }
+
+// The windows reach the print system made last of those that live, also
+// when an earlier one ends first.
+TEST(Programmende, DasZuletztGemachteDrucksystemGilt)
+{
+    Drucksystem* vorher = &drucksystem();
+    auto a = std::make_unique<Drucksystem>(std::make_shared<kxtest::Testdienst>());
+    auto b = std::make_unique<Drucksystem>(std::make_shared<kxtest::Testdienst>());
+    EXPECT_EQ(&drucksystem(), b.get());
+    a.reset();
+    EXPECT_EQ(&drucksystem(), b.get());
+    b.reset();
+    EXPECT_EQ(&drucksystem(), vorher);
+}
