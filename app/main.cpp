@@ -35,6 +35,8 @@ public:
 int main(int argc, char** argv)
 {
     Anwendung app(argc, argv);
+    // The print system the windows ask; it goes before the application.
+    kx::Drucksystem drucksystem(kx::systemDruckdienst());
     QApplication::setApplicationName(QStringLiteral("Kurvanix"));
     kx::oberflaechenschriftSetzen();
     kx::feldgrenzeWachen();
@@ -51,5 +53,5 @@ int main(int argc, char** argv)
     hauptfenster.Programmstart();
     hauptfenster.show();
     kx::willkommenBeimErstenStart();
-    return kx::programmende(app.exec());
+    return drucksystem.programmende(app.exec());
 }

@@ -7,13 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-// The program's end (shell/Drucksystem.h), where a test program holds the
-// print system's questions; a weak reference, so that a test program
-// without them needs none of the shell.
-namespace kx {
-int programmende(int code) __attribute__((weak));
-}
-
 namespace kxtest {
 
 const char* quellverzeichnis() { return KX_SOURCE_DIR; }
@@ -64,5 +57,5 @@ int main(int argc, char** argv)
     // this line: every test it ran was skipped, none passed or failed.
     if (lauf.skipped_test_count() > 0 && lauf.successful_test_count() == 0 && lauf.failed_test_count() == 0)
         std::printf("[ KX ALLE UEBERSPRUNGEN ]\n");
-    return kx::programmende ? kx::programmende(code) : code;
+    return code;
 }

@@ -36,7 +36,6 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -770,20 +769,13 @@ void Fraktalm::drucken()
     std::unique_ptr<Druckjob> job = druckjobOderMeldung(this);
     if (!job)
         return;
+    // The picture at its size on the screen, from the paper's top left
+    // corner: the page tells its size, the scale is in centimetres.
     const QImage b = bild_.copy();
-    if (auto* dc = dynamic_cast<DruckerCanvas*>(&job->canvas()); dc && dc->maler()) {
-        QPainter* m = dc->maler();
-        QPointF ursprung(0, 0);
-        double massstab = 1;
-        if (auto* drucker = dynamic_cast<QPrinter*>(m->device())) {
-            const QRectF papier = drucker->paperRect(QPrinter::DevicePixel);
-            const QRectF seite = drucker->pageRect(QPrinter::DevicePixel);
-            if (!drucker->fullPage())
-                ursprung = papier.topLeft() - seite.topLeft();
-            massstab = double(drucker->resolution()) / double(logicalDpiX() > 0 ? logicalDpiX() : 96);
-        }
-        m->drawImage(QRectF(ursprung, QSizeF(b.width() * massstab, b.height() * massstab)), b);
-    }
+    const double bildschirmDpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    Canvas& c = job->canvas();
+    c.massstabSetzen({0, 0, c.seiteBreiteCm(), c.seiteHoeheCm()});
+    c.pixelbild({0, 0}, {b.width() / bildschirmDpi * 2.54, b.height() / bildschirmDpi * 2.54}, b);
 }
 
 // ---------------------------------------------------------------------------

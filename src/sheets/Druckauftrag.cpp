@@ -6,7 +6,6 @@
 #include "common/Oberflaechensprache.h"
 
 #include <QMessageBox>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -66,7 +65,7 @@ Druckmeldung& meldung()
 
 Druckerpruefung& pruefung()
 {
-    static Druckerpruefung p = standarddruckerVorhanden;
+    static Druckerpruefung p = [] { return true; };
     return p;
 }
 
@@ -99,19 +98,15 @@ public:
     // cancels the PDF file.
     static std::shared_ptr<Druckziel> oeffnen(QWidget* eltern, const QString& titel)
     {
-        // The default printer's system that has not named its printers
-        // within the deadline is said so, not asked again.
-        if (!fabrik() && !druckerliste()) {
-            druckMelden(eltern, druckerAntwortetNichtText());
-            return nullptr;
-        }
-        if (!druckerVorhanden()) {
-            druckMelden(eltern, keinDruckerText());
-            return nullptr;
-        }
         auto z = std::make_shared<Druckziel>();
-        if (fabrik())
+        if (fabrik()) {
+            if (!druckerVorhanden()) {
+                druckMelden(eltern, keinDruckerText());
+                return nullptr;
+            }
             return z;
+        }
+        // The print system is asked for its printers as the printout starts.
         QString grund;
         z->ausgabe_ = Druckausgabe::oeffnen(eltern, druckTitel(eltern, titel), &grund);
         if (!z->ausgabe_) {
@@ -131,12 +126,11 @@ public:
         if (!ausgabe_)
             return fabrik()(v, grund);
         if (ausgabe_->antwortetNicht()) {
-            *grund = druckerAntwortetNichtText();
+            *grund = druckerAntwortetNichtText(Druckfrage::Auftrag);
             return nullptr;
         }
-        QPagedPaintDevice& d = ausgabe_->geraet();
-        if (!d.paintingActive())
-            druckerEinrichten(d, v);
+        if (!ausgabe_->geraet().paintingActive())
+            druckerEinrichten(*ausgabe_, v);
         QPainter* m = ausgabe_->seiteBeginnen();
         if (!m) {
             *grund = nimmtNichtAnText();
@@ -152,12 +146,7 @@ public:
         QString grund;
         if (!ausgabe_ || ausgabe_->abschliessen(&grund))
             return true;
-        if (ausgabe_->pdfDatei().isEmpty()) {
-            druckMelden(eltern, grund);
-            return false;
-        }
-        const QString name = QFileInfo(ausgabe_->pdfDatei()).fileName();
-        druckMelden(eltern, speichernFehlerMeldung(name, grund, englischeOberflaeche()).text);
+        druckMelden(eltern, ausgabe_->abschlussMeldung(grund));
         return false;
     }
 
@@ -344,10 +333,16 @@ int druckAufloesung(int qualitaet)
     }
 }
 
-void druckerEinrichten(QPagedPaintDevice& geraet, const Druckvorgaben& v)
+void druckerEinrichten(QPrinter& drucker, const Druckvorgaben& v)
 {
-    aufloesungSetzen(geraet, druckAufloesung(v.qualitaet));
-    geraet.setPageOrientation(v.querformat ? QPageLayout::Landscape : QPageLayout::Portrait);
+    drucker.setResolution(druckAufloesung(v.qualitaet));
+    drucker.setPageOrientation(v.querformat ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void druckerEinrichten(Druckausgabe& ausgabe, const Druckvorgaben& v)
+{
+    ausgabe.aufloesungSetzen(druckAufloesung(v.qualitaet));
+    ausgabe.geraet().setPageOrientation(v.querformat ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 std::unique_ptr<Canvas> druckerCanvas(std::unique_ptr<QPrinter> drucker, const Druckvorgaben& v, QString* grund)
@@ -374,16 +369,13 @@ void setzeDruckerfabrik(Druckerfabrik f)
 
 void setzeDruckerpruefung(Druckerpruefung p)
 {
-    pruefung() = p ? std::move(p) : Druckerpruefung(standarddruckerVorhanden);
+    pruefung() = p ? std::move(p) : Druckerpruefung([] { return true; });
 }
 
 void druckerZuruecksetzen()
 {
     setzeDruckerfabrik({});
     setzeDruckerpruefung({});
-    setzeDruckerabfrage({});
-    setzeDruckerbau({});
-    setzeJobsendung({});
 }
 
 bool druckerVorhanden()

@@ -38,8 +38,10 @@ struct Druckvorgaben {
 // prints at the low resolution.
 int druckAufloesung(int qualitaet);
 
-// Puts the quality and the orientation on a printer or a PDF writer.
-void druckerEinrichten(QPagedPaintDevice& geraet, const Druckvorgaben& v);
+// Puts the quality and the orientation on a printer, or on the pages of a
+// printout to come.
+void druckerEinrichten(QPrinter& drucker, const Druckvorgaben& v);
+void druckerEinrichten(Druckausgabe& ausgabe, const Druckvorgaben& v);
 
 // A canvas on the printer that owns it: the painter is begun on the set-up
 // printer; nullptr, and grund set, when it cannot begin.
@@ -47,14 +49,12 @@ std::unique_ptr<Canvas> druckerCanvas(std::unique_ptr<QPrinter> drucker, const D
                                       QString* grund = nullptr);
 
 // What makes the canvas of a new job in place of the default printer, and
-// what tells whether there is a printer at all (by default: a system printer
-// or the PDF file).
+// what tells whether that one is there (by default it is).
 using Druckerfabrik = std::function<std::unique_ptr<Canvas>(const Druckvorgaben&, QString* grund)>;
 using Druckerpruefung = std::function<bool()>;
 void setzeDruckerfabrik(Druckerfabrik fabrik);
 void setzeDruckerpruefung(Druckerpruefung pruefung);
-// Back to the default printer, whose system is asked for its printers
-// anew and builds it.
+// Back to the default printer.
 void druckerZuruecksetzen();
 
 bool druckerVorhanden();

@@ -162,9 +162,8 @@ Form61::Form61(QWidget* parent) : QWidget(parent)
     // The printer's page: the default printer's paper, else A4 (also where
     // the system does not name its printers within the deadline). The
     // printers are asked anew, so that one set up meanwhile is seen.
-    druckerlisteNeuErfragen();
     QPageSize papier(QPageSize::A4);
-    if (const std::optional<Druckerliste> liste = druckerliste(); liste && liste->standardpapier.isValid())
+    if (const std::optional<Druckerliste> liste = drucksystem().liste(); liste && liste->standardpapier.isValid())
         papier = liste->standardpapier;
     const QSizeF mm = papier.size(QPageSize::Millimeter);
     if (mm.width() > 0 && mm.height() > 0) {

@@ -187,33 +187,42 @@ QString keinDruckerText()
                                   : QStringLiteral("Es ist kein Drucker verfügbar.");
 }
 
-QString druckerAntwortetNichtText()
+QString druckerAntwortetNichtText(Druckfrage frage)
 {
-    return englischeOberflaeche()
-               ? QStringLiteral("The printer does not answer: the print service does not name its printers. "
-                                "Check the print service or the network to the print server.")
-               : QStringLiteral("Der Drucker antwortet nicht: Der Druckdienst nennt seine Drucker nicht. "
-                                "Prüfen Sie den Druckdienst oder das Netz zum Druckserver.");
+    const bool englisch = englischeOberflaeche();
+    QString was;
+    switch (frage) {
+    case Druckfrage::Liste:
+        was = englisch ? QStringLiteral("the print service does not name its printers.")
+                       : QStringLiteral("Der Druckdienst nennt seine Drucker nicht.");
+        break;
+    case Druckfrage::Drucker:
+        was = englisch ? QStringLiteral("the print service does not set up the default printer.")
+                       : QStringLiteral("Der Druckdienst richtet den Standarddrucker nicht ein.");
+        break;
+    case Druckfrage::Auftrag:
+        was = englisch ? QStringLiteral("the print service does not confirm the print job.")
+                       : QStringLiteral("Der Druckdienst bestätigt den Druckauftrag nicht.");
+        break;
+    }
+    return englisch ? QStringLiteral("The printer does not answer: ") + was
+                          + QStringLiteral(" Check the print service or the network to the print server.")
+                    : QStringLiteral("Der Drucker antwortet nicht: ") + was
+                          + QStringLiteral(" Prüfen Sie den Druckdienst oder das Netz zum Druckserver.");
+}
+
+QString pdfAngebotText(Druckfrage frage)
+{
+    return druckerAntwortetNichtText(frage)
+           + (englischeOberflaeche() ? QStringLiteral("\n\nSave the printout as a PDF file instead?")
+                                     : QStringLiteral("\n\nSoll die Druckausgabe stattdessen als PDF-Datei "
+                                                      "gespeichert werden?"));
 }
 
 bool systemdruckerVorhanden()
 {
-    const std::optional<Druckerliste> l = druckerliste();
+    const std::optional<Druckerliste> l = drucksystem().liste();
     return l && !l->namen.isEmpty();
-}
-
-bool standarddruckerVorhanden()
-{
-    // Without a system printer a PDF file stands in, which needs no more.
-    return druckerliste().has_value();
-}
-
-void aufloesungSetzen(QPagedPaintDevice& geraet, int dpi)
-{
-    if (auto* p = dynamic_cast<QPrinter*>(&geraet))
-        p->setResolution(dpi);
-    else if (auto* w = dynamic_cast<QPdfWriter*>(&geraet))
-        w->setResolution(dpi);
 }
 
 QString pdfVorschlag(const QString& titel)
@@ -231,27 +240,124 @@ void setzePdfdateiwahl(Pdfdateiwahl wahl)
     dateiwahl() = wahl ? std::move(wahl) : Pdfdateiwahl(dialogPdfdatei);
 }
 
-std::unique_ptr<Druckausgabe> Druckausgabe::oeffnen(QWidget* eltern, const QString& titel, QString* grund)
-{
-    const auto beginn = std::chrono::steady_clock::now();
-    const std::optional<Druckerliste> liste = druckerliste();
-    if (!liste) {
-        if (grund)
-            *grund = druckerAntwortetNichtText();
-        return nullptr;
-    }
-    std::unique_ptr<Druckausgabe> a(new Druckausgabe);
-    if (!liste->namen.isEmpty()) {
-        std::optional<std::unique_ptr<QPrinter>> drucker = systemdrucker(beginn);
-        if (!drucker || !*drucker) {
-            if (grund)
-                *grund = drucker ? keinDruckerText() : druckerAntwortetNichtText();
+namespace {
+
+// A printout on a system printer: every page is a job of its own, ended and
+// sent off the interface's thread.
+class Druckerausgabe final : public Druckausgabe {
+public:
+    Druckerausgabe(Drucksystem& system, std::unique_ptr<QPrinter> d) : system_(system), drucker_(std::move(d)) {}
+    ~Druckerausgabe() override { jobSenden(); }
+
+    QPagedPaintDevice& geraet() override { return *drucker_; }
+    void aufloesungSetzen(int dpi) override { drucker_->setResolution(dpi); }
+    bool antwortetNicht() const override { return antwortetNicht_; }
+
+    QPainter* seiteBeginnen() override
+    {
+        if (!maler_)
+            maler_ = std::make_unique<QPainter>();
+        jobSenden();
+        if (antwortetNicht_ || !maler_->begin(drucker_.get()))
             return nullptr;
-        }
-        a->drucker_ = std::move(*drucker);
-        a->geraet_ = a->drucker_.get();
-        return a;
+        return maler_.get();
     }
+    void seiteBeenden() override { jobSenden(); }
+
+    bool abschliessen(QString* grund) override
+    {
+        jobSenden();
+        if (!antwortetNicht_)
+            return true;
+        if (grund)
+            *grund = druckerAntwortetNichtText(Druckfrage::Auftrag);
+        return false;
+    }
+    QString abschlussMeldung(const QString& grund) const override { return grund; }
+
+private:
+    // Ends the job on the printer and sends it.
+    void jobSenden()
+    {
+        if (!maler_ || !maler_->isActive())
+            return;
+        std::optional<Druckjobende> ende = system_.senden(std::move(drucker_), std::move(maler_));
+        if (!ende) {
+            antwortetNicht_ = true;
+            return;
+        }
+        drucker_ = std::move(ende->drucker);
+        maler_ = std::move(ende->maler);
+    }
+
+    Drucksystem& system_;
+    std::unique_ptr<QPrinter> drucker_;
+    std::unique_ptr<QPainter> maler_;
+    bool antwortetNicht_ = false;
+};
+
+// A printout into a PDF file: the pages follow each other, and the file
+// takes its place when the printout ends complete.
+class Pdfausgabe final : public Druckausgabe {
+public:
+    Pdfausgabe(std::unique_ptr<Dateistrom> datei, const QString& pfad)
+        : pruefung_(std::make_unique<Pdfpruefung>()), datei_(std::move(datei)), pfad_(pfad)
+    {
+        datei_->setzeBeobachter([p = pruefung_.get()](std::string_view stueck) { p->futter(stueck); });
+        pdf_ = std::make_unique<QPdfWriter>(datei_.get());
+        pdf_->setPageSize(QPageSize(QPageSize::A4));
+    }
+    ~Pdfausgabe() override
+    {
+        if (maler_.isActive())
+            maler_.end();
+        // A file not written to its end is dropped.
+        pdf_.reset();
+        datei_.reset();
+    }
+
+    QPagedPaintDevice& geraet() override { return *pdf_; }
+    void aufloesungSetzen(int dpi) override { pdf_->setResolution(dpi); }
+
+    QPainter* seiteBeginnen() override
+    {
+        if (!maler_.isActive())
+            return maler_.begin(pdf_.get()) ? &maler_ : nullptr;
+        return pdf_->newPage() ? &maler_ : nullptr;
+    }
+    void seiteBeenden() override {}
+
+    bool abschliessen(QString* grund) override
+    {
+        const bool beendet = !maler_.isActive() || maler_.end();
+        // The writer has handed over every byte as it wrote it. A painter
+        // that did not end, or a file that does not end as a PDF file ends,
+        // is a printout that stopped before its end.
+        if (!beendet || !pruefung_->vollstaendig())
+            datei_->scheitern(Dateigrund::SchreibfehlerAnderer);
+        // Where the printout stopped, the target is not touched: the old
+        // file stays as it was.
+        const Dateigrund g = datei_->abschliessen();
+        if (g == Dateigrund::Keiner)
+            return true;
+        if (grund)
+            *grund = datei_->festschreibenVersucht() ? dateigrundText(g) : unvollstaendigText(g);
+        return false;
+    }
+    QString abschlussMeldung(const QString& grund) const override { return dateiFehlerText(pfad_, grund); }
+
+private:
+    std::unique_ptr<Pdfpruefung> pruefung_;
+    std::unique_ptr<Dateistrom> datei_;
+    std::unique_ptr<QPdfWriter> pdf_;
+    QPainter maler_;
+    QString pfad_;
+};
+
+// The PDF file of a printout, asked for now; nullptr when the user cancels
+// (grund stays empty) or the file cannot be begun.
+std::unique_ptr<Druckausgabe> pdfausgabeOeffnen(QWidget* eltern, const QString& titel, QString* grund)
+{
     QString pfad = dateiwahl()(eltern, arbeitsordner(), pdfVorschlag(titel));
     if (pfad.isEmpty())
         return nullptr;
@@ -261,95 +367,44 @@ std::unique_ptr<Druckausgabe> Druckausgabe::oeffnen(QWidget* eltern, const QStri
         }))
         return nullptr;
     Dateigrund g = Dateigrund::Keiner;
-    a->datei_ = Dateistrom::oeffnen(pfad, g);
-    if (!a->datei_) {
+    std::unique_ptr<Dateistrom> datei = Dateistrom::oeffnen(pfad, g);
+    if (!datei) {
         if (grund)
             *grund = dateiFehlerText(pfad, dateigrundText(g));
         return nullptr;
     }
-    a->pruefung_ = std::make_unique<Pdfpruefung>();
-    a->datei_->setzeBeobachter([p = a->pruefung_.get()](std::string_view stueck) { p->futter(stueck); });
-    a->pdf_ = std::make_unique<QPdfWriter>(a->datei_.get());
-    a->pdf_->setPageSize(QPageSize(QPageSize::A4));
-    a->geraet_ = a->pdf_.get();
-    a->ziel_ = pfad;
-    return a;
+    return std::make_unique<Pdfausgabe>(std::move(datei), pfad);
 }
 
-Druckausgabe::~Druckausgabe()
+// The print system has not answered frage: the user is told so and may have
+// the printout as a PDF file instead.
+std::unique_ptr<Druckausgabe> pdfStattDrucker(QWidget* eltern, const QString& titel, Druckfrage frage, QString* grund)
 {
-    if (ziel_.isEmpty())
-        jobSenden();
-    else if (maler_ && maler_->isActive())
-        maler_->end();
-    maler_.reset();
-    // A file not written to its end is dropped.
-    pdf_.reset();
-    datei_.reset();
-}
-
-void Druckausgabe::jobSenden()
-{
-    if (!maler_ || !maler_->isActive())
-        return;
-    std::optional<Druckjobende> ende = druckjobSenden(std::move(drucker_), std::move(maler_));
-    if (!ende) {
-        antwortetNicht_ = true;
-        geraet_ = nullptr;
-        return;
-    }
-    drucker_ = std::move(ende->drucker);
-    maler_ = std::move(ende->maler);
-}
-
-QPainter* Druckausgabe::seiteBeginnen()
-{
-    if (antwortetNicht_)
+    if (!frageJaNein(eltern, QStringLiteral("Kurvanix"), pdfAngebotText(frage)))
         return nullptr;
-    if (!maler_)
-        maler_ = std::make_unique<QPainter>();
-    if (ziel_.isEmpty() || !maler_->isActive()) {
-        if (maler_->isActive())
-            jobSenden();
-        if (antwortetNicht_ || !maler_->begin(geraet_))
-            return nullptr;
-    } else if (!geraet_->newPage()) {
-        return nullptr;
-    }
-    return maler_.get();
+    return pdfausgabeOeffnen(eltern, titel, grund);
 }
 
-void Druckausgabe::seiteBeenden()
-{
-    // A system printer sends every page as a job of its own.
-    if (ziel_.isEmpty())
-        jobSenden();
-}
+} // namespace
 
-bool Druckausgabe::abschliessen(QString* grund)
+std::unique_ptr<Druckausgabe> Druckausgabe::oeffnen(QWidget* eltern, const QString& titel, QString* grund)
 {
-    if (ziel_.isEmpty()) {
-        jobSenden();
-        if (!antwortetNicht_)
-            return true;
+    Drucksystem& system = drucksystem();
+    const auto beginn = std::chrono::steady_clock::now();
+    const std::optional<Druckerliste> liste = system.liste();
+    if (!liste)
+        return pdfStattDrucker(eltern, titel, Druckfrage::Liste, grund);
+    if (liste->namen.isEmpty())
+        return pdfausgabeOeffnen(eltern, titel, grund);
+    std::optional<std::unique_ptr<QPrinter>> drucker = system.drucker(beginn);
+    if (!drucker)
+        return pdfStattDrucker(eltern, titel, Druckfrage::Drucker, grund);
+    if (!*drucker) {
         if (grund)
-            *grund = druckerAntwortetNichtText();
-        return false;
+            *grund = keinDruckerText();
+        return nullptr;
     }
-    const bool beendet = !(maler_ && maler_->isActive()) || maler_->end();
-    // The writer has handed over every byte as it wrote it.
-    // A painter that did not end, or a file that does not end as a PDF file
-    // ends, is a printout that stopped before its end.
-    if (!beendet || !pruefung_->vollstaendig())
-        datei_->scheitern(Dateigrund::SchreibfehlerAnderer);
-    // Where the printout stopped, the target is not touched: the old file
-    // stays as it was.
-    const Dateigrund g = datei_->abschliessen();
-    if (g == Dateigrund::Keiner)
-        return true;
-    if (grund)
-        *grund = datei_->festschreibenVersucht() ? dateigrundText(g) : unvollstaendigText(g);
-    return false;
+    return std::make_unique<Druckerausgabe>(system, std::move(*drucker));
 }
 
 } // namespace kx

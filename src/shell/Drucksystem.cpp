@@ -1,105 +1,144 @@
 #include "shell/Drucksystem.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QThread>
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <condition_variable>
 #include <future>
-#include <mutex>
-#include <thread>
 
 namespace kx {
 
 namespace {
 
-Druckerliste systemDruckerliste()
-{
-    Druckerliste l;
-    l.namen = QPrinterInfo::availablePrinterNames();
-    const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
-    if (!standard.isNull())
-        l.standardpapier = standard.defaultPageSize();
-    return l;
-}
-
-std::unique_ptr<QPrinter> systemStandarddrucker()
-{
-    return std::make_unique<QPrinter>(QPrinter::HighResolution);
-}
-
-bool systemJobsendung(QPainter& maler)
-{
-    return maler.end();
-}
-
 using Uhr = std::chrono::steady_clock;
 
-struct Antwort {
-    Druckerliste liste;
-    Uhr::time_point gekommen;
-};
-
-// The questions to the system: the latest one, and when it was asked.
-struct Druckerauskunft {
-    Druckerabfrage abfrage = systemDruckerliste;
-    Druckerbau bau = systemStandarddrucker;
-    Jobsendung sendung = systemJobsendung;
-    std::chrono::milliseconds frist = druckerFrist;
-    std::shared_future<Antwort> antwort; // valid once asked
-    Uhr::time_point gefragt;
-};
-
-Druckerauskunft& auskunft()
-{
-    static Druckerauskunft a;
-    return a;
-}
-
-// The questions to the print system whose threads are still at work.
-std::atomic<int> laufendeFragen{0};
-
-// Counts a thread's question while it is at work; the thread's own things
-// go before the count does (see programmende).
-struct LaufendeFrage {
-    LaufendeFrage() { ++laufendeFragen; }
-    ~LaufendeFrage() { --laufendeFragen; }
-    LaufendeFrage(const LaufendeFrage&) = delete;
-    LaufendeFrage& operator=(const LaufendeFrage&) = delete;
-};
-
-std::atomic<int> gebautAlle{0};
-std::atomic<int> gebautAufDerOberflaeche{0};
-
-bool aufDerOberflaeche()
-{
-    const QCoreApplication* app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
-}
-
-// The one place where a printer is built.
-std::unique_ptr<QPrinter> druckerBauen(const Druckerbau& bau)
-{
-    ++gebautAlle;
-    if (aufDerOberflaeche())
-        ++gebautAufDerOberflaeche;
-    try {
-        return bau();
-    } catch (...) {
-        return nullptr;
+class Systemdruckdienst final : public Druckdienst {
+public:
+    Druckerliste liste() override
+    {
+        Druckerliste l;
+        l.namen = QPrinterInfo::availablePrinterNames();
+        const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
+        if (!standard.isNull())
+            l.standardpapier = standard.defaultPageSize();
+        return l;
     }
+    std::unique_ptr<QPrinter> drucker() override { return std::make_unique<QPrinter>(QPrinter::HighResolution); }
+    bool senden(QPainter& maler) override { return maler.end(); }
+};
+
+// The print system the windows reach: the one made last of those that live.
+Drucksystem*& aktuellesDrucksystem()
+{
+    static Drucksystem* s = nullptr;
+    return s;
 }
 
-// Runs arbeit on a thread of its own and waits for its result until bis.
-// Nothing when it has not come by then: the thread then drops the result
-// when it comes, so what the work was handed goes there too.
+} // namespace
+
+std::shared_ptr<Druckdienst> systemDruckdienst()
+{
+    return std::make_shared<Systemdruckdienst>();
+}
+
+// The questions out, shared by the system and the marks its threads hold.
+struct Drucksystem::Fragen {
+    std::mutex m;
+    std::condition_variable cv;
+    int unterwegs = 0;
+};
+
+// A question out: made for a thread before it starts and moved into it; the
+// question has come back when its mark goes. Each thread's mark tells it
+// finished.
+class Drucksystem::Marke {
+public:
+    Marke(std::shared_ptr<Fragen> f, std::shared_ptr<std::atomic<bool>> fertig)
+        : fragen_(std::move(f)), fertig_(std::move(fertig))
+    {
+        const std::lock_guard<std::mutex> sperre(fragen_->m);
+        ++fragen_->unterwegs;
+    }
+    Marke(Marke&&) noexcept = default;
+    Marke& operator=(Marke&&) = delete;
+    Marke(const Marke&) = delete;
+    ~Marke()
+    {
+        if (!fragen_)
+            return;
+        fertig_->store(true);
+        {
+            const std::lock_guard<std::mutex> sperre(fragen_->m);
+            --fragen_->unterwegs;
+        }
+        fragen_->cv.notify_all();
+    }
+
+private:
+    std::shared_ptr<Fragen> fragen_;
+    std::shared_ptr<std::atomic<bool>> fertig_;
+};
+
+Drucksystem::Drucksystem(std::shared_ptr<Druckdienst> dienst, std::chrono::milliseconds frist)
+    : dienst_(dienst ? std::move(dienst) : systemDruckdienst()), frist_(frist),
+      fragen_(std::make_shared<Fragen>()), vorher_(aktuellesDrucksystem())
+{
+    aktuellesDrucksystem() = this;
+}
+
+Drucksystem::~Drucksystem()
+{
+    // Out of the chain of those that live, wherever it stands in it.
+    for (Drucksystem** s = &aktuellesDrucksystem(); *s; s = &(*s)->vorher_)
+        if (*s == this) {
+            *s = vorher_;
+            break;
+        }
+    aufraeumen(Uhr::now() + frist_);
+    // A question that never comes back keeps its thread, which holds the
+    // service and the answer's place it uses.
+    for (Lauf& l : laeufe_)
+        l.faden.detach();
+}
+
 template <class Arbeit>
-auto mitFrist(Arbeit arbeit, Uhr::time_point bis) -> std::optional<decltype(arbeit())>
+void Drucksystem::starten(Arbeit arbeit)
+{
+    aufraeumen(std::nullopt);
+    auto fertig = std::make_shared<std::atomic<bool>>(false);
+    Marke marke(fragen_, fertig);
+    std::thread faden([marke = std::move(marke), arbeit = std::move(arbeit)]() mutable {
+        // The mark goes last: what the work holds goes before it.
+        const Marke eigene = std::move(marke);
+        Arbeit a = std::move(arbeit);
+        a();
+    });
+    laeufe_.push_back({std::move(faden), std::move(fertig)});
+}
+
+bool Drucksystem::aufraeumen(std::optional<Uhr::time_point> bis)
+{
+    if (bis) {
+        std::unique_lock<std::mutex> sperre(fragen_->m);
+        fragen_->cv.wait_until(sperre, *bis, [this] { return fragen_->unterwegs == 0; });
+    }
+    // A thread whose mark has gone is leaving and is joined at once.
+    for (auto i = laeufe_.begin(); i != laeufe_.end();) {
+        if (i->fertig->load()) {
+            i->faden.join();
+            i = laeufe_.erase(i);
+        } else {
+            ++i;
+        }
+    }
+    return laeufe_.empty();
+}
+
+template <class Arbeit>
+auto Drucksystem::mitFrist(Arbeit arbeit, Uhr::time_point bis) -> std::optional<decltype(arbeit())>
 {
     using Ergebnis = decltype(arbeit());
     struct Uebergabe {
@@ -109,12 +148,8 @@ auto mitFrist(Arbeit arbeit, Uhr::time_point bis) -> std::optional<decltype(arbe
         std::optional<Ergebnis> ergebnis;
     };
     auto u = std::make_shared<Uebergabe>();
-    ++laufendeFragen;
-    std::thread([u, arbeit = std::move(arbeit)]() mutable {
-        LaufendeFrage frage;
-        --laufendeFragen; // counted from before the thread began
-        Arbeit eigene = std::move(arbeit);
-        Ergebnis e = eigene();
+    starten([u, arbeit = std::move(arbeit)]() mutable {
+        Ergebnis e = arbeit();
         std::unique_lock<std::mutex> sperre(u->m);
         if (u->verlassen) {
             sperre.unlock();
@@ -122,7 +157,7 @@ auto mitFrist(Arbeit arbeit, Uhr::time_point bis) -> std::optional<decltype(arbe
         }
         u->ergebnis.emplace(std::move(e));
         u->cv.notify_all();
-    }).detach();
+    });
     std::unique_lock<std::mutex> sperre(u->m);
     if (!u->cv.wait_until(sperre, bis, [&u] { return u->ergebnis.has_value(); })) {
         u->verlassen = true;
@@ -131,73 +166,76 @@ auto mitFrist(Arbeit arbeit, Uhr::time_point bis) -> std::optional<decltype(arbe
     return std::move(u->ergebnis);
 }
 
-void fragen(Druckerauskunft& a)
+void Drucksystem::fragen()
 {
     auto versprechen = std::make_shared<std::promise<Antwort>>();
-    a.antwort = versprechen->get_future().share();
-    a.gefragt = Uhr::now();
-    // The thread owns what it uses; it is not waited for, so that a question
-    // that never returns holds neither the interface nor the program's end.
-    ++laufendeFragen;
-    std::thread([versprechen, abfrage = a.abfrage]() mutable {
-        LaufendeFrage frage;
-        --laufendeFragen; // counted from before the thread began
-        const Druckerabfrage eigene = std::move(abfrage);
+    antwort_ = versprechen->get_future().share();
+    gefragt_ = Uhr::now();
+    // The thread owns what it uses; it is waited for only as long as the
+    // deadline, so that a question that never returns holds neither the
+    // interface nor the program's end.
+    starten([versprechen, dienst = dienst_] {
         Antwort antwort;
         try {
-            antwort.liste = eigene();
+            antwort.liste = dienst->liste();
         } catch (...) {
             // No answer is no printer.
         }
         antwort.gekommen = Uhr::now();
         versprechen->set_value(std::move(antwort));
-    }).detach();
+    });
 }
 
-bool offen(const Druckerauskunft& a)
+bool Drucksystem::offen() const
 {
-    return a.antwort.valid() && a.antwort.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    return antwort_.valid() && antwort_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
-// The answer that came by the question's deadline.
-std::optional<Druckerliste> rechtzeitig(const Druckerauskunft& a)
+std::optional<Druckerliste> Drucksystem::rechtzeitig() const
 {
-    if (!a.antwort.valid() || offen(a) || a.antwort.get().gekommen > a.gefragt + a.frist)
+    if (!antwort_.valid() || offen() || antwort_.get().gekommen > gefragt_ + frist_)
         return std::nullopt;
-    return a.antwort.get().liste;
+    return antwort_.get().liste;
 }
 
-} // namespace
-
-std::optional<Druckerliste> druckerliste()
+std::optional<Druckerliste> Drucksystem::liste()
 {
-    Druckerauskunft& a = auskunft();
-    if (!a.antwort.valid() || (!offen(a) && !rechtzeitig(a)))
-        fragen(a);
-    a.antwort.wait_until(a.gefragt + a.frist);
-    return rechtzeitig(a);
+    // Every printout asks anew, so that a printer set up meanwhile is
+    // offered; a question still open (a print dialog asks as it opens) is
+    // waited for instead.
+    if (!offen())
+        fragen();
+    antwort_.wait_until(gefragt_ + frist_);
+    return rechtzeitig();
 }
 
-void druckerlisteNeuErfragen()
+void Drucksystem::listeVorfragen()
 {
-    Druckerauskunft& a = auskunft();
-    if (!offen(a))
-        fragen(a);
+    if (!offen())
+        fragen();
 }
 
-std::optional<std::unique_ptr<QPrinter>> systemdrucker(Uhr::time_point beginn)
+std::optional<std::unique_ptr<QPrinter>> Drucksystem::drucker(Uhr::time_point beginn)
 {
-    return mitFrist([bau = auskunft().bau] { return druckerBauen(bau); }, beginn + auskunft().frist);
-}
-
-std::optional<Druckjobende> druckjobSenden(std::unique_ptr<QPrinter> drucker, std::unique_ptr<QPainter> maler)
-{
-    const Uhr::time_point bis = Uhr::now() + auskunft().frist;
     return mitFrist(
-        [d = std::move(drucker), m = std::move(maler), sendung = auskunft().sendung]() mutable {
+        [dienst = dienst_]() -> std::unique_ptr<QPrinter> {
+            try {
+                return dienst->drucker();
+            } catch (...) {
+                return nullptr;
+            }
+        },
+        beginn + frist_);
+}
+
+std::optional<Druckjobende> Drucksystem::senden(std::unique_ptr<QPrinter> drucker, std::unique_ptr<QPainter> maler)
+{
+    const Uhr::time_point bis = Uhr::now() + frist_;
+    return mitFrist(
+        [d = std::move(drucker), m = std::move(maler), dienst = dienst_]() mutable {
             Druckjobende ende;
             try {
-                ende.beendet = m && sendung(*m);
+                ende.beendet = m && dienst->senden(*m);
             } catch (...) {
                 ende.beendet = false;
             }
@@ -208,39 +246,26 @@ std::optional<Druckjobende> druckjobSenden(std::unique_ptr<QPrinter> drucker, st
         bis);
 }
 
-void setzeDruckerabfrage(Druckerabfrage abfrage, std::chrono::milliseconds frist)
+int Drucksystem::unterwegs() const
 {
-    Druckerauskunft& a = auskunft();
-    a.abfrage = abfrage ? std::move(abfrage) : Druckerabfrage(systemDruckerliste);
-    a.frist = frist;
-    a.antwort = {};
-    a.gefragt = {};
+    const std::lock_guard<std::mutex> sperre(fragen_->m);
+    return fragen_->unterwegs;
 }
 
-void setzeDruckerbau(Druckerbau bau)
+int Drucksystem::programmende(int code)
 {
-    auskunft().bau = bau ? std::move(bau) : Druckerbau(systemStandarddrucker);
-}
-
-void setzeJobsendung(Jobsendung sendung)
-{
-    auskunft().sendung = sendung ? std::move(sendung) : Jobsendung(systemJobsendung);
-}
-
-Druckerbauten druckerbauten()
-{
-    return {gebautAlle.load(), gebautAufDerOberflaeche.load()};
-}
-
-int programmende(int code)
-{
-    if (laufendeFragen.load() == 0)
+    if (aufraeumen(Uhr::now() + frist_))
         return code;
-    // A question to the print system still at work (a server that never
-    // answers) would meet the print library's and Qt's plugins torn down by
-    // the program's end: the process ends here, its output written.
     std::fflush(nullptr);
     std::_Exit(code);
+}
+
+Drucksystem& drucksystem()
+{
+    if (Drucksystem* s = aktuellesDrucksystem())
+        return *s;
+    static Drucksystem ersatz(systemDruckdienst());
+    return ersatz;
 }
 
 } // namespace kx

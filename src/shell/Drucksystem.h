@@ -1,19 +1,28 @@
 #pragma once
-// The print system as the program asks it: the list of its printers and the
-// default printer. Both are asked on a thread of their own and waited for at
-// most a deadline, since a print server that accepts and never answers holds
-// its asker for minutes (the print library tries again every minute, and
-// after a few it gives up and reports no printers at all). An answer that
-// comes after its deadline counts as no answer, never as "no printer". A PDF
-// printout asks nothing beyond the list: its file is written without the
-// print system.
+// The print system as the program asks it: the list of its printers, the
+// default printer, and the sending of a job. Every question goes to a thread
+// of its own and is waited for at most a deadline, since a print server that
+// accepts and never answers holds its asker for minutes (the print library
+// tries again every minute, and after a few it gives up and reports no
+// printers at all). An answer that comes after its deadline counts as no
+// answer, never as "no printer". A PDF printout asks nothing beyond the list:
+// its file is written without the print system.
+//
+// The application owns one Drucksystem; the windows reach it through
+// drucksystem(). What it asks is a Druckdienst: the system's, or in tests a
+// service of their own.
 #include <QPageSize>
 #include <QStringList>
 
+#include <atomic>
 #include <chrono>
-#include <functional>
+#include <condition_variable>
 #include <memory>
+#include <future>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <vector>
 
 class QPainter;
 class QPrinter;
@@ -30,59 +39,117 @@ struct Druckerliste {
 // How long the interface waits for the print system.
 inline constexpr std::chrono::milliseconds druckerFrist{5000};
 
-// The printer list. It is asked when first needed, again when a print
-// dialog opens (druckerlisteNeuErfragen), and again when the question before
-// got no answer in time; a question still open is never asked twice. The
-// interface waits for the answer at most the deadline from when it was
-// asked: nothing when it has not come by then or came after it.
-std::optional<Druckerliste> druckerliste();
-// A print dialog opens: the list is asked anew, so that a printer set up
-// while the program runs is offered (unless a question is still open). Does
-// not wait.
-void druckerlisteNeuErfragen();
+// The questions a printout puts to the print system.
+enum class Druckfrage {
+    Liste,   // which printers there are
+    Drucker, // the default printer, built for a printout
+    Auftrag, // a job sent to it
+};
 
-// The default printer of the system, built on a thread of its own for a
-// printout that began at beginn. Nothing when it is not built by the
-// deadline from beginn (the thread then drops it when it comes); an empty
-// pointer when the system builds none.
-std::optional<std::unique_ptr<QPrinter>> systemdrucker(std::chrono::steady_clock::time_point beginn);
+// What answers the questions. Each is asked on a thread of its own, and may
+// be asked again while an earlier question still waits for its answer.
+class Druckdienst {
+public:
+    virtual ~Druckdienst() = default;
+    virtual Druckerliste liste() = 0;
+    // The default printer; nullptr when the system builds none.
+    virtual std::unique_ptr<QPrinter> drucker() = 0;
+    // Ends the job that the painter draws on a printer of drucker(): true
+    // when the printer took it.
+    virtual bool senden(QPainter& maler) = 0;
+};
 
-// A job on a system printer, ended: its painter ends, and the printer sends
-// the job to the system. That happens on a thread of its own, waited for at
-// most the deadline. In time the painter and the printer come back (beendet
-// tells whether the painter ended well); nothing when not, and then the
-// thread drops them once the job has gone or failed.
+// The system's service: Qt's printer information, printer and painter.
+std::shared_ptr<Druckdienst> systemDruckdienst();
+
+// A job on a system printer, ended: the painter and the printer come back,
+// beendet telling whether the painter ended well.
 struct Druckjobende {
     std::unique_ptr<QPrinter> drucker;
     std::unique_ptr<QPainter> maler;
     bool beendet = false;
 };
-std::optional<Druckjobende> druckjobSenden(std::unique_ptr<QPrinter> drucker, std::unique_ptr<QPainter> maler);
 
-// What asks the system for the list, what builds its default printer and
-// what ends a job on it (Qt's printer information, printer and painter by
-// default). Tests replace them and the deadline; an empty function brings
-// back the system's. Setting the question forgets the answer kept.
-using Druckerabfrage = std::function<Druckerliste()>;
-using Druckerbau = std::function<std::unique_ptr<QPrinter>()>;
-using Jobsendung = std::function<bool(QPainter& maler)>;
-void setzeDruckerabfrage(Druckerabfrage abfrage, std::chrono::milliseconds frist = druckerFrist);
-void setzeDruckerbau(Druckerbau bau);
-void setzeJobsendung(Jobsendung sendung);
+class Drucksystem {
+public:
+    // While it lives, the print system that drucksystem() gives (the one
+    // made last, of those that live).
+    explicit Drucksystem(std::shared_ptr<Druckdienst> dienst, std::chrono::milliseconds frist = druckerFrist);
+    // Waits for the questions still out at most the deadline; one that has
+    // not come back by then is left to its thread, which holds what it uses.
+    ~Drucksystem();
+    Drucksystem(const Drucksystem&) = delete;
+    Drucksystem& operator=(const Drucksystem&) = delete;
 
-// How many printers were built since the program started, and how many of
-// them on the interface's thread (which a print server that does not answer
-// would hold).
-struct Druckerbauten {
-    int alle = 0;
-    int aufDerOberflaeche = 0;
+    // The printer list for a printout that starts now: the answer to the
+    // question still open, else to a question asked now. Waits at most the
+    // deadline from when the question was asked: nothing when the answer
+    // has not come by then or came after it.
+    std::optional<Druckerliste> liste();
+    // A print dialog opens: the list is asked now, without waiting (unless a
+    // question is still open); a printout that starts while it is open waits
+    // for its answer rather than asking again.
+    void listeVorfragen();
+
+    // The default printer for a printout that began at beginn. Nothing when
+    // it is not built by the deadline from beginn (the thread then drops it
+    // when it comes); an empty pointer when the system builds none.
+    std::optional<std::unique_ptr<QPrinter>> drucker(std::chrono::steady_clock::time_point beginn);
+
+    // Ends a job on a system printer: its painter ends and the printer sends
+    // it, waited for at most the deadline. In time the painter and the
+    // printer come back; nothing when not, and then the thread drops them
+    // once the job has gone or failed.
+    std::optional<Druckjobende> senden(std::unique_ptr<QPrinter> drucker, std::unique_ptr<QPainter> maler);
+
+    // How many questions are out: their threads have not finished yet.
+    int unterwegs() const;
+
+    // The program's end with its exit code, called as main returns: waits
+    // for the questions still out at most the deadline and returns the code.
+    // A question out beyond it (a server that never answers) would meet the
+    // print library torn down by the program's end: the process then ends
+    // here at once with the code, its output written.
+    int programmende(int code);
+
+private:
+    struct Fragen;
+    class Marke;
+    struct Antwort {
+        Druckerliste liste;
+        std::chrono::steady_clock::time_point gekommen;
+    };
+    // A thread and whether its work has finished.
+    struct Lauf {
+        std::thread faden;
+        std::shared_ptr<std::atomic<bool>> fertig;
+    };
+
+    // Starts arbeit on a thread of its own that holds a mark of this system
+    // as long as it works.
+    template <class Arbeit>
+    void starten(Arbeit arbeit);
+    template <class Arbeit>
+    auto mitFrist(Arbeit arbeit, std::chrono::steady_clock::time_point bis) -> std::optional<decltype(arbeit())>;
+    void fragen();
+    bool offen() const;
+    std::optional<Druckerliste> rechtzeitig() const;
+    // Joins the threads that have finished; with bis, waits until then for
+    // the others. True when none is out any more.
+    bool aufraeumen(std::optional<std::chrono::steady_clock::time_point> bis);
+
+    std::shared_ptr<Druckdienst> dienst_;
+    std::chrono::milliseconds frist_;
+    std::shared_ptr<Fragen> fragen_;
+    std::vector<Lauf> laeufe_;
+    std::shared_future<Antwort> antwort_; // the latest question's, once asked
+    std::chrono::steady_clock::time_point gefragt_;
+    Drucksystem* vorher_ = nullptr;
 };
-Druckerbauten druckerbauten();
 
-// The program's end with its exit code: returns the code when no question
-// to the print system is at work; otherwise ends the process at once with
-// it (output flushed), since the question's thread still uses what the end
-// of the program tears down. Called as main returns.
-int programmende(int code);
+// The application's print system: the one that lives and was made last.
+// While none lives (a test that prints without one), one on the system's
+// service, made when first needed.
+Drucksystem& drucksystem();
 
 } // namespace kx

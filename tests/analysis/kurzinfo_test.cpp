@@ -705,8 +705,6 @@ TEST_F(KurzinfoTest, PdfDruckEineSeite)
 TEST_F(KurzinfoTest, OhneDruckerEinePdfSeiteImArbeitsordner)
 {
     OhneDrucker ohne;
-    if (systemdruckerVorhanden())
-        GTEST_SKIP() << "the print system knows a printer here";
     Form20* f = ok("x^2");
     f->befehl(4)->click();
     EXPECT_EQ(ohne.vorschlaege, QStringList{QStringLiteral("y = x^2.pdf")});

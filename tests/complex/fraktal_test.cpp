@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <vector>
 
@@ -929,6 +930,69 @@ TEST_F(FraktalmTest, DruckenAufPapierOderMitMeldung)
         ASSERT_EQ(p.meldungen.size(), 2);
         EXPECT_EQ(p.meldungen[1], druckFehlerText(QStringLiteral("Papierstau")));
     }
+}
+
+// The size in points of the first picture that page contents draw: the
+// transformation in effect at its "Do" maps the unit square onto it.
+std::optional<QSizeF> pdfBildgroesse(const QByteArray& inhalt)
+{
+    struct Matrix {
+        double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+    };
+    std::vector<Matrix> stapel(1);
+    std::vector<double> zahlen;
+    for (const QByteArray& wort : inhalt.simplified().split(' ')) {
+        bool zahl = false;
+        const double z = wort.toDouble(&zahl);
+        if (zahl) {
+            zahlen.push_back(z);
+            continue;
+        }
+        Matrix& t = stapel.back();
+        if (wort == "q") {
+            stapel.push_back(t);
+        } else if (wort == "Q" && stapel.size() > 1) {
+            stapel.pop_back();
+        } else if (wort == "cm" && zahlen.size() >= 6) {
+            const double* n = zahlen.data() + zahlen.size() - 6;
+            t = {n[0] * t.a + n[1] * t.c,        n[0] * t.b + n[1] * t.d,        n[2] * t.a + n[3] * t.c,
+                 n[2] * t.b + n[3] * t.d,        n[4] * t.a + n[5] * t.c + t.e, n[4] * t.b + n[5] * t.d + t.f};
+        } else if (wort == "Do") {
+            return QSizeF(std::hypot(t.a, t.b), std::hypot(t.c, t.d));
+        }
+        zahlen.clear();
+    }
+    return std::nullopt;
+}
+
+// "Drucken" on a system without a printer writes the picture into the PDF
+// file at the size a printer gives it at the same quality: its size on the
+// screen, each pixel 1/dpi inch of the screen's resolution.
+TEST_F(FraktalmTest, PdfDruckInDerGroesseDesBildschirms)
+{
+    Fraktalm f;
+    f.zeichnen();
+    f.warten();
+    const double dpi = f.logicalDpiX() > 0 ? f.logicalDpiX() : 96;
+    const QSizeF erwartet(f.bild().width() / dpi * 72, f.bild().height() / dpi * 72);
+    ASSERT_GT(erwartet.width(), 0);
+
+    kxtest::OhneDrucker ohne;
+    f.drucken();
+    ASSERT_EQ(ohne.pdfDateien().size(), 1) << ohne.meldungen.join(QLatin1Char('\n')).toStdString();
+    const std::optional<QSizeF> datei = pdfBildgroesse(kxtest::pdfInhalt(kxtest::dateiBytes(ohne.pdfDateien()[0])));
+
+    ohne.dienst().mitDrucker(true);
+    f.drucken();
+    EXPECT_EQ(ohne.vorschlaege.size(), 1) << "the second printout went to the printer";
+    const std::optional<QSizeF> drucker = pdfBildgroesse(kxtest::pdfInhalt(kxtest::dateiBytes(ohne.dienst().druckerdatei(1))));
+
+    ASSERT_TRUE(datei && drucker);
+    EXPECT_NEAR(datei->width(), erwartet.width(), 0.5);
+    EXPECT_NEAR(datei->height(), erwartet.height(), 0.5);
+    EXPECT_NEAR(drucker->width(), erwartet.width(), 0.5);
+    EXPECT_NEAR(drucker->height(), erwartet.height(), 0.5);
+    EXPECT_TRUE(ohne.meldungen.isEmpty());
 }
 
 } // namespace

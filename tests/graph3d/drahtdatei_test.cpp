@@ -400,8 +400,6 @@ TEST_F(DrahtFenster, AusgemaltDruckInPdf)
 TEST_F(DrahtFenster, AusgemaltOhneDruckerInPdfDatei)
 {
     OhneDrucker ohne;
-    if (systemdruckerVorhanden())
-        GTEST_SKIP() << "the print system knows a printer here";
     DGRAF(d->motor().modell(), GitterEingaben{QStringLiteral("z = sin(x)*cos(y)"), -1, 1}, 9999);
     d->option(8)->setChecked(true);
     d->druckenKlick();

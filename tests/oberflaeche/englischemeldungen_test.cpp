@@ -19,6 +19,7 @@
 #include "termui/Eingabeleiste.h"
 #include "deutschertext.h"
 #include "programmzustand.h"
+#include "sheets/druck_testhilfe.h"
 #include "testhilfe.h"
 
 #include <QAbstractButton>
@@ -191,8 +192,8 @@ TEST_F(EnglischeMeldungen, Aufgabensammlung)
 // printer cannot be written.
 TEST_F(EnglischeMeldungen, DruckfehlerJedesTextfensters)
 {
-    const QByteArray cups = qgetenv("CUPS_SERVER");
-    qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
+    // A print system without a printer: the PDF file stands in.
+    kxtest::Testdrucksystem drucksystem;
     druckerZuruecksetzen();
     setzePdfdateiwahl([](QWidget*, const QString&, const QString&) {
         return QStringLiteral("/nonexistent/folder/out.pdf");
@@ -231,10 +232,6 @@ TEST_F(EnglischeMeldungen, DruckfehlerJedesTextfensters)
     }
     setzePdfdateiwahl({});
     druckerZuruecksetzen();
-    if (cups.isEmpty())
-        qunsetenv("CUPS_SERVER");
-    else
-        qputenv("CUPS_SERVER", cups);
 }
 
 } // namespace

@@ -34,6 +34,7 @@
 #include "termui/TexEdit.h"
 #include "deutschertext.h"
 #include "programmzustand.h"
+#include "sheets/druck_testhilfe.h"
 #include "dialogschliesser.h"
 #include "testhilfe.h"
 
@@ -302,6 +303,8 @@ protected:
     static inline QElapsedTimer laeuft_;
 
     kxtest::Arbeitsordner ordner_;
+    // A print system without a printer, whose PDF file is cancelled.
+    kxtest::Testdrucksystem drucksystem_;
     QTemporaryDir leer_;
     QString altesVerzeichnis_;
     QByteArray alterPfad_;

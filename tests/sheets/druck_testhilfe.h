@@ -5,14 +5,23 @@
 #include "render/Canvas.h"
 #include "sheets/Druckauftrag.h"
 #include "shell/Druckausgabe.h"
+#include "shell/Drucksystem.h"
 #include "testhilfe.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QPainter>
 #include <QPageSize>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 #include <memory>
 #include <vector>
@@ -99,15 +108,184 @@ private:
     };
 };
 
-// A system without a printer: the print system is pointed at nothing, and
-// the save dialog of the PDF file answers from here (the suggested name
-// in the folder it is shown in, another name, or cancel). The work folder is
-// a temporary one.
+// A print service for tests. Its list names the printers set here (none at
+// first); the printer it builds writes the PDF file drucker1.pdf,
+// drucker2.pdf, ... in a folder of its own; it sends a job by ending the
+// painter. A question of a kind made silent waits until the test lets the
+// questions open go on (at most a minute), far beyond any deadline. It
+// counts the questions, the answers, and the printers built on the
+// interface's thread.
+class Testdienst final : public kx::Druckdienst {
+public:
+    kx::Druckerliste liste() override
+    {
+        std::unique_lock<std::mutex> sperre(m_);
+        const int nummer = ++fragen_[0];
+        warten(sperre, 0, nummer);
+        ++listenAntworten_;
+        return liste_;
+    }
+    std::unique_ptr<QPrinter> drucker() override
+    {
+        std::unique_lock<std::mutex> sperre(m_);
+        const int nummer = ++fragen_[1];
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            ++aufDerOberflaeche_;
+        warten(sperre, 1, nummer);
+        auto p = std::make_unique<Testdrucker>(abwurf_);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(ordner_.filePath(QStringLiteral("drucker%1.pdf").arg(nummer)));
+        return p;
+    }
+    bool senden(QPainter& maler) override
+    {
+        {
+            std::unique_lock<std::mutex> sperre(m_);
+            const int nummer = ++fragen_[2];
+            warten(sperre, 2, nummer);
+        }
+        return maler.end();
+    }
+
+    // The list from now on.
+    void setzeListe(const kx::Druckerliste& l)
+    {
+        const std::lock_guard<std::mutex> sperre(m_);
+        liste_ = l;
+    }
+    // A printer named "Laser" on A4, or none.
+    void mitDrucker(bool ja)
+    {
+        setzeListe(ja ? kx::Druckerliste{{QStringLiteral("Laser")}, QPageSize(QPageSize::A4)} : kx::Druckerliste{});
+    }
+    // Questions of the kind wait from now on, or are answered at once
+    // (those open too).
+    void stumm(kx::Druckfrage frage, bool ja = true)
+    {
+        {
+            const std::lock_guard<std::mutex> sperre(m_);
+            stumm_[size_t(frage)] = ja;
+        }
+        cv_.notify_all();
+    }
+    // The questions open now go on.
+    void loslassen()
+    {
+        {
+            const std::lock_guard<std::mutex> sperre(m_);
+            for (size_t i = 0; i < 3; ++i)
+                losBis_[i] = fragen_[i];
+        }
+        cv_.notify_all();
+    }
+    int fragen(kx::Druckfrage frage) const
+    {
+        const std::lock_guard<std::mutex> sperre(m_);
+        return fragen_[size_t(frage)];
+    }
+    int gebautAufDerOberflaeche() const
+    {
+        const std::lock_guard<std::mutex> sperre(m_);
+        return aufDerOberflaeche_;
+    }
+    // Waits a bounded while until n lists are answered, and a moment for
+    // the answer to reach the program.
+    bool listenBeantwortet(int n) const
+    {
+        for (int i = 0; i < 1000; ++i) {
+            {
+                const std::lock_guard<std::mutex> sperre(m_);
+                if (listenAntworten_ >= n)
+                    break;
+            }
+            QThread::msleep(10);
+        }
+        QThread::msleep(100);
+        const std::lock_guard<std::mutex> sperre(m_);
+        return listenAntworten_ >= n;
+    }
+    // Waits a bounded while until n printers are dropped: true when they
+    // are, none of them on the interface's thread.
+    bool druckerFallengelassen(int n) const
+    {
+        for (int i = 0; i < 1000; ++i) {
+            {
+                const std::lock_guard<std::mutex> sperre(abwurf_->m);
+                if (abwurf_->fallengelassen >= n)
+                    break;
+            }
+            QThread::msleep(10);
+        }
+        const std::lock_guard<std::mutex> sperre(abwurf_->m);
+        return abwurf_->fallengelassen >= n && !abwurf_->aufDerOberflaeche;
+    }
+    // The file of the n-th printer built.
+    QString druckerdatei(int n) const { return ordner_.filePath(QStringLiteral("drucker%1.pdf").arg(n)); }
+
+private:
+    // The printers dropped, and whether one was dropped on the interface's
+    // thread; shared with the printers, which may outlive the service.
+    struct Abwurf {
+        std::mutex m;
+        int fallengelassen = 0;
+        bool aufDerOberflaeche = false;
+    };
+    struct Testdrucker final : QPrinter {
+        explicit Testdrucker(std::shared_ptr<Abwurf> a) : QPrinter(QPrinter::HighResolution), a_(std::move(a)) {}
+        ~Testdrucker() override
+        {
+            const std::lock_guard<std::mutex> sperre(a_->m);
+            ++a_->fallengelassen;
+            if (QThread::currentThread() == QCoreApplication::instance()->thread())
+                a_->aufDerOberflaeche = true;
+        }
+        std::shared_ptr<Abwurf> a_;
+    };
+
+    void warten(std::unique_lock<std::mutex>& sperre, size_t art, int nummer)
+    {
+        cv_.wait_for(sperre, std::chrono::minutes(1), [&] { return !stumm_[art] || nummer <= losBis_[art]; });
+    }
+
+    mutable std::mutex m_;
+    std::condition_variable cv_;
+    kx::Druckerliste liste_;
+    std::array<bool, 3> stumm_{};
+    std::array<int, 3> fragen_{};
+    std::array<int, 3> losBis_{};
+    int listenAntworten_ = 0;
+    int aufDerOberflaeche_ = 0;
+    std::shared_ptr<Abwurf> abwurf_ = std::make_shared<Abwurf>();
+    QTemporaryDir ordner_;
+};
+
+// The print system of a test on its own service, for as long as it lives:
+// the windows' printouts ask it. The questions held by the service go on
+// when it ends.
+class Testdrucksystem {
+public:
+    explicit Testdrucksystem(std::chrono::milliseconds frist = kx::druckerFrist)
+        : dienst(std::make_shared<Testdienst>()), system(dienst, frist)
+    {
+    }
+    ~Testdrucksystem()
+    {
+        for (kx::Druckfrage f : {kx::Druckfrage::Liste, kx::Druckfrage::Drucker, kx::Druckfrage::Auftrag})
+            dienst->stumm(f, false);
+    }
+
+    std::shared_ptr<Testdienst> dienst;
+    kx::Drucksystem system;
+};
+
+// A system without a printer: the print system's service names none, and
+// the save dialog of the PDF file answers from here (the suggested name in
+// the folder it is shown in, another name, or cancel). The work folder is a
+// temporary one.
 class OhneDrucker {
 public:
-    OhneDrucker() : cups_(qgetenv("CUPS_SERVER"))
+    explicit OhneDrucker(std::chrono::milliseconds frist = kx::druckerFrist) : drucksystem(frist)
     {
-        qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
         kx::druckerZuruecksetzen();
         kx::setzePdfdateiwahl([this](QWidget*, const QString& o, const QString& vorschlag) {
             ordner << o;
@@ -122,10 +300,6 @@ public:
     {
         kx::setzePdfdateiwahl({});
         kx::setzeDruckmeldung({});
-        if (cups_.isEmpty())
-            qunsetenv("CUPS_SERVER");
-        else
-            qputenv("CUPS_SERVER", cups_);
     }
 
     // The PDF files in the work folder.
@@ -136,16 +310,15 @@ public:
             l << arbeit.datei(n);
         return l;
     }
+    Testdienst& dienst() { return *drucksystem.dienst; }
 
     Arbeitsordner arbeit;
+    Testdrucksystem drucksystem;
     bool abbrechen = false;
     QString name;            // the name chosen in the dialog; the suggested one when empty
     QStringList ordner;      // the folders the dialog was shown in
     QStringList vorschlaege; // the names it suggested
     QStringList meldungen;
-
-private:
-    QByteArray cups_;
 };
 
 // The pages of a PDF written by Qt.

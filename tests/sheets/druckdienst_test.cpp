@@ -1,8 +1,11 @@
 // The print system as the printouts meet it: a print server that accepts
 // and never answers, an answer that comes after the deadline, a printer set
-// up while the program runs, a system printer that is not built in time.
-// Every printout asks the print system off the interface's thread and waits
-// no longer than the deadline; a PDF file is written without it.
+// up while the program runs, a system printer that is not built in time, a
+// job that is not taken in time. Every printout asks the print system off
+// the interface's thread and waits no longer than the deadline; a PDF file
+// is written without it, and offered where the print system does not
+// answer.
+#include "testhilfe.h"
 #include "blatt_testhilfe.h"
 #include "druck_testhilfe.h"
 
@@ -15,6 +18,7 @@
 #include "shell/Rueckfrage.h"
 #include "shell/Textdruck.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -22,9 +26,7 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -44,142 +46,6 @@ namespace {
 // The deadline of these tests.
 constexpr std::chrono::milliseconds dienstFrist = 1000ms;
 
-// Waits, a bounded while, until bedingung holds.
-template <class Bedingung>
-bool bisAbwarten(Bedingung bedingung)
-{
-    for (int i = 0; i < 1000 && !bedingung(); ++i)
-        QThread::msleep(10);
-    return bedingung();
-}
-
-// A print service whose questions for the printer list wait until the test
-// answers them (at most a minute), or, once told so, are answered at once.
-// It counts the questions and the answers.
-class Antwortdienst {
-public:
-    Antwortdienst() : z_(std::make_shared<Zustand>())
-    {
-        setzeDruckerabfrage(
-            [z = z_] {
-                std::unique_lock<std::mutex> sperre(z->m);
-                const int nummer = ++z->fragen;
-                z->cv.wait_for(sperre, std::chrono::minutes(1),
-                               [&] { return z->sofort || nummer <= z->beantwortetBis; });
-                ++z->antworten;
-                return z->sofort ? z->sofortListe : z->antwort;
-            },
-            dienstFrist);
-    }
-    ~Antwortdienst()
-    {
-        sofort({});
-        setzeDruckerabfrage({});
-    }
-    Antwortdienst(const Antwortdienst&) = delete;
-    Antwortdienst& operator=(const Antwortdienst&) = delete;
-
-    // The questions open now get l.
-    void antworten(const Druckerliste& l)
-    {
-        {
-            const std::lock_guard<std::mutex> sperre(z_->m);
-            z_->antwort = l;
-            z_->beantwortetBis = z_->fragen;
-        }
-        z_->cv.notify_all();
-    }
-    // Every question from now on, and those open, get l at once.
-    void sofort(const Druckerliste& l)
-    {
-        {
-            const std::lock_guard<std::mutex> sperre(z_->m);
-            z_->sofort = true;
-            z_->sofortListe = l;
-        }
-        z_->cv.notify_all();
-    }
-    int fragen() const
-    {
-        const std::lock_guard<std::mutex> sperre(z_->m);
-        return z_->fragen;
-    }
-    // Waits until n questions have their answer, and a moment for the
-    // answer to reach the program.
-    bool beantwortet(int n) const
-    {
-        const bool ja = bisAbwarten([this, n] {
-            const std::lock_guard<std::mutex> sperre(z_->m);
-            return z_->antworten >= n;
-        });
-        QThread::msleep(200);
-        return ja;
-    }
-
-private:
-    struct Zustand {
-        std::mutex m;
-        std::condition_variable cv;
-        int fragen = 0;
-        int antworten = 0;
-        int beantwortetBis = 0;
-        Druckerliste antwort;
-        bool sofort = false;
-        Druckerliste sofortListe;
-    };
-    // Shared with the threads that ask, which may outlive the test.
-    std::shared_ptr<Zustand> z_;
-};
-
-// A gate on the print system's side: what waits at it goes on when the test
-// opens it (at most a minute later). It counts the printers dropped, and
-// whether one was dropped on the interface's thread.
-struct Dienstsperre {
-    std::mutex m;
-    std::condition_variable cv;
-    bool frei = false;
-    int fallengelassen_ = 0;
-    bool aufDerOberflaeche = false;
-
-    void warten()
-    {
-        std::unique_lock<std::mutex> l(m);
-        cv.wait_for(l, std::chrono::minutes(1), [this] { return frei; });
-    }
-    void oeffnen()
-    {
-        {
-            const std::lock_guard<std::mutex> l(m);
-            frei = true;
-        }
-        cv.notify_all();
-    }
-    // Waits a bounded while until n printers are dropped, none of them on
-    // the interface's thread.
-    bool fallengelassen(int n)
-    {
-        const bool ja = bisAbwarten([this, n] {
-            const std::lock_guard<std::mutex> l(m);
-            return fallengelassen_ >= n;
-        });
-        const std::lock_guard<std::mutex> l(m);
-        return ja && !aufDerOberflaeche;
-    }
-};
-
-// A printer that tells the gate when it is dropped.
-struct Zaehldrucker : QPrinter {
-    explicit Zaehldrucker(std::shared_ptr<Dienstsperre> s) : QPrinter(QPrinter::HighResolution), s_(std::move(s)) {}
-    ~Zaehldrucker() override
-    {
-        const std::lock_guard<std::mutex> l(s_->m);
-        ++s_->fallengelassen_;
-        if (QThread::currentThread() == QApplication::instance()->thread())
-            s_->aufDerOberflaeche = true;
-    }
-    std::shared_ptr<Dienstsperre> s_;
-};
-
 class DruckdienstTest : public kxtest::BlattTest {
 protected:
     void SetUp() override
@@ -196,10 +62,11 @@ protected:
         t.setzen(1, 1, 2, Objektart::FX);
         t.setzen(1, 1, 4, 1.0);
         blattZustand().offeneFenster = QStringLiteral("1");
-        vorher = druckerbauten();
+        // A question is answered as the test says (No by default); every
+        // box's text is kept.
         setzeNachrichtenersatz([this](QMessageBox& box) {
             boxen << box.text();
-            return QMessageBox::Ok;
+            return box.standardButtons() & QMessageBox::Yes ? antwort : QMessageBox::Ok;
         });
     }
     void TearDown() override
@@ -227,14 +94,10 @@ protected:
         QApplication::processEvents();
         return s;
     }
-    // The printers built since the test began, on any thread and on the
-    // interface's.
-    int gebaut() const { return druckerbauten().alle - vorher.alle; }
-    int gebautAufDerOberflaeche() const { return druckerbauten().aufDerOberflaeche - vorher.aufDerOberflaeche; }
 
     int gedruckt = 0;
-    Druckerbauten vorher;
-    QStringList boxen; // the message boxes the windows showed
+    QStringList boxen; // the message boxes and questions the windows showed
+    QMessageBox::StandardButton antwort = QMessageBox::No;
 };
 
 #ifdef Q_OS_UNIX
@@ -297,201 +160,250 @@ private:
     std::vector<int> verbindungen_; // the thread's until it has ended
 };
 
-// The print system pointed at a server that accepts and never answers:
-// every printout (the print dialog's, the page designer's, a window's own
-// job, a text) and the page designer's opening return within the deadline
-// and say that the printer does not answer; no PDF file is asked for and no
-// printer is built.
+// The system's print service pointed at a server that accepts and never
+// answers: every printout (the print dialog's, the page designer's, a
+// window's own job, a text) and the page designer's opening return within
+// the deadline, say that the printer does not answer, naming the list, and
+// offer the PDF file; declined, nothing is written.
 TEST_F(DruckdienstTest, StummerServerHaeltKeinenDruckAuf)
 {
-    StummerServer server;
-    ASSERT_GT(server.port(), 0);
     kxtest::OhneDrucker ohne;
-    qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(server.port()));
-    setzeDruckerabfrage({}, dienstFrist);
+    const QByteArray cups = qgetenv("CUPS_SERVER");
+    {
+        Drucksystem system(systemDruckdienst(), dienstFrist);
+        StummerServer server;
+        ASSERT_GT(server.port(), 0);
+        qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(server.port()));
 
-    Form39* d = dialog();
-    ASSERT_NE(d, nullptr);
-    d->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    EXPECT_EQ(ohne.meldungen, QStringList{druckerAntwortetNichtText()});
-    EXPECT_TRUE(dialogOffen());
-    EXPECT_EQ(gedruckt, 0);
+        QElapsedTimer uhr;
+        uhr.start();
+        Form39* d = dialog();
+        ASSERT_NE(d, nullptr);
+        d->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        EXPECT_TRUE(dialogOffen());
+        EXPECT_EQ(gedruckt, 0);
 
-    TexTextForm* t = texTextZeigen(QStringLiteral("\\begin{picture}(10,10)\r\n\\end{picture}\r\n"));
-    ASSERT_NE(t, nullptr);
-    t->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
-    EXPECT_EQ(boxen, QStringList{QStringLiteral("Der Text konnte nicht gedruckt werden.\n") + druckerAntwortetNichtText()});
-    QWidget fenster;
-    EXPECT_EQ(druckjobOderMeldung(&fenster), nullptr);
-    EXPECT_EQ(seiteGestalten(), QSizeF(21, 29.7));
-    auto* seite = qobject_cast<Form61*>(Fensterregister::instanz().zeigen(QStringLiteral("Form61")));
-    ASSERT_NE(seite, nullptr);
-    seite->drucken();
-    EXPECT_EQ(ohne.meldungen, QStringList(3, druckerAntwortetNichtText()));
+        TexTextForm* t = texTextZeigen(QStringLiteral("\\begin{picture}(10,10)\r\n\\end{picture}\r\n"));
+        ASSERT_NE(t, nullptr);
+        t->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+        QWidget fenster;
+        EXPECT_EQ(druckjobOderMeldung(&fenster), nullptr);
+        EXPECT_EQ(seiteGestalten(), QSizeF(21, 29.7));
+        auto* seite = qobject_cast<Form61*>(Fensterregister::instanz().zeigen(QStringLiteral("Form61")));
+        ASSERT_NE(seite, nullptr);
+        seite->drucken();
+        EXPECT_LT(uhr.elapsed(), 5 * dienstFrist.count());
 
-    EXPECT_TRUE(ohne.vorschlaege.isEmpty());
-    EXPECT_TRUE(ohne.pdfDateien().isEmpty());
-    EXPECT_EQ(gebaut(), 0);
-    // The questions went to the server, which holds them.
-    EXPECT_TRUE(bisAbwarten([&server] { return server.verbindungen() > 0; }));
+        EXPECT_EQ(boxen, QStringList(4, pdfAngebotText(Druckfrage::Liste)));
+        EXPECT_TRUE(ohne.meldungen.isEmpty()) << ohne.meldungen.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(ohne.vorschlaege.isEmpty());
+        EXPECT_TRUE(ohne.pdfDateien().isEmpty());
+        // The questions went to the server, which holds them.
+        EXPECT_TRUE(server.verbindungen() > 0 || system.unterwegs() > 0);
+    }
+    if (cups.isEmpty())
+        qunsetenv("CUPS_SERVER");
+    else
+        qputenv("CUPS_SERVER", cups);
 }
 #endif
 
 // The print library gives up on a silent server after minutes and reports
 // no printers: that answer came after its deadline and counts as none. The
-// printouts that follow ask anew and say that the printer does not answer,
-// never writing a PDF file in its stead, and the page designer keeps A4
-// instead of the late answer's paper. Once the service answers in time
-// again, the PDF file is written without building a printer or asking the
-// service any more.
+// printouts that follow ask anew and say that the printer does not answer;
+// the page designer keeps A4 instead of the late answer's paper. Once the
+// service answers in time again, the PDF file is written without building a
+// printer.
 TEST_F(DruckdienstTest, SpaeteAntwortIstKeineAntwort)
 {
-    kxtest::OhneDrucker ohne;
-    Antwortdienst dienst;
+    kxtest::OhneDrucker ohne(dienstFrist);
+    kxtest::Testdienst& dienst = ohne.dienst();
+    dienst.stumm(Druckfrage::Liste);
 
     Form39* d = dialog();
     ASSERT_NE(d, nullptr);
     d->drucken();
-    EXPECT_EQ(ohne.meldungen, QStringList{druckerAntwortetNichtText()});
-    EXPECT_EQ(dienst.fragen(), 1) << "asked when the dialog opened, not again by the printout";
+    EXPECT_EQ(boxen, QStringList{pdfAngebotText(Druckfrage::Liste)});
+    EXPECT_EQ(dienst.fragen(Druckfrage::Liste), 1) << "asked when the dialog opened, not again by the printout";
 
     // The library gives up: no printers, the default paper Letter.
-    dienst.antworten({{}, QPageSize(QPageSize::Letter)});
-    ASSERT_TRUE(dienst.beantwortet(1));
+    dienst.setzeListe({{}, QPageSize(QPageSize::Letter)});
+    dienst.loslassen();
+    ASSERT_TRUE(dienst.listenBeantwortet(1));
     d->drucken();
-    EXPECT_EQ(dienst.fragen(), 2);
-    EXPECT_EQ(textAusdrucken(nullptr, QStringLiteral("Notizen"), QStringLiteral("x")), Textdruck::Fehlgeschlagen);
+    EXPECT_EQ(dienst.fragen(Druckfrage::Liste), 2);
+    EXPECT_EQ(textAusdrucken(nullptr, QStringLiteral("Notizen"), QStringLiteral("x")), Textdruck::Abgebrochen);
     EXPECT_EQ(seiteGestalten(), QSizeF(21, 29.7));
-    EXPECT_EQ(dienst.fragen(), 2) << "a question still open is not asked twice";
-    EXPECT_EQ(ohne.meldungen, QStringList(2, druckerAntwortetNichtText()));
-    EXPECT_TRUE(ohne.vorschlaege.isEmpty()) << "no PDF file in place of a printer that does not answer";
+    EXPECT_EQ(dienst.fragen(Druckfrage::Liste), 2) << "a question still open is not asked twice";
+    EXPECT_EQ(boxen, QStringList(3, pdfAngebotText(Druckfrage::Liste)));
+    EXPECT_TRUE(ohne.vorschlaege.isEmpty()) << "the PDF file was declined";
     EXPECT_TRUE(dialogOffen());
 
     // The service answers in time again: the page designer that opens now
-    // asks and gets Letter; the printout writes its PDF file.
-    dienst.sofort({{}, QPageSize(QPageSize::Letter)});
-    ASSERT_TRUE(dienst.beantwortet(2));
+    // gets Letter; the printout writes its PDF file.
+    dienst.stumm(Druckfrage::Liste, false);
+    ASSERT_TRUE(dienst.listenBeantwortet(2));
     const QSizeF letter = seiteGestalten();
     EXPECT_NEAR(letter.width(), 21.59, 1e-6);
     EXPECT_NEAR(letter.height(), 27.94, 1e-6);
-    const int gefragt = dienst.fragen();
     d->drucken();
     EXPECT_EQ(ohne.pdfDateien().size(), 1);
     EXPECT_EQ(kxtest::pdfSeiten(kxtest::dateiBytes(ohne.pdfDateien().value(0))), 1);
     EXPECT_EQ(gedruckt, 1);
-    EXPECT_EQ(dienst.fragen(), gefragt);
-    EXPECT_EQ(ohne.meldungen.size(), 2);
-    EXPECT_EQ(gebaut(), 0);
+    EXPECT_EQ(boxen.size(), 3);
+    EXPECT_TRUE(ohne.meldungen.isEmpty());
+    EXPECT_EQ(dienst.fragen(Druckfrage::Drucker), 0);
 }
 
-// A printer set up while the program runs is offered when a print dialog
-// opens next; the printout to it builds the printer off the interface's
-// thread. A system printer that is not built within the deadline is said not
-// to answer; the thread drops it when it comes.
-TEST_F(DruckdienstTest, SystemdruckerKommtMitDemNaechstenDialog)
+// The offer taken: while the print system does not answer, the printout
+// goes to the PDF file, in German and in English; the question names what
+// went unanswered, the list or the printer.
+TEST_F(DruckdienstTest, OhneAntwortInDiePdfDatei)
 {
-    kxtest::OhneDrucker ohne;
-    ohne.abbrechen = true;
-    Antwortdienst dienst;
-    dienst.sofort({});
-    QTemporaryDir ordner;
-    std::atomic<int> gedruckterDrucker{0};
-    setzeDruckerbau([&ordner, &gedruckterDrucker] {
-        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(ordner.filePath(QStringLiteral("drucker%1.pdf").arg(++gedruckterDrucker)));
-        return p;
-    });
+    for (const char* sprache : {"german", "english"})
+        for (const Druckfrage frage : {Druckfrage::Liste, Druckfrage::Drucker}) {
+            SCOPED_TRACE(testing::Message() << sprache << " " << int(frage));
+            kxtest::spracheSetzen(QString::fromLatin1(sprache));
+            boxen.clear();
+            kxtest::OhneDrucker ohne(dienstFrist);
+            ohne.dienst().mitDrucker(true);
+            ohne.dienst().stumm(frage);
+            antwort = QMessageBox::Yes;
+            dialog()->drucken();
+            EXPECT_EQ(boxen, QStringList{pdfAngebotText(frage)});
+            ASSERT_EQ(ohne.pdfDateien().size(), 1);
+            EXPECT_EQ(kxtest::pdfSeiten(kxtest::dateiBytes(ohne.pdfDateien()[0])), 1);
+            EXPECT_FALSE(dialogOffen());
+            EXPECT_EQ(textAusdrucken(nullptr, QStringLiteral("Notizen"), QStringLiteral("x")), Textdruck::Gedruckt);
+            EXPECT_EQ(boxen.size(), 2);
+            ohne.dienst().stumm(frage, false);
+            if (frage == Druckfrage::Drucker) {
+                EXPECT_TRUE(ohne.dienst().druckerFallengelassen(2)) << "dropped where they came, off the interface";
+            }
+            Fensterregister::instanz().schliessen(QStringLiteral("Form39"));
+        }
+    kxtest::spracheSetzen(QStringLiteral("german"));
+    const struct {
+        Druckfrage frage;
+        const char* de;
+        const char* en;
+    } texte[] = {
+        {Druckfrage::Liste, "Der Druckdienst nennt seine Drucker nicht.", "the print service does not name its printers."},
+        {Druckfrage::Drucker, "Der Druckdienst richtet den Standarddrucker nicht ein.",
+         "the print service does not set up the default printer."},
+        {Druckfrage::Auftrag, "Der Druckdienst bestätigt den Druckauftrag nicht.",
+         "the print service does not confirm the print job."},
+    };
+    for (const auto& t : texte) {
+        EXPECT_EQ(druckerAntwortetNichtText(t.frage),
+                  QStringLiteral("Der Drucker antwortet nicht: ") + QString::fromUtf8(t.de)
+                      + QStringLiteral(" Prüfen Sie den Druckdienst oder das Netz zum Druckserver."));
+        kxtest::spracheSetzen(QStringLiteral("english"));
+        EXPECT_EQ(druckerAntwortetNichtText(t.frage),
+                  QStringLiteral("The printer does not answer: ") + QString::fromUtf8(t.en)
+                      + QStringLiteral(" Check the print service or the network to the print server."));
+        kxtest::spracheSetzen(QStringLiteral("german"));
+    }
+}
 
+// A system printer that is not built within the deadline: the printout
+// says so, naming the printer, and the dialog stays open when the PDF file
+// is declined; no printer is built on the interface's thread, and the
+// thread drops the one that comes late.
+TEST_F(DruckdienstTest, SystemdruckerNichtRechtzeitigGebaut)
+{
+    kxtest::OhneDrucker ohne(dienstFrist);
+    kxtest::Testdienst& dienst = ohne.dienst();
+    dienst.mitDrucker(true);
+    dienst.stumm(Druckfrage::Drucker);
+    QElapsedTimer uhr;
+    uhr.start();
     dialog()->drucken();
-    EXPECT_EQ(ohne.vorschlaege.size(), 1) << "no printer: the PDF file is asked for";
-    Fensterregister::instanz().schliessen(QStringLiteral("Form39"));
-    QApplication::processEvents();
-
-    // A printer is set up; the dialog, opened again, asks and prints to it.
-    dienst.sofort({{QStringLiteral("Laser")}, QPageSize(QPageSize::A4)});
-    dialog()->drucken();
-    EXPECT_FALSE(dialogOffen());
-    EXPECT_EQ(ohne.vorschlaege.size(), 1);
-    EXPECT_TRUE(ohne.meldungen.isEmpty()) << ohne.meldungen.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(gedruckt, 1);
-    EXPECT_EQ(kxtest::pdfSeiten(kxtest::dateiBytes(ordner.filePath(QStringLiteral("drucker1.pdf")))), 1);
-    EXPECT_EQ(gebaut(), 1);
-    EXPECT_EQ(gebautAufDerOberflaeche(), 0);
-
-    // The printer's system goes silent while it builds the printer.
-    auto sperre = std::make_shared<Dienstsperre>();
-    setzeDruckerbau([sperre]() -> std::unique_ptr<QPrinter> {
-        sperre->warten();
-        return std::make_unique<Zaehldrucker>(sperre);
-    });
-    dialog()->drucken();
-    EXPECT_EQ(ohne.meldungen, QStringList{druckerAntwortetNichtText()});
+    EXPECT_LT(uhr.elapsed(), 5 * dienstFrist.count());
+    EXPECT_EQ(boxen, QStringList{pdfAngebotText(Druckfrage::Drucker)});
     EXPECT_TRUE(dialogOffen());
-    EXPECT_EQ(gedruckt, 1);
-    EXPECT_EQ(gebautAufDerOberflaeche(), 0);
-    sperre->oeffnen();
-    EXPECT_TRUE(sperre->fallengelassen(1));
+    EXPECT_EQ(gedruckt, 0);
+    EXPECT_TRUE(ohne.vorschlaege.isEmpty());
+    EXPECT_EQ(dienst.gebautAufDerOberflaeche(), 0);
+    dienst.loslassen();
+    EXPECT_TRUE(dienst.druckerFallengelassen(1));
 }
 
 // The system printer's server goes silent when a job is sent: the print
 // dialog's printout and a text's say within the deadline that the printer
-// does not answer, and the dialog stays open; the threads drop the painter
-// and the printer once the jobs have gone.
+// does not answer, naming the job, and the dialog stays open; the threads
+// drop the painter and the printer once the jobs have gone.
 TEST_F(DruckdienstTest, GesendeterAuftragOhneAntwort)
 {
-    kxtest::OhneDrucker ohne;
-    Antwortdienst dienst;
-    dienst.sofort({{QStringLiteral("Laser")}, QPageSize(QPageSize::A4)});
-    QTemporaryDir ordner;
-    auto sperre = std::make_shared<Dienstsperre>();
-    std::atomic<int> nummer{0};
-    setzeDruckerbau([&ordner, &nummer, sperre]() -> std::unique_ptr<QPrinter> {
-        auto p = std::make_unique<Zaehldrucker>(sperre);
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(ordner.filePath(QStringLiteral("auftrag%1.pdf").arg(++nummer)));
-        return p;
-    });
-    setzeJobsendung([sperre](QPainter& maler) {
-        sperre->warten();
-        return maler.end();
-    });
+    kxtest::OhneDrucker ohne(dienstFrist);
+    kxtest::Testdienst& dienst = ohne.dienst();
+    dienst.mitDrucker(true);
+    dienst.stumm(Druckfrage::Auftrag);
 
     dialog()->drucken();
     EXPECT_EQ(gedruckt, 1);
-    EXPECT_EQ(ohne.meldungen, QStringList{druckerAntwortetNichtText()});
+    EXPECT_EQ(ohne.meldungen, QStringList{druckerAntwortetNichtText(Druckfrage::Auftrag)});
     EXPECT_TRUE(dialogOffen());
     QString grund;
     EXPECT_EQ(textAusdrucken(nullptr, QStringLiteral("Notizen"), QStringLiteral("x"), nullptr, &grund),
               Textdruck::Fehlgeschlagen);
-    EXPECT_EQ(grund, druckerAntwortetNichtText());
+    EXPECT_EQ(grund, druckerAntwortetNichtText(Druckfrage::Auftrag));
     EXPECT_TRUE(ohne.vorschlaege.isEmpty());
+    EXPECT_EQ(dienst.gebautAufDerOberflaeche(), 0);
 
-    sperre->oeffnen();
-    EXPECT_TRUE(sperre->fallengelassen(2));
+    dienst.loslassen();
+    EXPECT_TRUE(dienst.druckerFallengelassen(2));
     // The jobs went when the system took them.
-    EXPECT_EQ(kxtest::pdfSeiten(kxtest::dateiBytes(ordner.filePath(QStringLiteral("auftrag1.pdf")))), 1);
-    EXPECT_EQ(gebautAufDerOberflaeche(), 0);
+    EXPECT_EQ(kxtest::pdfSeiten(kxtest::dateiBytes(dienst.druckerdatei(1))), 1);
 }
 
 } // namespace
 
-// The program ends with its code while a question to the print system is
-// still at work, rather than tearing down what the question's thread uses.
-TEST(Programmende, OffeneDruckerfrageEndetMitDemCode)
+// The print system knows its questions out by the marks its threads hold:
+// one while the service holds a question, none once it has answered. Its
+// end waits for a question that comes back within the deadline and returns
+// the code; a question out beyond the deadline ends the program with its
+// code rather than tearing down what the question's thread uses.
+TEST(Programmende, FragenUnterwegsUndEnde)
 {
-    EXPECT_EQ(programmende(0), 0);
+    auto dienst = std::make_shared<kxtest::Testdienst>();
+    dienst->stumm(Druckfrage::Liste);
+    {
+        Drucksystem system(dienst, 200ms);
+        EXPECT_EQ(&drucksystem(), &system);
+        EXPECT_EQ(system.unterwegs(), 0);
+        EXPECT_FALSE(system.liste().has_value());
+        EXPECT_EQ(system.unterwegs(), 1);
+        std::thread spaeter([dienst] {
+            std::this_thread::sleep_for(50ms);
+            dienst->stumm(Druckfrage::Liste, false);
+        });
+        EXPECT_EQ(system.programmende(3), 3);
+        EXPECT_EQ(system.unterwegs(), 0);
+        spaeter.join();
+    }
     EXPECT_EXIT(
         {
-            setzeDruckerabfrage(
-                [] {
-                    std::this_thread::sleep_for(std::chrono::seconds(30));
-                    return Druckerliste{};
-                },
-                std::chrono::milliseconds(10));
-            EXPECT_FALSE(druckerliste().has_value());
-            programmende(7);
+            auto stumm = std::make_shared<kxtest::Testdienst>();
+            stumm->stumm(Druckfrage::Liste);
+            Drucksystem system(stumm, 10ms);
+            EXPECT_FALSE(system.liste().has_value());
+            system.programmende(7);
             std::exit(1); // not reached
         },
         ::testing::ExitedWithCode(7), "");
+}
+
+// The windows reach the print system made last of those that live, also
+// when an earlier one ends first.
+TEST(Programmende, DasZuletztGemachteDrucksystemGilt)
+{
+    Drucksystem* vorher = &drucksystem();
+    auto a = std::make_unique<Drucksystem>(std::make_shared<kxtest::Testdienst>());
+    auto b = std::make_unique<Drucksystem>(std::make_shared<kxtest::Testdienst>());
+    EXPECT_EQ(&drucksystem(), b.get());
+    a.reset();
+    EXPECT_EQ(&drucksystem(), b.get());
+    b.reset();
+    EXPECT_EQ(&drucksystem(), vorher);
 }

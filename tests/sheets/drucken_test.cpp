@@ -12,6 +12,7 @@
 #include "sheets/Form61.h"
 #include "shell/Druckausgabe.h"
 #include "shell/Fensterregister.h"
+#include "shell/Rueckfrage.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -340,13 +341,10 @@ TEST_F(DruckTest, PdfDateiHatDieSeitenEinesPdfDruckers)
             }
             {
                 kxtest::OhneDrucker ohne;
-                setzeDruckerabfrage([] { return Druckerliste{}; });
-                const int gebaut = druckerbauten().alle;
                 drucken();
                 ASSERT_EQ(ohne.pdfDateien().size(), 1) << ohne.meldungen.join(QLatin1Char('\n')).toStdString();
                 datei = kxtest::dateiBytes(ohne.pdfDateien()[0]);
-                EXPECT_EQ(druckerbauten().alle, gebaut);
-                druckerZuruecksetzen();
+                EXPECT_EQ(ohne.dienst().fragen(Druckfrage::Drucker), 0) << "no printer built for a PDF file";
             }
             const QString d = QString::fromLatin1(drucker), f = QString::fromLatin1(datei);
             EXPECT_EQ(mediabox.match(f).captured(), mediabox.match(d).captured());
@@ -363,125 +361,80 @@ TEST_F(DruckTest, PdfDateiHatDieSeitenEinesPdfDruckers)
         }
 }
 
-// A print server that accepts and never answers: its printer list comes
-// when the test lets it, at the latest after a minute, far beyond any
-// deadline. It counts how often it was asked.
-class StummerDruckdienst {
-public:
-    explicit StummerDruckdienst(std::chrono::milliseconds frist) : z_(std::make_shared<Zustand>())
-    {
-        setzeDruckerabfrage(
-            [z = z_] {
-                ++z->fragen;
-                std::unique_lock<std::mutex> sperre(z->m);
-                z->cv.wait_for(sperre, std::chrono::minutes(1), [&z] { return z->frei; });
-                z->beantwortet = true;
-                return z->antwort;
-            },
-            frist);
-    }
-    ~StummerDruckdienst()
-    {
-        antworten({});
-        setzeDruckerabfrage({});
-    }
-    StummerDruckdienst(const StummerDruckdienst&) = delete;
-    StummerDruckdienst& operator=(const StummerDruckdienst&) = delete;
-
-    void antworten(const Druckerliste& l)
-    {
-        {
-            const std::lock_guard<std::mutex> sperre(z_->m);
-            if (z_->frei)
-                return;
-            z_->antwort = l;
-            z_->frei = true;
-        }
-        z_->cv.notify_all();
-    }
-    int fragen() const { return z_->fragen; }
-    bool beantwortet() const { return z_->beantwortet; }
-
-private:
-    struct Zustand {
-        std::mutex m;
-        std::condition_variable cv;
-        bool frei = false;
-        Druckerliste antwort;
-        std::atomic<int> fragen{0};
-        std::atomic<bool> beantwortet{false};
-    };
-    // Shared with the thread that asks, which may outlive the test.
-    std::shared_ptr<Zustand> z_;
-};
-
-// "&Drucken" and "Seite gestalten" with a print server that does not
+// "&Drucken" and "Seite gestalten" with a print service that does not
 // answer: the printer list is asked once, off the interface's thread, and
 // waited for no longer than the deadline. The printout then says that the
-// printer does not answer and the dialog stays open; the page designer opens
-// on A4; neither asks again while the question is open. The answer comes
-// after the deadline and counts as none: the next question is answered at
-// once and serves the page designer and the printout.
+// printer does not answer, naming the list, and offers the PDF file; the
+// dialog stays open when the offer is declined; the page designer opens on
+// A4; neither asks again while the question is open. The answer comes after
+// the deadline and counts as none: the next question is answered at once
+// and serves the page designer and the printout.
 TEST_F(DruckTest, StummerDruckdienstHaeltDasProgrammNichtAuf)
 {
     blattMitLinie(1);
-    kxtest::OhneDrucker ohne;
+    kxtest::OhneDrucker ohne(std::chrono::milliseconds(1000));
     ohne.abbrechen = true;
-    StummerDruckdienst dienst(std::chrono::milliseconds(1000));
+    kxtest::Testdienst& dienst = ohne.dienst();
+    dienst.stumm(Druckfrage::Liste);
+    QStringList fragen;
+    setzeNachrichtenersatz([&fragen](QMessageBox& box) {
+        fragen << box.text();
+        return QMessageBox::No;
+    });
 
     QElapsedTimer uhr;
     uhr.start();
     dialog()->drucken();
     EXPECT_LT(uhr.elapsed(), 10000);
-    EXPECT_FALSE(dienst.beantwortet()) << "the printout waited for the answer";
-    EXPECT_EQ(ohne.meldungen, QStringList{druckerAntwortetNichtText()});
-    EXPECT_EQ(druckerAntwortetNichtText(),
+    EXPECT_EQ(fragen, QStringList{pdfAngebotText(Druckfrage::Liste)});
+    EXPECT_EQ(pdfAngebotText(Druckfrage::Liste),
               QStringLiteral("Der Drucker antwortet nicht: Der Druckdienst nennt seine Drucker nicht. "
-                             "Prüfen Sie den Druckdienst oder das Netz zum Druckserver."));
+                             "Prüfen Sie den Druckdienst oder das Netz zum Druckserver.\n\n"
+                             "Soll die Druckausgabe stattdessen als PDF-Datei gespeichert werden?"));
+    EXPECT_TRUE(ohne.meldungen.isEmpty());
     EXPECT_TRUE(offen());
     EXPECT_EQ(gedruckt, 0);
-    EXPECT_EQ(dienst.fragen(), 1);
+    EXPECT_EQ(dienst.fragen(Druckfrage::Liste), 1);
 
     // Again, in English: the deadline has passed, the same question is not
     // asked again.
     kxtest::spracheSetzen(QStringLiteral("english"));
     dialog()->drucken();
     kxtest::spracheSetzen(QStringLiteral("german"));
-    ASSERT_EQ(ohne.meldungen.size(), 2);
-    EXPECT_EQ(ohne.meldungen[1],
-              QStringLiteral("The printer does not answer: the print service does not name its printers. "
-                             "Check the print service or the network to the print server."));
-    EXPECT_EQ(dienst.fragen(), 1);
+    ASSERT_EQ(fragen.size(), 2);
+    EXPECT_EQ(fragen[1], QStringLiteral("The printer does not answer: the print service does not name its printers. "
+                                        "Check the print service or the network to the print server.\n\n"
+                                        "Save the printout as a PDF file instead?"));
+    EXPECT_EQ(dienst.fragen(Druckfrage::Liste), 1);
 
     Fensterregister& reg = Fensterregister::instanz();
     uhr.restart();
     auto* seite = qobject_cast<Form61*>(reg.zeigen(QStringLiteral("Form61")));
     ASSERT_NE(seite, nullptr);
     EXPECT_LT(uhr.elapsed(), 10000);
-    EXPECT_FALSE(dienst.beantwortet());
     EXPECT_DOUBLE_EQ(seite->seiteBreiteCm(), 21);
     EXPECT_DOUBLE_EQ(seite->seiteHoeheCm(), 29.7);
     reg.schliessen(QStringLiteral("Form61"));
-    EXPECT_TRUE(ohne.vorschlaege.isEmpty()) << "no PDF file while the system has not answered";
+    EXPECT_TRUE(ohne.vorschlaege.isEmpty()) << "no PDF file where the offer was declined";
 
     // The answer comes: no printer, the default paper Letter. It came late;
-    // the list is asked again.
-    dienst.antworten({{}, QPageSize(QPageSize::Letter)});
-    for (int i = 0; i < 1000 && !druckerliste(); ++i)
-        QThread::msleep(10);
-    ASSERT_TRUE(druckerliste().has_value());
-    EXPECT_EQ(dienst.fragen(), 2);
+    // the list is asked again, and answered at once.
+    dienst.setzeListe({{}, QPageSize(QPageSize::Letter)});
+    dienst.stumm(Druckfrage::Liste, false);
+    ASSERT_TRUE(dienst.listenBeantwortet(1));
     seite = qobject_cast<Form61*>(reg.zeigen(QStringLiteral("Form61")));
     ASSERT_NE(seite, nullptr);
+    EXPECT_EQ(dienst.fragen(Druckfrage::Liste), 2);
     EXPECT_NEAR(seite->seiteBreiteCm(), 21.59, 1e-6);
     EXPECT_NEAR(seite->seiteHoeheCm(), 27.94, 1e-6);
     reg.schliessen(QStringLiteral("Form61"));
     // Without a printer a PDF file stands in: it is asked for, and cancelled
-    // here. The page designer opened asked once more; the printout did not.
+    // here.
     dialog()->drucken();
     EXPECT_EQ(ohne.vorschlaege.size(), 1);
-    EXPECT_EQ(ohne.meldungen.size(), 2);
-    EXPECT_EQ(dienst.fragen(), 3);
+    EXPECT_EQ(fragen.size(), 2);
+    EXPECT_TRUE(ohne.meldungen.isEmpty());
+    setzeNachrichtenersatz({});
 }
 
 TEST(Druckkorrektur, HaeltDieFaktorenImBereich)

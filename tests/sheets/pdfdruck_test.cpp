@@ -38,8 +38,6 @@ protected:
     void SetUp() override
     {
         PlotTest::SetUp();
-        if (systemdruckerVorhanden())
-            GTEST_SKIP() << "the print system knows a printer here";
         setzeNachrichtenersatz([this](QMessageBox& box) {
             fragen << box.text();
             return antwort;
