@@ -1,6 +1,7 @@
 // The analysis report: the scale of its picture, "OK" with a scripted
 // derivative program, the clipboard, the web page with its picture against
 // golden files, and the printout on recording canvases and into a PDF.
+#include "leistenablehnungen.h"
 #include "analyse_testhilfe.h"
 #include "sheets/druck_testhilfe.h"
 #include "textpruefung.h"
@@ -257,36 +258,13 @@ TEST_F(KurzinfoTest, LiestDieEingabeleisteWieFx)
         return std::pair{hinweise, plotaufrufe()};
     };
     // The refusals, as "f(x)" words them (the number or the run as typed).
-    const struct {
-        const char* bar;
-        const char* de;
-        const char* en;
-    } abgelehnt[] = {
-        {" y = 2 1/2x",
-         "Der Term \u201E2 1/2x\u201C kann nicht ausgewertet werden: Das Leerzeichen in der Zahl \u201E2 1/2\u201C "
-         "trennt keine Tausender.",
-         "The term \"2 1/2x\" cannot be evaluated: the blank in the number \"2 1/2\" does not separate thousands."},
-        {" y = x^2-2 1/4",
-         "Der Term \u201Ex^2-2 1/4\u201C kann nicht ausgewertet werden: Das Leerzeichen in der Zahl \u201E2 1/4\u201C "
-         "trennt keine Tausender.",
-         "The term \"x^2-2 1/4\" cannot be evaluated: the blank in the number \"2 1/4\" does not separate "
-         "thousands."},
-        {" y = 3 4x",
-         "Der Term \u201E3 4x\u201C kann nicht ausgewertet werden: Das Leerzeichen in der Zahl \u201E3 4\u201C "
-         "trennt keine Tausender.",
-         "The term \"3 4x\" cannot be evaluated: the blank in the number \"3 4\" does not separate thousands."},
-        {" y = x sin(x)",
-         "Der Term \u201Ex sin(x)\u201C kann nicht ausgewertet werden: Zwischen \u201Ex\u201C und \u201Esin\u201C "
-         "fehlt ein Rechenzeichen, z. B. \u201E*\u201C: \u201Ex*sin(x)\u201C.",
-         "The term \"x sin(x)\" cannot be evaluated: between \"x\" and \"sin\" an operator is missing, e.g. "
-         "\"*\": \"x*sin(x)\"."},
-    };
+    const auto& abgelehnt = kxtest::leistenablehnungen;
     for (const char* sprache : {"german", "english"}) {
         kxtest::spracheSetzen(QString::fromLatin1(sprache));
         const bool en = englischeOberflaeche();
         for (const auto& r : abgelehnt) {
-            SCOPED_TRACE(std::string(r.bar) + " " + sprache);
-            const auto [fxMeldungen, fxPlots] = fx(r.bar);
+            SCOPED_TRACE(std::string(r.leiste) + " " + sprache);
+            const auto [fxMeldungen, fxPlots] = fx(r.leiste);
             ASSERT_EQ(fxMeldungen.size(), 1);
             // The sentence starts so; a suggestion may follow.
             EXPECT_TRUE(fxMeldungen.front().startsWith(QString::fromUtf8(en ? r.en : r.de)))
@@ -296,7 +274,7 @@ TEST_F(KurzinfoTest, LiestDieEingabeleisteWieFx)
             QFile::remove(ordner.datei("funktion.txt"));
             hinweise.clear();
             blattZustand().ausgabeZiel = 1;
-            Form20* f = ok(r.bar);
+            Form20* f = ok(r.leiste);
             EXPECT_EQ(hinweise, fxMeldungen);
             EXPECT_TRUE(f->inhalt(1).isEmpty());
             EXPECT_TRUE(f->inhalt(2).isEmpty());

@@ -3,6 +3,7 @@
 // plainest typed ones give their values; a number parted by a blank, two
 // runs with no operator between and a user constant are refused naming
 // them as typed, and no value stands beside the refusal.
+#include "leistenablehnungen.h"
 #include "statistik_testhilfe.h"
 #include "zahlfeldtabelle.h"
 
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <vector>
 
 using namespace kx;
 
@@ -87,44 +89,24 @@ TEST_F(InterpolationFormel, LiestDieFormelWieFxDieEingabeleiste)
         }
     }
 
-    // The refusals, named as typed, German and English; the sentence starts
-    // so (a suggestion may follow).
-    const struct {
-        const char* formel;
-        const char* de;
-        const char* en;
-    } abgelehnt[] = {
-        {" y = 2 1/2x",
-         "Der Term \u201E2 1/2x\u201C kann nicht ausgewertet werden: Das Leerzeichen in der Zahl \u201E2 1/2\u201C "
-         "trennt keine Tausender.",
-         "The term \"2 1/2x\" cannot be evaluated: the blank in the number \"2 1/2\" does not separate thousands."},
-        {" y = x^2-2 1/4",
-         "Der Term \u201Ex^2-2 1/4\u201C kann nicht ausgewertet werden: Das Leerzeichen in der Zahl \u201E2 1/4\u201C "
-         "trennt keine Tausender.",
-         "The term \"x^2-2 1/4\" cannot be evaluated: the blank in the number \"2 1/4\" does not separate "
-         "thousands."},
-        {" y = 3 4x",
-         "Der Term \u201E3 4x\u201C kann nicht ausgewertet werden: Das Leerzeichen in der Zahl \u201E3 4\u201C trennt "
-         "keine Tausender.",
-         "The term \"3 4x\" cannot be evaluated: the blank in the number \"3 4\" does not separate thousands."},
-        {" y = x sin(x)",
-         "Der Term \u201Ex sin(x)\u201C kann nicht ausgewertet werden: Zwischen \u201Ex\u201C und \u201Esin\u201C "
-         "fehlt ein Rechenzeichen, z. B. \u201E*\u201C: \u201Ex*sin(x)\u201C.",
-         "The term \"x sin(x)\" cannot be evaluated: between \"x\" and \"sin\" an operator is missing, e.g. \"*\": "
-         "\"x*sin(x)\"."},
+    // The refusals, named as typed, German and English, as the input bar's
+    // "f(x)" words them; this window computes without constants. The
+    // sentence starts so (a suggestion may follow).
+    std::vector<kxtest::Leistenablehnung> abgelehnt(kxtest::leistenablehnungen.begin(),
+                                                    kxtest::leistenablehnungen.end());
+    abgelehnt.push_back(
         {" y = x^2 - a",
          "Der Term \u201Ex^2 - a\u201C kann nicht ausgewertet werden: \u201Ea\u201C ist eine Konstante; dieses "
          "Fenster rechnet ohne Konstanten.",
-         "The term \"x^2 - a\" cannot be evaluated: \"a\" is a constant; this window computes without constants."},
-    };
+         "The term \"x^2 - a\" cannot be evaluated: \"a\" is a constant; this window computes without constants."});
     Form41 f;
     for (const char* sprache : {"german", "english"}) {
         kxtest::spracheSetzen(QString::fromLatin1(sprache));
         for (const auto& r : abgelehnt) {
-            SCOPED_TRACE(std::string(r.formel) + " " + sprache);
+            SCOPED_TRACE(std::string(r.leiste) + " " + sprache);
             // A value of a good formula first: it does not stay.
             ASSERT_TRUE(wert(f, QStringLiteral(" y = x"), "3"));
-            EXPECT_FALSE(wert(f, QString::fromUtf8(r.formel), "3"));
+            EXPECT_FALSE(wert(f, QString::fromUtf8(r.leiste), "3"));
             ASSERT_EQ(meldungen.size(), 1);
             const QString text = meldungen.front().section(QLatin1Char('|'), 1);
             EXPECT_TRUE(text.startsWith(QString::fromUtf8(englischeOberflaeche() ? r.en : r.de)))
