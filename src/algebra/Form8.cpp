@@ -227,7 +227,8 @@ void Form8::berechnen()
     // a word the language does not know, a number typed with a blank or a
     // blank where a "*" is missing is named as typed. The search gets the
     // equations as the check read them.
-    const Gleichungslesung gelesen[2] = {gleichungLesen(texte_[1]->text()), gleichungLesen(texte_[2]->text())};
+    const Gleichungslesung gelesen[2] = {gleichungLesen(texte_[1]->text(), lesarten::gleichungMitE),
+                                         gleichungLesen(texte_[2]->text(), lesarten::gleichungMitE)};
     for (const Gleichungslesung& g : gelesen)
         if (g.ablehnung) {
             loesungLeeren();
