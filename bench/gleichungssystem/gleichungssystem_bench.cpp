@@ -97,8 +97,9 @@ int main(int argc, char** argv)
 
     // The window finds what the bare search finds, after as many passes.
     for (System& s : systeme) {
-        s.vorlage = kx::zweiersystemLesen(kx::gleichungLesen(QString::fromUtf8(s.erste)).gleichung,
-                                          kx::gleichungLesen(QString::fromUtf8(s.zweite)).gleichung)
+        s.vorlage = kx::zweiersystemLesen(kx::gleichungLesen(QString::fromUtf8(s.erste), kx::lesarten::gleichungMitE).gleichung,
+                                          kx::gleichungLesen(QString::fromUtf8(s.zweite), kx::lesarten::gleichungMitE)
+                                              .gleichung)
                         .vorlage;
         gleichungenSetzen(s);
         f.command(3)->click();

@@ -9,7 +9,7 @@ namespace kx {
 Zweiersystem zweiersystemLesen(const std::optional<GelesenerTerm>& erste, const std::optional<GelesenerTerm>& zweite)
 {
     Zweiersystem s;
-    const std::string v = gleichungsvariablen({gleichungDa(erste), gleichungDa(zweite)}, EinzelnesE::Eulerzahl);
+    const std::string v = gleichungsvariablen({gleichungDa(erste), gleichungDa(zweite)});
     s.variablenAnzahl = int(v.size());
     if (!v.empty())
         s.ersteVariable = char16_t(v[0]);

@@ -174,7 +174,7 @@ void Form12::berechnen()
     // nothing in a term it cannot read, and the bare equation line would
     // look like an equation without solution). The search gets the equation
     // as the check read it.
-    const Gleichungslesung gelesen = gleichungLesen(gleichung);
+    const Gleichungslesung gelesen = gleichungLesen(gleichung, lesarten::gleichungMitE);
     if (gelesen.ablehnung) {
         listeZeigen(gelesen.ablehnung->text(englischeOberflaeche()), true);
         return;

@@ -119,7 +119,8 @@ void Form16::berechnen()
     // Both equations checked as the equation windows read them, before
     // anything is sent; a refusal is told in a message box and the answer
     // box keeps what it shows.
-    const Gleichungslesung g[2] = {gleichungLesen(text1_->text()), gleichungLesen(text2_->text())};
+    const Gleichungslesung g[2] = {gleichungLesen(text1_->text(), lesarten::gleichung),
+                                   gleichungLesen(text2_->text(), lesarten::gleichung)};
     for (const Gleichungslesung& l : g)
         if (l.ablehnung) {
             warnen(this, windowTitle(), l.ablehnung->text(englischeOberflaeche()));

@@ -302,7 +302,7 @@ void abgelehnteAufgabeSchreiben(QWidget* fenster, const std::string& zeile)
 // message box, and nothing is sent or written.
 std::optional<Gleichungslesung> geprueft(QWidget* fenster, const QString& gleichung)
 {
-    Gleichungslesung l = gleichungLesen(gleichung);
+    Gleichungslesung l = gleichungLesen(gleichung, lesarten::gleichung);
     if (l.ablehnung) {
         warnen(fenster, fenster->windowTitle(), l.ablehnung->text(englischeOberflaeche()));
         return std::nullopt;

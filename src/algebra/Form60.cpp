@@ -7,6 +7,7 @@
 #include "analysis/Werkzeugfenster.h"
 #include "common/Zahlformat.h"
 #include "shell/Fensterregister.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "shell/Zahlfeld.h"
 #include "termui/TermFensterHilfe.h"
@@ -22,33 +23,10 @@
 #include <QTextCursor>
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace kx {
-
-namespace {
-
-// The degree as a whole number; -1 for anything far outside the degrees.
-int gradAusWert(double v)
-{
-    if (!(std::fabs(v) < 1e6))
-        return -1;
-    return int(std::lround(v));
-}
-
-// The name of a box of the polynomial window in a message: its own mark,
-// else its label without "=" ("a2", "ao", "n").
-QString polynomfeldName(const QLineEdit* box, const QLabel* label)
-{
-    const QString name = zahlfeldName(box);
-    if (!name.isEmpty() || !label)
-        return name;
-    QString t = label->text().trimmed();
-    if (t.endsWith(QLatin1Char('=')))
-        t.chop(1);
-    return t.trimmed();
-}
-
-} // namespace
 
 Form60::Form60(QWidget* parent) : QWidget(parent)
 {
@@ -119,33 +97,20 @@ void Form60::berechnen()
         return;
     abbruchMarke = 0;
 
-    // The polynomial window's boxes: Text4 the leading coefficient, Text14
-    // the degree. Without that window there is nothing to factorise. The
-    // coefficients and m are read whole; a box that holds no number is
-    // named and nothing is factorised. An empty coefficient is 0, and a
-    // coefficient box the degree switches off counts only where it reads.
+    // The polynomial window's degree and coefficients, read at the press
+    // as that window's own buttons read them: a box that holds no number,
+    // or a degree above 9, is named and nothing is factorised. Without that
+    // window there is nothing to factorise.
     std::array<double, 10> c{};
     int n = -1;
     if (auto* polynom = Fensterregister::instanz().offenAls<Form45>(QStringLiteral("Form45"))) {
-        for (int k = 0; k < 10; ++k) {
-            const QLineEdit* box = polynom->text(4 + k);
-            const Feldzahl f = feldzahl(polynomfeldName(box, polynom->bezeichnung(k)), ergebnisLesen(box),
-                                        politik::leerIstNull);
-            if (f.gelesen())
-                c[size_t(k)] = f.wert();
-            else if (!box->isEnabled())
-                c[size_t(k)] = 0;
-            else {
-                f.melden(this);
-                return;
-            }
-        }
-        // The degree is read as the polynomial window itself reads it, so
-        // that both agree on the polynomial.
-        double grad = 0;
-        if (!zahlfeldLesen(this, polynom->text(14), politik::leerIstNull, grad))
+        std::vector<double> a;
+        if (const std::optional<QString> abgewiesen = polynom->boxenLesen(a, n)) {
+            warnen(this, QStringLiteral("Kurvanix"), *abgewiesen);
             return;
-        n = gradAusWert(grad);
+        }
+        for (size_t k = 0; k < c.size() && k < a.size(); ++k)
+            c[k] = a[k];
     }
     double m = 0;
     if (!zahlfeldLesen(this, text2_, politik::zahl, m))

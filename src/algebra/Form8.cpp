@@ -227,7 +227,8 @@ void Form8::berechnen()
     // a word the language does not know, a number typed with a blank or a
     // blank where a "*" is missing is named as typed. The search gets the
     // equations as the check read them.
-    const Gleichungslesung gelesen[2] = {gleichungLesen(texte_[1]->text()), gleichungLesen(texte_[2]->text())};
+    const Gleichungslesung gelesen[2] = {gleichungLesen(texte_[1]->text(), lesarten::gleichungMitE),
+                                         gleichungLesen(texte_[2]->text(), lesarten::gleichungMitE)};
     for (const Gleichungslesung& g : gelesen)
         if (g.ablehnung) {
             loesungLeeren();
@@ -255,7 +256,7 @@ void Form8::berechnen()
     if (const std::optional<UnlesbareGleichung> g =
             unlesbareGleichung(texte_[1]->text(), texte_[2]->text(), s)) {
         loesungLeeren();
-        warnen(this, windowTitle(), gleichungsfehlerText(g->text, g->befund));
+        warnen(this, windowTitle(), TermfehlerText(g->text, g->befund, {}, *gelesen[0].lesart));
         return;
     }
     labels_[4]->setText(ergebnisLabel(z.ersteVariable));

@@ -28,10 +28,10 @@ char kleinerBuchstabe(char gross)
 // last one in alphabetical order is remembered.
 std::string buchstabenZuX(const GelesenerTerm& g, Gleichungssendung& s)
 {
-    const std::string v = gleichungsvariablen({&g}, EinzelnesE::Variable);
+    const std::string v = gleichungsvariablen({&g});
     s.variablenAnzahl = int(v.size());
     s.variable = v.empty() ? 0 : v.back();
-    return gleichungSchreiben(g, EinzelnesE::Variable, [](char) { return std::string("x"); });
+    return gleichungSchreiben(g, [](char) { return std::string("x"); });
 }
 
 // The empty task, for an equation box or list line that holds none.
@@ -116,12 +116,12 @@ QString fehlendeGleichung(const QString& erste, const QString& zweite)
     return {};
 }
 
-Gleichungslesung gleichungLesen(const QString& getippt)
+Gleichungslesung gleichungLesen(const QString& getippt, const Lesart& lesart)
 {
-    Gleichungslesung l;
+    Gleichungslesung l{std::nullopt, std::nullopt, &lesart};
     if (getippt.trimmed().isEmpty())
         return l;
-    Termlesung t = getipptenTermLesen({getippt, lesarten::gleichung, kAlleKonstanten, std::nullopt});
+    Termlesung t = getipptenTermLesen({getippt, lesart, kAlleKonstanten, std::nullopt});
     if (Termablehnung* a = std::get_if<Termablehnung>(&t))
         l.ablehnung = std::move(*a);
     else
@@ -129,13 +129,7 @@ Gleichungslesung gleichungLesen(const QString& getippt)
     return l;
 }
 
-QString gleichungsfehlerText(const QString& getippt, Termbefund befund)
-{
-    return TermfehlerText(getippt, befund, {}, lesarten::gleichung);
-}
-
-std::string gleichungSchreiben(const GelesenerTerm& gleichung, EinzelnesE e,
-                               const std::function<std::string(char)>& variable)
+std::string gleichungSchreiben(const GelesenerTerm& gleichung, const std::function<std::string(char)>& variable)
 {
     const std::string& t = gleichung.text();
     return laeufeUmschreiben(t, laeufeLesen(t, Variablenlesart(gleichung.lesart(), {})),
@@ -143,8 +137,7 @@ std::string gleichungSchreiben(const GelesenerTerm& gleichung, EinzelnesE e,
                                  const char gross = char(std::toupper(static_cast<unsigned char>(t[s.anfang])));
                                  if (s.art == Laufteil::Variable) {
                                      aus += produktZeichen(aus.empty() ? 0 : aus.back());
-                                     aus += gross == 'E' && e == EinzelnesE::Eulerzahl ? std::string("E")
-                                                                                       : variable(gross);
+                                     aus += variable(gross);
                                      return;
                                  }
                                  for (size_t i = s.anfang; i < s.anfang + s.laenge; ++i)
@@ -155,17 +148,17 @@ std::string gleichungSchreiben(const GelesenerTerm& gleichung, EinzelnesE e,
 std::string gleichungAlsDifferenz(const GelesenerTerm& gleichung, const std::function<std::string(char)>& variable)
 {
     std::string d = "(";
-    for (const char c : gleichungSchreiben(gleichung, EinzelnesE::Eulerzahl, variable))
+    for (const char c : gleichungSchreiben(gleichung, variable))
         d += c == '=' ? std::string(")-(") : c == ',' ? std::string(".") : std::string(1, c);
     return d + ")";
 }
 
-std::string gleichungsvariablen(std::initializer_list<const GelesenerTerm*> gleichungen, EinzelnesE e)
+std::string gleichungsvariablen(std::initializer_list<const GelesenerTerm*> gleichungen)
 {
     std::array<bool, 26> da{};
     for (const GelesenerTerm* g : gleichungen)
         if (g)
-            gleichungSchreiben(*g, e, [&](char c) {
+            gleichungSchreiben(*g, [&](char c) {
                 if (c >= 'A' && c <= 'Z')
                     da[size_t(c - 'A')] = true;
                 return std::string();
@@ -229,7 +222,7 @@ Systemsendung eqsolvaSendung(const std::optional<GelesenerTerm>& gleichung1,
                              const std::optional<GelesenerTerm>& gleichung2)
 {
     Systemsendung s;
-    const std::string v = gleichungsvariablen({gleichungDa(gleichung1), gleichungDa(gleichung2)}, EinzelnesE::Variable);
+    const std::string v = gleichungsvariablen({gleichungDa(gleichung1), gleichungDa(gleichung2)});
     s.variablenAnzahl = int(v.size());
     if (!v.empty())
         s.erste = v[0];
@@ -240,8 +233,7 @@ Systemsendung eqsolvaSendung(const std::optional<GelesenerTerm>& gleichung1,
         return s;
     }
     for (const std::optional<GelesenerTerm>* g : {&gleichung1, &gleichung2})
-        s.aufgabe.push_back(*g ? gleichungSchreiben(**g, EinzelnesE::Variable,
-                                                    [&](char c) { return std::string(c == s.erste ? "x" : "y"); })
+        s.aufgabe.push_back(*g ? gleichungSchreiben(**g, [&](char c) { return std::string(c == s.erste ? "x" : "y"); })
                                : std::string());
     return s;
 }
@@ -249,7 +241,7 @@ Systemsendung eqsolvaSendung(const std::optional<GelesenerTerm>& gleichung1,
 Gleichungsterm gleichungAlsTerm(const GelesenerTerm& gleichung)
 {
     Gleichungsterm g;
-    const std::string v = gleichungsvariablen({&gleichung}, EinzelnesE::Eulerzahl);
+    const std::string v = gleichungsvariablen({&gleichung});
     g.buchstaben = int(v.size());
     if (!v.empty())
         g.variable = QChar(char16_t(std::tolower(static_cast<unsigned char>(v.back()))));

@@ -5,12 +5,12 @@
 // one equation as a term in x for the zero search, two as the function of a
 // system; each in the letters the receiver knows, and the answers back in
 // the user's letters. Every one of them is written from the equation as the
-// one check read it (gleichungLesen, lesarten::gleichung) by the one writing
-// of a read equation (gleichungSchreiben): every letter that is no part of a
-// word of the language a variable (the "e" of "e^" is exp; a lone E is
-// Euler's number where the window's search evaluates it), no user constant
-// read, and a variable written where the check read it, with the "*" the
-// check reads before it after pi.
+// one check read it (gleichungLesen, by the window's entry) by the one
+// writing of a read equation (gleichungSchreiben): every letter that is no
+// part of a word of the language a variable (the "e" of "e^" is exp; a lone
+// e is Euler's number where the window's entry reads it so), no user
+// constant read, and a variable written where the check read it, with the
+// "*" the check reads before it after pi.
 #include "shell/Termpruefung.h"
 
 #include <QString>
@@ -48,37 +48,34 @@ inline constexpr int kHoechsteListengleichungen = 100;
 inline constexpr std::size_t kHoechsteGleichungslaenge = 100000;
 
 // An equation box or a line of a list as the one check read it by the
-// entry of equations, or the check's refusal of what was typed. A box that
-// holds no equation (blanks only) has neither: the windows send it as the
-// empty task, or name it as missing.
+// window's entry of equations, or the check's refusal of what was typed. A
+// box that holds no equation (blanks only) has neither: the windows send it
+// as the empty task, or name it as missing. What a lone "e" is, the entry
+// says: a letter like every other in the windows of the equation programs
+// (lesarten::gleichung), Euler's number in the windows that search with the
+// evaluator (lesarten::gleichungMitE), where E is never a letter.
 struct Gleichungslesung {
     std::optional<GelesenerTerm> gleichung;
     std::optional<Termablehnung> ablehnung;
+    // The entry it was read by, whose words a later message of the
+    // evaluator's takes.
+    const Lesart* lesart;
 };
-Gleichungslesung gleichungLesen(const QString& getippt);
-// The message of an equation (or two, as typed) that the evaluator cannot
-// read as the windows write it, in the words of the entry of equations.
-QString gleichungsfehlerText(const QString& getippt, Termbefund befund);
-
-// What a lone "e" of a read equation is (the "e" of "e^" is always exp):
-// a variable as every other letter, as the windows of the equation
-// programs take it; or Euler's number, as the windows that search with the
-// evaluator take it, where E is never a variable.
-enum class EinzelnesE { Variable, Eulerzahl };
+Gleichungslesung gleichungLesen(const QString& getippt, const Lesart& lesart);
 
 // The one writing of a read equation for the receiver it goes to: each
 // variable the check read in it as variable(its letter in capitals), after
 // pi with the "*" the check reads before it; the words of the language in
-// capitals; everything else as read (an equation with its "=").
-std::string gleichungSchreiben(const GelesenerTerm& gleichung, EinzelnesE e,
-                               const std::function<std::string(char)>& variable);
-// A read equation as the evaluator windows take it (a lone E Euler's
-// number): the difference of its sides, (left side)-(right side), each "="
-// made ")-(" inside one pair of brackets and "," a point.
+// capitals (a lone e that the entry read as Euler's number as the e^1 it
+// was read as); everything else as read (an equation with its "=").
+std::string gleichungSchreiben(const GelesenerTerm& gleichung, const std::function<std::string(char)>& variable);
+// A read equation as the evaluator windows take it: the difference of its
+// sides, (left side)-(right side), each "=" made ")-(" inside one pair of
+// brackets and "," a point.
 std::string gleichungAlsDifferenz(const GelesenerTerm& gleichung, const std::function<std::string(char)>& variable);
 // The different variables of read equations, A to Z in alphabetical order
 // (capitals); a missing equation (nullptr) has none.
-std::string gleichungsvariablen(std::initializer_list<const GelesenerTerm*> gleichungen, EinzelnesE e);
+std::string gleichungsvariablen(std::initializer_list<const GelesenerTerm*> gleichungen);
 // The equation of a box as gleichungsvariablen takes it.
 inline const GelesenerTerm* gleichungDa(const std::optional<GelesenerTerm>& g)
 {
@@ -125,7 +122,7 @@ struct Gleichungsterm {
     // The difference of the sides with every variable X (cp1252), for the
     // evaluator to normalise.
     std::string term;
-    // The different variables (a lone E is Euler's number).
+    // The different variables (a lone e read as Euler's number none).
     int buchstaben = 0;
     // The last of them in alphabetical order, lower case; a blank when there
     // is none.

@@ -89,12 +89,12 @@ Form1::Form1(QWidget* parent) : Eingabefenster(parent)
     connect(commands_[2], &QPushButton::clicked, this, [this] {
         if (!boxenLesen())
             return;
-        termZeichnen(Form10::aktivePlotprozeduren().graph, eingabeText(), SchrittLeerNull, shellZustand().farbeGraph);
+        termZeichnen(Form10::aktivePlotprozeduren().graph, eingabeText(), zeichenweisen::gelesen, shellZustand().farbeGraph);
     });
     connect(commands_[3], &QPushButton::clicked, this, [this] {
         if (!boxenLesen())
             return;
-        termZeichnen(Form10::aktivePlotprozeduren().ableitung, eingabeText(), SchrittNormieren,
+        termZeichnen(Form10::aktivePlotprozeduren().ableitung, eingabeText(), zeichenweisen::normiert,
                      shellZustand().farbeAbleitung1);
         wiederZeigen(this, kForm1Name);
     });

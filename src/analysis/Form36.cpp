@@ -189,26 +189,27 @@ Form36::Form36(QWidget* parent) : Eingabefenster(parent)
     // colour palette of what the button draws.
     // Each reads the boxes of the form shown when pressed: one that does not
     // read is named, and nothing is drawn from the term it left standing.
-    auto zeichnen = [this](Plotprozedur proz, unsigned schritte, const Farbe& farbe) {
+    auto zeichnen = [this](Plotprozedur proz, const Zeichenweise& weise, const Farbe& farbe) {
         if (!boxenLesen())
             return;
-        termZeichnen(proz, eingabeText(), schritte, farbe);
+        termZeichnen(proz, eingabeText(), weise, farbe);
         wiederZeigen(this, kForm36Name);
     };
     const ShellZustand& sh = shellZustand();
     mausknopfAnbinden(commands_[2],
                       [zeichnen, &sh] {
-                          zeichnen(Form10::aktivePlotprozeduren().graph, SchrittLeerNull | SchrittNormieren, sh.farbeGraph);
+                          zeichnen(Form10::aktivePlotprozeduren().graph, zeichenweisen::normiert, sh.farbeGraph);
                       },
                       [] { farbpaletteZeigen(Farbziel::Graph); });
     mausknopfAnbinden(commands_[3],
                       [zeichnen, &sh] {
-                          zeichnen(Form10::aktivePlotprozeduren().ableitung, SchrittNormieren, sh.farbeAbleitung1);
+                          zeichnen(Form10::aktivePlotprozeduren().ableitung, zeichenweisen::normiert,
+                                   sh.farbeAbleitung1);
                       },
                       [] { farbpaletteZeigen(Farbziel::Ableitung1); });
     mausknopfAnbinden(commands_[4],
                       [zeichnen, &sh] {
-                          zeichnen(Form10::aktivePlotprozeduren().zweiteAbleitung, SchrittNormieren,
+                          zeichnen(Form10::aktivePlotprozeduren().zweiteAbleitung, zeichenweisen::normiert,
                                    sh.farbeAbleitung2);
                       },
                       [] { farbpaletteZeigen(Farbziel::Ableitung2); });

@@ -150,21 +150,21 @@ Form45::Form45(QWidget* parent) : Eingabefenster(parent)
     // drawn from a term or a degree an earlier edit left standing. Where
     // they read, the last edit of a box wrote their polynomial into the
     // input bar, whose term the button takes as the user sees it there.
-    auto zeichnen = [this](Plotprozedur proz, unsigned schritte, const Farbe& farbe) {
+    auto zeichnen = [this](Plotprozedur proz, const Zeichenweise& weise, const Farbe& farbe) {
         std::vector<double> a;
         int n = 0;
         if (!koeffizientenLesen(a, n))
             return;
-        termZeichnen(proz, eingabeText(), schritte, farbe);
+        termZeichnen(proz, eingabeText(), weise, farbe);
         wiederZeigen(this, kForm45Name);
     };
     connect(commands_[11], &QPushButton::clicked, this,
-            [zeichnen, &sh] { zeichnen(Form10::aktivePlotprozeduren().graph, SchrittLeerNull, sh.farbeGraph); });
+            [zeichnen, &sh] { zeichnen(Form10::aktivePlotprozeduren().graph, zeichenweisen::gelesen, sh.farbeGraph); });
     connect(commands_[10], &QPushButton::clicked, this, [zeichnen, &sh] {
-        zeichnen(Form10::aktivePlotprozeduren().ableitung, SchrittNormieren, sh.farbeAbleitung1);
+        zeichnen(Form10::aktivePlotprozeduren().ableitung, zeichenweisen::normiert, sh.farbeAbleitung1);
     });
     connect(commands_[9], &QPushButton::clicked, this, [zeichnen, &sh] {
-        zeichnen(Form10::aktivePlotprozeduren().zweiteAbleitung, SchrittNormieren, sh.farbeAbleitung2);
+        zeichnen(Form10::aktivePlotprozeduren().zweiteAbleitung, zeichenweisen::normiert, sh.farbeAbleitung2);
     });
     connect(commands_[8], &QPushButton::clicked, this, &Form45::nullstellen);
     connect(commands_[1], &QPushButton::clicked, this, &Form45::zerlegungR);

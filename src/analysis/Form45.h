@@ -48,6 +48,11 @@ public:
     // when pressed. False, with a message naming the box, where one (the
     // degree box too) holds no number or the degree is above 9.
     bool koeffizientenLesen(std::vector<double>& a, int& n);
+    // The same reading, the message left to the window that reads: the
+    // degree box and the coefficient boxes up to the degree, each once (an
+    // empty box as 0), into a (leading first) and n; the message of the
+    // first box that does not read or of a degree above 9, else nothing.
+    std::optional<QString> boxenLesen(std::vector<double>& a, int& n) const;
 
     void nullstellen();      // "&NS"
     void zerlegungR();       // "&R"
@@ -56,11 +61,6 @@ public:
 private:
     void gradGeaendert();
     void koeffizientGeaendert();
-    // Reads the degree box and the coefficient boxes up to the degree, each
-    // once (an empty box as 0), into a (leading first) and n; the message
-    // of the first box that does not read or of a degree above 9, else
-    // nothing.
-    std::optional<QString> boxenLesen(std::vector<double>& a, int& n) const;
     void beiAktivierung();
     // What a result window lists of the coefficients and the degree.
     using Polynomrechnung = std::function<QString(std::vector<double>& a, int& n)>;

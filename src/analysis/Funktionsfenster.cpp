@@ -67,11 +67,6 @@ void termZeichnen(Plotprozedur proz, const QString& text, const Zeichenweise& we
     proz(term, g->beschriftung(), farbe.r, farbe.g, farbe.b);
 }
 
-void termZeichnen(Plotprozedur proz, const QString& text, unsigned schritte, const Farbe& farbe)
-{
-    termZeichnen(proz, text, (schritte & SchrittNormieren) ? zeichenweisen::normiert : zeichenweisen::gelesen, farbe);
-}
-
 void wiederZeigen(QWidget* fenster, const QString& name)
 {
     Fensterregister& reg = Fensterregister::instanz();

@@ -38,14 +38,6 @@ QPlainTextEdit* festbreitenListe(QWidget* eltern, const char* name, int x, int y
 // meanwhile; a refused text is told once and nothing is drawn.
 void termZeichnen(Plotprozedur proz, const QString& text, const Zeichenweise& weise, const Farbe& farbe);
 
-// The marks by which the windows for linear, quadratic and polynomial
-// functions still name their drawing's way (both without the user's
-// constants): SchrittNormieren the normalised term, else the term as read;
-// an empty term is 0 either way. They go once these windows name a
-// Zeichenweise.
-enum Termschritt : unsigned { SchrittLeerNull = 1, SchrittNormieren = 4 };
-void termZeichnen(Plotprozedur proz, const QString& text, unsigned schritte, const Farbe& farbe);
-
 // Shows the registered window name again (in front of the input bar) when
 // fenster is its open instance.
 void wiederZeigen(QWidget* fenster, const QString& name);

@@ -39,17 +39,6 @@ constexpr std::array<int, 3> boxenP{1, 2, 3};
 constexpr std::array<int, 3> boxenQ{8, 7, 6};
 constexpr std::array<int, 3> boxenR{9, 10, 11};
 
-// The text of a coordinate box as the one reader takes it: an angle result
-// that swap(r,p) or swap(r,q) moved in keeps its value without its degree
-// sign.
-QString koordinatentext(const QString& text)
-{
-    QString t = text.trimmed();
-    if (t.endsWith(QChar(0xB0)))
-        t.chop(1);
-    return t;
-}
-
 } // namespace
 
 Form5Zustand& form5Zustand()
@@ -227,9 +216,9 @@ bool Form5::vektorLesen(const std::array<int, 3>& boxen, Punkt3& v)
     for (size_t i = 0; i < 3; ++i) {
         const QLineEdit* box = texte_[boxen[i]];
         // A number beyond the range is read as the infinite value it is; the
-        // results say "nicht definiert" for it.
-        if (!zahlfeldLesen(this, zahlfeldName(box), koordinatentext(ergebnisLesen(box)),
-                           politik::leerIstNullBisUnendlich, w[i]))
+        // results say "nicht definiert" for it. An angle the window wrote
+        // ("45,0°") and swap(r,p) or swap(r,q) moved in reads in degrees.
+        if (!zahlfeldLesen(this, box, politik::koordinateOderGrad, w[i]))
             return false;
     }
     v = Punkt3{w[0], w[1], w[2]};
@@ -279,11 +268,11 @@ void Form5::liveAendern(int n)
     const bool vonP = n == 1 || n == 2 || n == 3;
     Strecke& s = strecke(vonP ? 4 : 5);
     const int achse = vonP ? n - 1 : 8 - n;
-    // While a number is being typed ("pi/", "2,") its segment stays where it
-    // was; the buttons name a box that holds no number.
-    const Feldzahl f =
-        feldzahl(zahlfeldName(texte_[n]), koordinatentext(ergebnisLesen(texte_[n])), politik::leerIstNull);
-    if (!f.gelesen())
+    // While a number is being typed ("pi/", "2,") or beyond the range its
+    // segment stays where it was; the buttons name a box that holds no
+    // number.
+    const Feldzahl f = feldzahl(texte_[n], politik::koordinateOderGrad);
+    if (!f.gelesen() || !std::isfinite(f.wert()))
         return;
     const double wert = f.wert();
     double* a[] = {&s.a.x, &s.a.y, &s.a.z};

@@ -106,7 +106,8 @@ Feldzahl Feldzahl::lesen(const QString& feld, const QString& text, Feldpolitik::
     Feldzahl f;
     f.feld_ = feld;
     f.text_ = text;
-    const bool grad = einheit == Feldpolitik::Einheit::Grad;
+    const bool grad = einheit == Feldpolitik::Einheit::Grad
+                      || (einheit == Feldpolitik::Einheit::ZahlOderGrad && text.trimmed().endsWith(QChar(0x00B0)));
     const QString t = grad ? ohneGradzeichen(text) : text;
     if (text.trimmed().isEmpty())
         f.art_ = Art::Leer;
@@ -202,8 +203,8 @@ Feldzahl feldzahl(const QString& feld, const QString& text, const Feldpolitik& p
     case Feldzahl::Art::ZuGross:
         if (politik.jenseits == Feldpolitik::Jenseits::Unendlich) {
             f.art_ = Feldzahl::Art::Zahl;
-            f.wert_ = zahlLesenKomma(politik.einheit == Feldpolitik::Einheit::Grad ? ohneGradzeichen(text)
-                                                                                    : text.trimmed());
+            f.wert_ = zahlLesenKomma(politik.einheit != Feldpolitik::Einheit::Keine ? ohneGradzeichen(text)
+                                                                                     : text.trimmed());
         }
         break;
     case Feldzahl::Art::Zahl:

@@ -30,8 +30,11 @@ struct Feldpolitik {
     enum class Jenseits { Melden, Unendlich };
     // A box in degrees takes one degree sign after its number or term
     // ("60°", "180/3°") and refuses a term with pi (an angle in radians
-    // typed into it, "pi/3" and "pi/3°"); 180/3 stays 60.
-    enum class Einheit { Keine, Grad };
+    // typed into it, "pi/3" and "pi/3°"); 180/3 stays 60. A box of numbers
+    // that may hold an angle (ZahlOderGrad: a coordinate box the window
+    // writes "45,0°" into) reads a text with its one degree sign as a box
+    // in degrees, any other as a box of no unit ("pi/3" is a number there).
+    enum class Einheit { Keine, Grad, ZahlOderGrad };
     // The title of the message box: the program's, the window's, or the
     // window's for a number too large only (the windows of curves and
     // sequences, which have always told that one under their own title).
@@ -101,6 +104,14 @@ inline constexpr Feldpolitik fenstertitelLeerIstNullBisUnendlich{.name = "fenste
 inline constexpr Feldpolitik grad{.name = "grad", .leer = Feldpolitik::Leer::Fehlt,
                                   .jenseits = Feldpolitik::Jenseits::Melden, .einheit = Feldpolitik::Einheit::Grad,
                                   .titel = Feldpolitik::Titel::Programm, .sonst = Feldpolitik::Sonst::Abweisen};
+// As leerIstNullBisUnendlich, a number or an angle with its degree sign:
+// the coordinates of a vector, which the window's own angle ("45,0°") may
+// be swapped into.
+inline constexpr Feldpolitik koordinateOderGrad{.name = "koordinateOderGrad", .leer = Feldpolitik::Leer::Null,
+                                                .jenseits = Feldpolitik::Jenseits::Unendlich,
+                                                .einheit = Feldpolitik::Einheit::ZahlOderGrad,
+                                                .titel = Feldpolitik::Titel::Programm,
+                                                .sonst = Feldpolitik::Sonst::Abweisen};
 // A reading that never tells (a preview that follows a box as it is typed, a
 // builder that reads another window's boxes): what reads, else the leading
 // number (an empty box 0).
@@ -113,7 +124,8 @@ inline constexpr Feldpolitik fuehrendeZahl{.name = "fuehrendeZahl", .leer = Feld
 // Every policy, for the tests to go over.
 inline constexpr const Feldpolitik* alle[] = {&zahl,         &leerIstNull,           &bisUnendlich,
                                               &leerIstNullBisUnendlich, &zuGrossImFenster,
-                                              &fenstertitelBisUnendlich, &fenstertitelLeerIstNullBisUnendlich, &grad,    &fuehrendeZahl};
+                                              &fenstertitelBisUnendlich, &fenstertitelLeerIstNullBisUnendlich, &grad,    &fuehrendeZahl,
+                                              &koordinateOderGrad};
 } // namespace politik
 
 class Feldzahl;

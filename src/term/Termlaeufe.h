@@ -101,9 +101,10 @@ inline constexpr Lesart zweiVariablen{.variablen = "xy", .gleicheSchreibung = fa
 inline constexpr Lesart komplex{.variablen = "z", .gleicheSchreibung = false, .nachFunktionswort = false,
                                 .komplex = true, .konstanten = false, .gleichung = false, .konstant = false,
                                 .vorschlag = 'z', .eAllein = false, .ohnePi = false};
-// An equation or a system: every letter that is no word of the language is
-// a variable, and every letter is the equation's own: no equation window
-// reads the user's constants.
+// An equation or a system of the equation programs' windows: every letter
+// that is no word of the language is a variable (a lone e too), and every
+// letter is the equation's own: no equation window reads the user's
+// constants.
 inline constexpr Lesart gleichung{.variablen = "", .gleicheSchreibung = false, .nachFunktionswort = true,
                                   .komplex = false, .konstanten = false, .gleichung = true, .konstant = false,
                                   .vorschlag = 'x', .eAllein = false, .ohnePi = false};
@@ -115,6 +116,12 @@ inline constexpr Lesart definition{.variablen = "", .gleicheSchreibung = false, 
 inline constexpr Lesart notiz{.variablen = "", .gleicheSchreibung = false, .nachFunktionswort = true,
                               .komplex = false, .konstanten = false, .gleichung = false, .konstant = false,
                               .vorschlag = 'x', .eAllein = false, .ohnePi = false};
+// An equation of a window that searches with the evaluator ("beliebig",
+// the system of two equations): as gleichung, but a lone "e" is Euler's
+// number, which the evaluator computes, and no letter of the equation.
+inline constexpr Lesart gleichungMitE{.variablen = "", .gleicheSchreibung = false, .nachFunktionswort = true,
+                                      .komplex = false, .konstanten = false, .gleichung = true, .konstant = false,
+                                      .vorschlag = 'x', .eAllein = true, .ohnePi = false};
 // A number box: a constant term, no x, no letters, no constants; a lone
 // "e" is Euler's number.
 inline constexpr Lesart zahl{.variablen = "", .gleicheSchreibung = false, .nachFunktionswort = true,
@@ -138,7 +145,7 @@ inline constexpr Eintrag alle[] = {
     {"dynamik", &dynamik},       {"zweiVariablen", &zweiVariablen}, {"komplex", &komplex},
     {"gleichung", &gleichung},   {"definition", &definition}, {"notiz", &notiz},
     {"zahl", &zahl},             {"ohneKonstanten", &ohneKonstanten},
-    {"zahlInGrad", &zahlInGrad},
+    {"zahlInGrad", &zahlInGrad}, {"gleichungMitE", &gleichungMitE},
 };
 } // namespace lesarten
 

@@ -41,7 +41,8 @@ TEST(Gleichungsterm, BuchstabeUndTerm)
         {"2A + 1 = 0", "(2X+1)-(0)", 1, 'a'},
         {"x^2 = 4", "(X^2)-(4)", 1, 'x'},
         {"sinh(x) = 1", "(SINH(X))-(1)", 1, 'x'},
-        {"exp(t)+e = pi", "(EXP(X)+E)-(PI)", 1, 't'},
+        // A lone e is Euler's number, e^1; the e of "e^" is exp.
+        {"exp(t)+e = pi", "(EXP(X)+(E^1))-(PI)", 1, 't'},
         {"2\u00B7t\u00B2 = 1", "(2*X\xB2)-(1)", 1, 't'},
         {"a = b = c", "(X)-(X)-(X)", 3, 'c'},
         {"arcsin(x) = 1", "(ARCSIN(X))-(1)", 1, 'x'},
@@ -51,10 +52,10 @@ TEST(Gleichungsterm, BuchstabeUndTerm)
         // pi before a letter is a product, as the check reads it.
         {"pi r^2 = 10", "(PI*X^2)-(10)", 1, 'r'},
         {"2 pi r = 10", "(2PI*X)-(10)", 1, 'r'},
-        {"r pi e = 1", "(XPI*E)-(1)", 1, 'r'},
+        {"pi r = e", "(PI*X)-((E^1))", 1, 'r'},
     };
     for (const auto& f : faelle) {
-        const Gleichungslesung l = gleichungLesen(QString::fromUtf8(f.gleichung));
+        const Gleichungslesung l = gleichungLesen(QString::fromUtf8(f.gleichung), lesarten::gleichungMitE);
         ASSERT_TRUE(l.gleichung) << f.gleichung;
         const Gleichungsterm g = gleichungAlsTerm(*l.gleichung);
         EXPECT_EQ(g.term, f.term) << f.gleichung;

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 using namespace kx;
@@ -148,6 +149,49 @@ TEST_F(Form60Test, AblehnungenAlsZeile)
     z->text3()->clear();
     z->command(1)->click();
     EXPECT_EQ(z->text3()->toPlainText(), ungueltig);
+}
+
+// "Berechnen" reads the polynomial window's degree at the press as that
+// window's own buttons do: a degree above 9 typed key by key (its "1" a
+// legal degree on the way) is named, and nothing is factorised; typed back
+// to 2, the polynomial of the boxes is factorised as before.
+TEST_F(Form60Test, BerechnenNenntEinenGradUeber9)
+{
+    Form45* f = polynom("2", {"1", "3", "2"});
+    ASSERT_NE(f, nullptr);
+    Form60* z = zp(f);
+    ASSERT_NE(z, nullptr);
+    auto tippen = [](QLineEdit* box, const char* text) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QString::fromLatin1(text));
+    };
+    for (const char* sprache : {"german", "english"}) {
+        SCOPED_TRACE(sprache);
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
+        const bool englisch = QByteArray(sprache) == "english";
+        for (const char* grad : {"10", "12"}) {
+            tippen(f->text(14), grad);
+            ASSERT_EQ(f->text(14)->text(), QString::fromLatin1(grad));
+            meldungen.clear();
+            z->text3()->clear();
+            z->command(1)->click();
+            const QString meldung =
+                englisch ? QStringLiteral("n: \"%1\" is larger than 9, the highest degree.").arg(QString::fromLatin1(grad))
+                         : QString::fromUtf8("n: \u201E%1\u201C ist gr\u00F6\u00DFer als 9, der h\u00F6chste Grad.")
+                               .arg(QString::fromLatin1(grad));
+            EXPECT_EQ(meldungen, QStringList{QStringLiteral("Kurvanix|") + meldung}) << grad;
+            EXPECT_EQ(z->text3()->toPlainText(), QString()) << grad;
+            EXPECT_FALSE(z->laeuft());
+        }
+        tippen(f->text(14), "2");
+        meldungen.clear();
+        z->text3()->clear();
+        z->command(1)->click();
+        EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(z->text3()->toPlainText(), QStringLiteral("mod 7: 1x^2+3x^1+2\n(1x^1+1)( 1x^ 1+ 2)\n"));
+    }
+    kxtest::spracheSetzen(QStringLiteral("german"));
 }
 
 // The algebra's window takes the place of the polynomial window's stand-in

@@ -43,9 +43,9 @@ TEST(Zweiersystem, BuchstabenUndVorlage)
         {"2a·b = 4", "a=b", 2, u'A', u'B', "((2X*Y)-(4))^2+((X)-(Y))^2"},
         // The first letter in the alphabet plays x, whichever comes first.
         {"y = x", "x = 1", 2, u'X', u'Y', "((Y)-(X))^2+((X)-(1))^2"},
-        // Function words and E are no letters; a comma is a point; without
-        // "=" the term itself is set to 0.
-        {"sinh(t) = e", "2,5t", 1, u'T', 0, "((SINH(X))-(E))^2+((2.5X))^2"},
+        // Function words and a lone e, Euler's number, are no letters; a
+        // comma is a point; without "=" the term itself is set to 0.
+        {"sinh(t) = e", "2,5t", 1, u'T', 0, "((SINH(X))-((E^1)))^2+((2.5X))^2"},
         {"a = b = 1", "exp(b) = 2", 2, u'A', u'B', "((X)-(Y)-(1))^2+((EXP(Y))-(2))^2"},
         {"3 = 3", "", 0, 0, 0, "((3)-(3))^2+(())^2"},
         {"a + b = c", "a = 1", 3, u'A', u'B', ""},
@@ -55,7 +55,8 @@ TEST(Zweiersystem, BuchstabenUndVorlage)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.erste);
         const Zweiersystem s =
-            zweiersystemLesen(gleichungLesen(QString::fromUtf8(f.erste)).gleichung, gleichungLesen(QString::fromUtf8(f.zweite)).gleichung);
+            zweiersystemLesen(gleichungLesen(QString::fromUtf8(f.erste), lesarten::gleichungMitE).gleichung,
+                              gleichungLesen(QString::fromUtf8(f.zweite), lesarten::gleichungMitE).gleichung);
         EXPECT_EQ(s.variablenAnzahl, f.anzahl);
         EXPECT_EQ(s.ersteVariable, f.x);
         EXPECT_EQ(s.zweiteVariable, f.y);

@@ -47,7 +47,7 @@ const QString strich = QString(80, QLatin1Char('-'));
 // An equation as its window hands it on, read by the check.
 std::optional<GelesenerTerm> gleichung(const QString& g)
 {
-    const Gleichungslesung l = gleichungLesen(g);
+    const Gleichungslesung l = gleichungLesen(g, lesarten::gleichung);
     if (l.ablehnung)
         ADD_FAILURE() << l.ablehnung->text(false).toStdString();
     return l.gleichung;

@@ -200,12 +200,23 @@ TEST(Gleichungssender, JedesGleichungsfensterLiestSeineGleichungEinmal)
         fenster.insert(datei);
     EXPECT_EQ(fenster, kGleichungsfenster) << "an equation window came or went: drive it in the table below";
     // No window reads an equation beside the one reader, nor writes one
-    // beside the one writing.
-    std::map<QString, int> eintrag =
-        kxtest::aufrufeInDenQuellen(QRegularExpression(QStringLiteral(R"(\blesarten::gleichung\b)")));
-    // The one reader, and the words of the message of an equation the
-    // evaluator cannot read.
-    EXPECT_EQ(eintrag, (std::map<QString, int>{{QStringLiteral("algebra/Gleichungsaufgaben.cpp"), 2}}));
+    // beside the one writing: an entry of equations is named only as the
+    // entry a window hands to the reader, lesarten::gleichung by the windows
+    // of the equation programs, lesarten::gleichungMitE (a lone e Euler's
+    // number) by those that search with the evaluator.
+    const auto namen = [](const char* muster) {
+        std::set<QString> dateien;
+        for (const auto& [datei, n] : kxtest::aufrufeInDenQuellen(QRegularExpression(QString::fromLatin1(muster))))
+            dateien.insert(datei);
+        return dateien;
+    };
+    EXPECT_EQ(namen(R"(\blesarten::gleichung\b)"),
+              (std::set<QString>{QStringLiteral("algebra/Form3.cpp"), QStringLiteral("algebra/Form16.cpp")}));
+    EXPECT_EQ(namen(R"(\blesarten::gleichungMitE\b)"),
+              (std::set<QString>{QStringLiteral("algebra/Form12.cpp"), QStringLiteral("algebra/Form8.cpp")}));
+    EXPECT_EQ(kxtest::aufrufeInDenQuellen(QRegularExpression(QStringLiteral(R"(\blesarten::gleichung(MitE)?\b)"))),
+              kxtest::aufrufeInDenQuellen(QRegularExpression(
+                  QStringLiteral(R"(\bgleichungLesen\([^;]*?\blesarten::gleichung(MitE)?\b)"))));
     std::map<QString, int> maske = kxtest::aufrufeInDenQuellen(
         QRegularExpression(QStringLiteral(R"(\b(funktionswoerterMaskieren|getipptenTermLesen)\()")));
     for (const QString& f : kGleichungsfenster)
@@ -309,6 +320,86 @@ TEST_F(GleichungssenderTest, JedesFensterLoestDieGeleseneGleichung)
             EXPECT_TRUE(gleich(z.loesungen, {f.loesungen.back()})) << "System: " << z.text.toStdString();
             EXPECT_EQ(z.buchstaben, b);
         }
+    }
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
+}
+
+// A lone e is what the window computes with: Euler's number in the windows
+// that search with the evaluator ("beliebig" and the system), where E is
+// never a letter; a letter like any other in the windows of the equation
+// programs. Each window's check reads it the same way, so that what the
+// window shows is what its check read: 2,718282 from the searches; from the
+// programs e's own value, and the refusal of a second letter where e is
+// one beside x, as for any other letter.
+TEST_F(GleichungssenderTest, EinEinzelnesEIstWasDasFensterRechnet)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral(KX_GLYPHA), bin.filePath("glypha")));
+    ASSERT_TRUE(QFile::link(QStringLiteral(KX_AEQUOR), bin.filePath("aequor")));
+    ASSERT_TRUE(QFile::link(QStringLiteral(KX_EQSOLVA), bin.filePath("eqsolva")));
+    const double e = std::exp(1.0);
+    const auto gleich = [](const std::vector<double>& gezeigt, const std::vector<double>& erwartet) {
+        if (gezeigt.size() != erwartet.size())
+            return false;
+        for (size_t i = 0; i < gezeigt.size(); ++i)
+            if (std::fabs(gezeigt[i] - erwartet[i]) > 1.5e-6)
+                return false;
+        return true;
+    };
+    const struct {
+        const char* gleichung;
+        char buchstabe;
+        double loesung;
+    } suche[] = {
+        {"x = e", 'x', e},
+        {"2t = e", 't', e / 2},
+        {"e^x = e", 'x', 1},
+        {"t = 1/e", 't', 1 / e},
+        {"(e) = x", 'x', e},
+    };
+    for (const bool englisch : {false, true}) {
+        kxtest::LocaleWahl zahlen{englisch ? QLocale::c() : kxtest::deutsch()};
+        kxtest::spracheSetzen(englisch ? QStringLiteral("english") : QStringLiteral("german"));
+        form3.reset();
+        form16.reset();
+        for (const auto& f : suche) {
+            const QString g = QString::fromUtf8(f.gleichung);
+            const QString b(QLatin1Char(f.buchstabe));
+            SCOPED_TRACE(std::string(f.gleichung) + (englisch ? " english" : " german"));
+            Gezeigt z = form12Loesen(g);
+            EXPECT_TRUE(gleich(z.loesungen, {f.loesung})) << "beliebig: " << z.text.toStdString();
+            EXPECT_EQ(z.buchstaben, b);
+            z = form8Loesen(g, QStringLiteral("1"));
+            EXPECT_TRUE(gleich(z.loesungen, {f.loesung})) << "System: " << z.text.toStdString();
+            EXPECT_EQ(z.buchstaben, b);
+        }
+
+        SCOPED_TRACE(englisch ? "english" : "german");
+        // "numerisch" and "Berechnen": e is the equation's letter.
+        Gezeigt z = form3Senden(QStringLiteral("e = 4"), 2);
+        EXPECT_TRUE(gleich(z.loesungen, {4})) << z.text.toStdString();
+        EXPECT_EQ(z.buchstaben, QStringLiteral("e"));
+        z = form3Senden(QStringLiteral("2e - 1 = 7"), 1);
+        EXPECT_TRUE(gleich(z.loesungen, {4})) << z.text.toStdString();
+        EXPECT_EQ(z.buchstaben, QStringLiteral("e"));
+        // Beside x, e is a second letter, refused as y is.
+        const QString zweiBuchstaben = form3Senden(QStringLiteral("x = y"), 2).text;
+        EXPECT_FALSE(zweiBuchstaben.isEmpty());
+        EXPECT_EQ(form3Senden(QStringLiteral("x = e"), 2).text, zweiBuchstaben);
+        EXPECT_EQ(form3Senden(QStringLiteral("x = e"), 1).text, zweiBuchstaben);
+        // Two linear equations in x and e.
+        if (!form16) {
+            form16 = std::make_unique<Form16>();
+            form16->show();
+        }
+        tippen(form16->text1(), QStringLiteral("x + e = 3"));
+        tippen(form16->text2(), QStringLiteral("x - e = 1"));
+        QTest::mouseClick(form16->command(3), Qt::LeftButton);
+        EXPECT_TRUE(fertig("Form16"));
+        z = gezeigteLoesungen(form16->text3Inhalt(), form16->text3Inhalt());
+        ASSERT_EQ(z.buchstaben.size(), 2) << z.text.toStdString();
+        const qsizetype x = z.buchstaben.indexOf(u'x'), ee = z.buchstaben.indexOf(u'e');
+        ASSERT_TRUE(x >= 0 && ee >= 0) << z.text.toStdString();
+        EXPECT_TRUE(gleich({z.loesungen[size_t(x)], z.loesungen[size_t(ee)]}, {2, 1})) << z.text.toStdString();
     }
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
 }

@@ -310,6 +310,81 @@ TEST_F(GeoZahlfelder, Vektoren)
     });
 }
 
+// The angle the vector window writes ("63,43°") reads back in degrees once
+// a swap moves it into p or q, as does an angle typed with its degree sign;
+// a term with pi and a degree sign is refused naming the box, while pi
+// without one stays the coordinate it is.
+TEST_F(GeoZahlfelder, VektorenLesenIhrenWinkelZurueck)
+{
+    ueberall([this] {
+        auto* f = qobject_cast<Form5*>(Fensterregister::instanz().zeigen(QStringLiteral("Form5")));
+        ASSERT_NE(f, nullptr);
+        auto setzen = [f](int n, const char* text) { f->text(n)->setText(QString::fromUtf8(text)); };
+        auto r = [f](int i) { return geoWert(f->text(9 + i)); };
+        const QString grad(QChar(0x00B0));
+
+        // The angle of (1, 0, 0) and (1, 2, 0), shown to two decimals.
+        const double winkel = std::round(std::atan(2.0) * 180 / M_PI * 100) / 100;
+        // swap(r,p) with p = (1, 0, 0), q = (1, 2, 0); swap(r,q) the other
+        // way round: the box of x of (1, 0, 0), the boxes of x and y of the
+        // other vector.
+        for (const auto& [eins, x, y, tausch] : {std::tuple{1, 8, 7, 7}, {8, 1, 2, 8}}) {
+            SCOPED_TRACE(tausch == 7 ? "swap(r,p)" : "swap(r,q)");
+            for (const int n : {1, 2, 3, 6, 7, 8})
+                f->text(n)->clear();
+            setzen(eins, "1");
+            setzen(x, "1");
+            setzen(y, "2");
+            f->command(5)->click();
+            const QString gezeigt = f->text(9)->text();
+            ASSERT_TRUE(gezeigt.endsWith(grad)) << gezeigt.toStdString();
+            EXPECT_NEAR(kxtest::gezeigteZahl(gezeigt.chopped(1)), winkel, 1e-12);
+            // Into the box of the vector (1, 0, 0): its x becomes the angle,
+            // and the dot product with the other vector is that angle.
+            f->command(tausch)->click();
+            EXPECT_EQ(f->text(eins)->text(), gezeigt);
+            f->command(4)->click();
+            EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+            EXPECT_NEAR(r(0), winkel, 1e-12);
+        }
+
+        // Typed into p1, with q = (1, 2, 0).
+        for (const int n : {1, 2, 3, 6, 7, 8})
+            f->text(n)->clear();
+        setzen(8, "1");
+        setzen(7, "2");
+        for (const auto& [text, wert] : {std::pair{"60\u00B0", 60.0}, {" 22,5\u00B0 ", 22.5}, {"180/3\u00B0", 60.0},
+                                         {"pi/3", kGeoPi / 3}, {"60", 60.0}}) {
+            SCOPED_TRACE(text);
+            setzen(1, text);
+            f->command(4)->click();
+            EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+            EXPECT_NEAR(r(0), wert, 1e-9);
+        }
+        const bool englisch = englischeOberflaeche();
+        for (const char* text : {"pi/3\u00B0", "2pi\u00B0"}) {
+            SCOPED_TRACE(text);
+            meldungen.clear();
+            setzen(1, text);
+            f->command(4)->click();
+            const QString t = QString::fromUtf8(text);
+            EXPECT_EQ(meldungen, QStringList{englisch ? QStringLiteral("p1: \"%1\" is not a number in degrees.").arg(t)
+                                                      : QString::fromUtf8("p1: \u201E%1\u201C ist keine Zahl in Grad.").arg(t)});
+            EXPECT_NEAR(r(0), 60, 1e-9);
+        }
+        for (const char* text : {"60\u00B0\u00B0", "\u00B060"}) {
+            SCOPED_TRACE(text);
+            meldungen.clear();
+            setzen(1, text);
+            f->command(4)->click();
+            EXPECT_EQ(meldungen, QStringList{geoMeldung("p1", text)});
+            EXPECT_NEAR(r(0), 60, 1e-9);
+        }
+        Fensterregister::instanz().schliessen(QStringLiteral("Form5"));
+        QApplication::processEvents();
+    });
+}
+
 TEST_F(GeoZahlfelder, PunkteGeradenUndEbenen)
 {
     ueberall([this] {

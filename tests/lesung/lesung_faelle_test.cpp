@@ -275,7 +275,7 @@ TEST(LesungFaelle, GleichungenInEinemBuchstabenHabenIhreWurzeln)
         [&] {
         konstanteSetzen(f.konstante, f.definition);
         const QString g = QString::fromLatin1(f.gleichung);
-        const Gleichungslesung l = gleichungLesen(g);
+        const Gleichungslesung l = gleichungLesen(g, lesarten::gleichung);
         konstanteSetzen(nullptr, nullptr);
         ASSERT_FALSE(l.ablehnung) << l.ablehnung->text(false).toStdString();
         const Gleichungssendung s = aequorSendung(l.gleichung);

@@ -50,10 +50,10 @@ struct Gleichungsantwort {
     std::vector<std::string> zeilen; // the program's answer
 };
 
-Gleichungsantwort gleichungSenden(const QString& gleichung)
+Gleichungsantwort gleichungSenden(const QString& gleichung, const Lesart& lesart)
 {
     Gleichungsantwort a;
-    const Gleichungslesung l = gleichungLesen(gleichung);
+    const Gleichungslesung l = gleichungLesen(gleichung, lesart);
     if (l.ablehnung) {
         a.ablehnung = l.ablehnung->text(englischeOberflaeche());
         return a;
@@ -88,7 +88,7 @@ std::optional<Weg> wegVon(std::string_view eintrag)
         {"parameter", Weg::Reell},  {"polar", Weg::Reell},         {"schar", Weg::Reell},
         {"dynamik", Weg::Reell},    {"zweiVariablen", Weg::Reell}, {"komplex", Weg::Komplex},
         {"gleichung", Weg::Gleichung}, {"definition", Weg::Reell}, {"notiz", Weg::Reell},
-        {"zahl", Weg::Zahlfeld},    {"zahlInGrad", Weg::Zahlfeld},
+        {"zahl", Weg::Zahlfeld},    {"zahlInGrad", Weg::Zahlfeld}, {"gleichungMitE", Weg::Gleichung},
     };
     for (const auto& [name, weg] : wege)
         if (name == eintrag)
@@ -843,32 +843,38 @@ namespace lesung {
 // and the program's roots are the known ones.
 void gleichungPruefen(const Gleichungsfall& g, bool mitKonstante)
 {
-    konstantenSetzen(false);
-    if (mitKonstante) {
-        ShellZustand& z = shellZustand();
-        for (const char c : g.text)
-            if (std::isalpha(static_cast<unsigned char>(c)) && std::string("abkrtuxzABKRTUXZ").find(c) != std::string::npos)
-                z.nutzerNamen[1] = QString(QChar::fromLatin1(c));
-        z.nutzerDefinitionen[1] = QStringLiteral("5");
+    // Each entry of equations: the generated equations hold no lone e, so
+    // every entry reads them alike.
+    for (const Sprache& sprache : sprachen(Weg::Gleichung)) {
+        konstantenSetzen(false);
+        if (mitKonstante) {
+            ShellZustand& z = shellZustand();
+            for (const char c : g.text)
+                if (std::isalpha(static_cast<unsigned char>(c))
+                    && std::string("abkrtuxzABKRTUXZ").find(c) != std::string::npos)
+                    z.nutzerNamen[1] = QString(QChar::fromLatin1(c));
+            z.nutzerDefinitionen[1] = QStringLiteral("5");
+        }
+        const Gleichungsantwort a = gleichungSenden(QString::fromLatin1(g.text.c_str()), *sprache.lesart);
+        konstantenSetzen(false);
+        const std::string wer = std::string(sprache.name) + ": \"" + g.text + "\"";
+        if (!a.ablehnung.isEmpty())
+            RC_FAIL(wer + " refused: " + a.ablehnung.toStdString());
+        RC_ASSERT(a.variablen == 1);
+        std::vector<long double> loesungen;
+        for (const std::string& zeile : a.zeilen) {
+            const size_t gleich = zeile.find(" = ");
+            if (gleich == std::string::npos)
+                RC_FAIL(wer + ": " + zeile);
+            loesungen.push_back(gelesen(zeile.substr(gleich + 3)));
+        }
+        RC_ASSERT(loesungen.size() == g.wurzeln.size());
+        std::vector<long double> soll = g.wurzeln;
+        std::sort(soll.begin(), soll.end());
+        for (size_t i = 0; i < soll.size(); ++i)
+            if (std::fabs(loesungen[i] - soll[i]) > 1e-5L * (1 + std::fabs(soll[i])))
+                RC_FAIL(wer + ": root " + dezimal(soll[i]) + ", the program " + dezimal(loesungen[i]));
     }
-    const Gleichungsantwort a = gleichungSenden(QString::fromLatin1(g.text.c_str()));
-    konstantenSetzen(false);
-    if (!a.ablehnung.isEmpty())
-        RC_FAIL("\"" + g.text + "\" refused: " + a.ablehnung.toStdString());
-    RC_ASSERT(a.variablen == 1);
-    std::vector<long double> loesungen;
-    for (const std::string& zeile : a.zeilen) {
-        const size_t gleich = zeile.find(" = ");
-        if (gleich == std::string::npos)
-            RC_FAIL("\"" + g.text + "\": " + zeile);
-        loesungen.push_back(gelesen(zeile.substr(gleich + 3)));
-    }
-    RC_ASSERT(loesungen.size() == g.wurzeln.size());
-    std::vector<long double> soll = g.wurzeln;
-    std::sort(soll.begin(), soll.end());
-    for (size_t i = 0; i < soll.size(); ++i)
-        if (std::fabs(loesungen[i] - soll[i]) > 1e-5L * (1 + std::fabs(soll[i])))
-            RC_FAIL("\"" + g.text + "\": root " + dezimal(soll[i]) + ", the program " + dezimal(loesungen[i]));
 }
 
 } // namespace lesung

@@ -268,8 +268,10 @@ TEST_P(ZahlfeldLocale, DieWoerterDesFeldesSindFelderSeinesEintrags)
 
 // A box in degrees takes one degree sign after its number or term, under
 // every policy of degrees; pi stays refused with it, a second sign or a
-// sign elsewhere is no number, and a box of no unit takes none. Each
-// refusal names the box and quotes the text as typed.
+// sign elsewhere is no number, and a box of no unit takes none. A box of
+// numbers that may hold an angle reads the same, but a term with pi and
+// no degree sign is the number it is there. Each refusal names the box and
+// quotes the text as typed.
 TEST_P(ZahlfeldLocale, EinWinkelfeldNimmtEinGradzeichen)
 {
     const QString grad(QChar(0x00B0));
@@ -289,15 +291,21 @@ TEST_P(ZahlfeldLocale, EinWinkelfeldNimmtEinGradzeichen)
     };
     int gradpolitiken = 0;
     for (const Feldpolitik* p : politik::alle) {
-        if (p->einheit != Feldpolitik::Einheit::Grad || p->sonst == Feldpolitik::Sonst::FuehrendeZahl)
+        if (p->einheit == Feldpolitik::Einheit::Keine || p->sonst == Feldpolitik::Sonst::FuehrendeZahl)
             continue;
         ++gradpolitiken;
+        const bool auchZahl = p->einheit == Feldpolitik::Einheit::ZahlOderGrad;
         for (const bool englisch : {false, true}) {
             kxtest::spracheSetzen(englisch ? QStringLiteral("english") : QStringLiteral("german"));
             for (const auto& f : faelle) {
                 SCOPED_TRACE(std::string(p->name) + " " + f.text + (englisch ? " english" : " german"));
                 const QString text = QString::fromUtf8(f.text);
                 const Feldzahl z = feldzahl(QStringLiteral("gamma"), text, *p);
+                if (auchZahl && f.art == Feldzahl::Art::Bogenmass && !text.contains(grad)) {
+                    EXPECT_TRUE(z.gelesen());
+                    EXPECT_NEAR(z.wert(), 3.14159 / 3, 1e-12);
+                    continue;
+                }
                 EXPECT_EQ(z.art(), f.art);
                 if (f.wert) {
                     EXPECT_DOUBLE_EQ(z.wert(), *f.wert);
@@ -314,7 +322,7 @@ TEST_P(ZahlfeldLocale, EinWinkelfeldNimmtEinGradzeichen)
         }
     }
     kxtest::spracheSetzen(QStringLiteral("german"));
-    EXPECT_GE(gradpolitiken, 1);
+    EXPECT_GE(gradpolitiken, 2);
     // A box of no unit reads no degree sign.
     for (const Feldpolitik* p : politik::alle)
         if (p->einheit == Feldpolitik::Einheit::Keine && p->sonst == Feldpolitik::Sonst::Abweisen)
