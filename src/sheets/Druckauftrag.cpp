@@ -298,6 +298,16 @@ QPointF Seitenrekorder::pixelJeEinheit() const
     return seite_->pixelJeEinheit();
 }
 
+std::optional<QSize> Seitenrekorder::bildpixel() const
+{
+    return seite_->bildpixel();
+}
+
+double Seitenrekorder::aufloesung() const
+{
+    return seite_->aufloesung();
+}
+
 bool Seitenrekorder::nurDasBildZaehlt() const
 {
     return seite_->nurDasBildZaehlt();

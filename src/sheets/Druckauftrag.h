@@ -96,6 +96,8 @@ public:
     void loeschenUndFuellen(QPointF a, QPointF b, const QColor& c) override;
 
     QPointF pixelJeEinheit() const override;
+    std::optional<QSize> bildpixel() const override;
+    double aufloesung() const override;
     bool nurDasBildZaehlt() const override;
     std::optional<QLine> linienpixel(QPointF von, QPointF bis) const override;
     std::optional<QColor> pixelLesen(QPointF p) const override;
