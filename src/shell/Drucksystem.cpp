@@ -51,6 +51,16 @@ public:
     }
 };
 
+// The service beside a Canvasdruck, which takes every job: it names no
+// printer, builds none and offers no PDF file.
+class Ohnedienst final : public Druckdienst {
+public:
+    Druckerliste liste() override { return {}; }
+    std::unique_ptr<QPrinter> drucker() override { return nullptr; }
+    bool senden(QPainter&) override { return false; }
+    QString pdfdatei(QWidget*, const QString&, const QString&) override { return {}; }
+};
+
 // The print system the windows reach: the one made last of those that live.
 Drucksystem*& aktuellesDrucksystem()
 {
@@ -110,7 +120,7 @@ Drucksystem::Drucksystem(std::shared_ptr<Druckdienst> dienst, std::chrono::milli
     aktuellesDrucksystem() = this;
 }
 
-Drucksystem::Drucksystem(std::shared_ptr<Canvasdruck> seiten) : Drucksystem(systemDruckdienst())
+Drucksystem::Drucksystem(std::shared_ptr<Canvasdruck> seiten) : Drucksystem(std::make_shared<Ohnedienst>())
 {
     seiten_ = std::move(seiten);
 }

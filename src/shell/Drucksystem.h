@@ -108,7 +108,7 @@ public:
     // made last, of those that live).
     explicit Drucksystem(std::shared_ptr<Druckdienst> dienst, std::chrono::milliseconds frist = druckerFrist);
     // A print system whose jobs go to the canvases of seiten; it asks the
-    // system nothing.
+    // system nothing (its list names no printer).
     explicit Drucksystem(std::shared_ptr<Canvasdruck> seiten);
     // Waits for the questions still out at most the deadline; one that has
     // not come back by then is left to its thread, which holds what it uses.
