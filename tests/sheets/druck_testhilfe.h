@@ -1,7 +1,9 @@
 #pragma once
 // Print jobs for tests: into numbered PDF files of a temporary folder, onto
 // recording canvases whose entries are kept per job, or on a system without
-// a printer into the PDF file that stands in for one.
+// a printer into the PDF file that stands in for one. Each helper owns the
+// print system the printouts ask while it lives, and catches the warnings
+// they show through the program's boxes.
 #include "render/Canvas.h"
 #include "sheets/Druckauftrag.h"
 #include "shell/Druckausgabe.h"
