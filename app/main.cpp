@@ -48,10 +48,16 @@ int main(int argc, char** argv)
 
     kx::alleFensterEintragen();
 
-    kx::MDIForm1 hauptfenster;
-    QObject::connect(&hauptfenster, &kx::MDIForm1::beendet, &app, &QApplication::quit);
-    hauptfenster.Programmstart();
-    hauptfenster.show();
-    kx::willkommenBeimErstenStart();
-    return drucksystem.programmende(app.exec());
+    int code = 0;
+    {
+        kx::MDIForm1 hauptfenster;
+        QObject::connect(&hauptfenster, &kx::MDIForm1::beendet, &app, &QApplication::quit);
+        hauptfenster.Programmstart();
+        hauptfenster.show();
+        kx::willkommenBeimErstenStart();
+        code = app.exec();
+    }
+    // The main window and its windows are gone, and with them what they
+    // write as they close.
+    return drucksystem.programmende(code);
 }

@@ -17,7 +17,7 @@ namespace {
 
 BildCanvas* blattCanvas(int s)
 {
-    return qobject_cast<BildCanvas*>(zielCanvas(s));
+    return renderZustand().ziele.bild(s);
 }
 
 } // namespace

@@ -249,16 +249,16 @@ std::optional<QRectF> massstabBereich(const Canvas& c)
     return box;
 }
 
-// The size of a device pixel in user units: a picture and a page tell theirs;
-// any other device has more than 16 across.
+// The size of a device pixel in user units: a picture tells its pixels, a
+// page its resolution with the pixels per unit; a canvas without a device
+// has more than 16 across.
 double pixelgroesse(const Canvas& c, const QRectF& box)
 {
     double proPixel = std::max(box.width(), box.height()) / 16;
-    if (const auto* bild = dynamic_cast<const BildCanvas*>(&c)) {
-        const QSize g = bild->groesse();
-        if (g.width() > 0 && g.height() > 0)
-            proPixel = std::max(box.width() / g.width(), box.height() / g.height());
-    } else if (dynamic_cast<const DruckerCanvas*>(&c)) {
+    if (const std::optional<QSize> g = c.bildpixel()) {
+        if (g->width() > 0 && g->height() > 0)
+            proPixel = std::max(box.width() / g->width(), box.height() / g->height());
+    } else if (c.aufloesung() > 0) {
         const QPointF s = c.pixelJeEinheit();
         const double dichte = std::min(std::fabs(s.x()), std::fabs(s.y()));
         if (dichte > 0 && std::isfinite(dichte))

@@ -9,6 +9,13 @@ void Zielregister::anmelden(Zeichenziel z, Canvas* c, Blattvorbereitung vorberei
     eintraege_[size_t(z)] = {QPointer<Canvas>(c), std::move(vorbereitung)};
 }
 
+void Zielregister::anmelden(Zeichenziel z, BildCanvas* c, Blattvorbereitung vorbereitung)
+{
+    anmelden(z, static_cast<Canvas*>(c), std::move(vorbereitung));
+    if (istPixelziel(z))
+        eintraege_[size_t(z)].bild = c;
+}
+
 void Zielregister::abmelden(Zeichenziel z)
 {
     if (istPixelziel(z))
@@ -27,6 +34,13 @@ Canvas* Zielregister::canvas(Zeichenziel z) const
     if (!istPixelziel(z))
         return nullptr;
     return eintraege_[size_t(z)].canvas.data();
+}
+
+BildCanvas* Zielregister::bild(Zeichenziel z) const
+{
+    if (!istPixelziel(z))
+        return nullptr;
+    return eintraege_[size_t(z)].bild.data();
 }
 
 const Blattvorbereitung& Zielregister::vorbereitung(Zeichenziel z) const

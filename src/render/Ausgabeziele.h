@@ -89,11 +89,16 @@ using Blattvorbereitung = std::function<void(int ex, int ey, bool ueberzeichnen)
 class Zielregister {
 public:
     void anmelden(Zeichenziel z, Canvas* c, Blattvorbereitung vorbereitung = {});
+    // A window's picture: the target's canvas and its picture (bild()).
+    void anmelden(Zeichenziel z, BildCanvas* c, Blattvorbereitung vorbereitung = {});
     void abmelden(Zeichenziel z);
     // Removes the canvas from every target it is registered for.
     void abmelden(Canvas* c);
     // The canvas of a pixel target, or nullptr when that target is not open.
     Canvas* canvas(Zeichenziel z) const;
+    // The picture of a target whose window registered one, for what only a
+    // picture has (its pixels, its background layer); nullptr otherwise.
+    BildCanvas* bild(Zeichenziel z) const;
     // The preparation hook of a sheet target (empty when none).
     const Blattvorbereitung& vorbereitung(Zeichenziel z) const;
     void leeren();
@@ -102,6 +107,7 @@ private:
     struct Eintrag {
         QPointer<Canvas> canvas;
         Blattvorbereitung vorbereitung;
+        QPointer<BildCanvas> bild;
     };
     std::array<Eintrag, 9> eintraege_{}; // index = target code 1..8
 };

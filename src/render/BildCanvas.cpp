@@ -44,6 +44,12 @@ void BildCanvas::groesseSetzen(QSize groesse)
     aenderungMelden();
 }
 
+double BildCanvas::aufloesung() const
+{
+    // A picture keeps its resolution in dots per metre.
+    return bild_.dotsPerMeterX() * 0.0254;
+}
+
 void BildCanvas::massstabSetzen(const Massstab& m)
 {
     Canvas::massstabSetzen(m);

@@ -24,6 +24,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QVector>
 
@@ -142,6 +143,15 @@ public:
     // Device pixels per user unit along x and y (signed; 1 on a surface
     // without a device). Arcs are cut into pieces by their length in pixels.
     virtual QPointF pixelJeEinheit() const { return {1, 1}; }
+
+    // What a renderer needs of the device beneath, asked here rather than
+    // of the canvas's class. The size in device pixels of a picture that the
+    // scale spans whole; nothing on a page (its scale holds within the
+    // margins) and on a canvas without a device.
+    virtual std::optional<QSize> bildpixel() const { return std::nullopt; }
+    // The device's resolution in dots per inch; 0 on a canvas without a
+    // device.
+    virtual double aufloesung() const { return 0; }
 
     // The colour that clearing fills with.
     virtual void hintergrundfarbeSetzen(const QColor& c) = 0;
@@ -306,6 +316,8 @@ public:
     void strichbreiteSetzen(int breite) override { Canvas::strichbreiteSetzen(breite); }
     void hintergrundfarbeSetzen(const QColor& c) override { Canvas::hintergrundfarbeSetzen(c); }
     QPointF pixelJeEinheit() const override { return {skalaX_, skalaY_}; }
+    std::optional<QSize> bildpixel() const override { return groesse(); }
+    double aufloesung() const override;
     void linie(QPointF von, QPointF bis, const QColor& c) override;
     void linien(std::span<const QLineF> strecken, const QColor& c) override;
     void streckenzug(std::span<const QPointF> punkte, std::span<const unsigned char> verbunden,
@@ -422,6 +434,8 @@ public:
     void strichbreiteSetzen(int breite) override { Canvas::strichbreiteSetzen(breite); }
     void hintergrundfarbeSetzen(const QColor& c) override { Canvas::hintergrundfarbeSetzen(c); }
     QPointF pixelJeEinheit() const override { return {skalaX(), skalaY()}; }
+    std::optional<QSize> bildpixel() const override { return std::nullopt; }
+    double aufloesung() const override;
     void linie(QPointF von, QPointF bis, const QColor& c) override;
     // The same lines, each run that joins end to start as one polyline.
     void linien(std::span<const QLineF> strecken, const QColor& c) override;
@@ -525,6 +539,9 @@ public:
     void text(QPointF pos, const QString& s, const Schrift& f, const QColor& c) override;
     void loeschen() override;
     void loeschenUndFuellen(QPointF a, QPointF b, const QColor& c) override { Canvas::loeschenUndFuellen(a, b, c); }
+    // What it records has no device: no pixels, no resolution.
+    std::optional<QSize> bildpixel() const override { return std::nullopt; }
+    double aufloesung() const override { return 0; }
 
     const std::vector<Eintrag>& eintraege() const { return eintraege_; }
     // The entries of one kind, in drawing order.

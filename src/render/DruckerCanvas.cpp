@@ -76,6 +76,12 @@ void DruckerCanvas::massstabSetzen(const Massstab& m)
     Canvas::massstabSetzen(m);
 }
 
+double DruckerCanvas::aufloesung() const
+{
+    const QPaintDevice* geraet = maler_ ? maler_->device() : nullptr;
+    return geraet ? geraet->logicalDpiX() : 0;
+}
+
 double DruckerCanvas::skalaX() const
 {
     return massstabGesetzt_ ? seite_.width() / massstab_.breite() : 1.0;

@@ -52,15 +52,14 @@ QPolygonF ellipsenbogen(QPointF m, double hx, double hy, double von, double bis)
 
 double geraetVerhaeltnis(const Canvas& c)
 {
-    const auto* bild = dynamic_cast<const BildCanvas*>(&c);
-    if (!bild)
+    const std::optional<QSize> s = c.bildpixel();
+    if (!s)
         return 1;
-    const Massstab& m = bild->massstab();
-    const QSize s = bild->groesse();
-    if (m.breite() == 0 || m.hoehe() == 0 || s.width() <= 0 || s.height() <= 0)
+    const Massstab& m = c.massstab();
+    if (m.breite() == 0 || m.hoehe() == 0 || s->width() <= 0 || s->height() <= 0)
         return 1;
-    const double sx = s.width() / m.breite();
-    const double sy = s.height() / m.hoehe();
+    const double sx = s->width() / m.breite();
+    const double sy = s->height() / m.hoehe();
     return std::fabs(sx) > 0 ? std::fabs(sy / sx) : 1;
 }
 

@@ -31,8 +31,8 @@ QPointF ellipsenHalbachsen(double radius, double seitenverhaeltnis, double gerae
 // from the positive x direction), close enough for the size to look smooth.
 QPolygonF ellipsenbogen(QPointF mitte, double hx, double hy, double von, double bis);
 
-// The vertical scale of a canvas divided by its horizontal scale (1 for a
-// canvas that is not a picture).
+// The vertical scale of a canvas divided by its horizontal scale, as its
+// picture's pixels have it (1 on a page and on a canvas without pixels).
 double geraetVerhaeltnis(const Canvas& c);
 
 // Draws one shape. x1, y1: the press point (the centre of a circle);

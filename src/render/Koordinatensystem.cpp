@@ -312,7 +312,7 @@ void KoordinatensystemZeichnen(double& u, double& r, double xo, double yo, int e
     }
     if (istPixelziel(z)) {
         if (Canvas* c = zielCanvas(z)) {
-            if (auto* b = qobject_cast<BildCanvas*>(c); b && z == ziel::bericht)
+            if (BildCanvas* b = z == ziel::bericht ? renderZustand().ziele.bild(z) : nullptr)
                 berichtsbildZeichnen(*b, einheitSicher(u), einheitSicher(r), xo, yo, ex, ey);
             else
                 pixelzielZeichnen(*c, einheitSicher(u), einheitSicher(r), xo, yo, ex, ey, z);

@@ -2,10 +2,10 @@
 
 #include "render/Ausgabeziele.h"
 #include "sheets/Dateiabfrage.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "common/Oberflaechensprache.h"
 
-#include <QMessageBox>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -50,25 +50,6 @@ std::vector<std::remove_const_t<T>> kopie(std::span<T> s)
     return {s.begin(), s.end()};
 }
 
-// Empty: the default printer.
-Druckerfabrik& fabrik()
-{
-    static Druckerfabrik f;
-    return f;
-}
-
-Druckmeldung& meldung()
-{
-    static Druckmeldung m;
-    return m;
-}
-
-Druckerpruefung& pruefung()
-{
-    static Druckerpruefung p = [] { return true; };
-    return p;
-}
-
 QString nimmtNichtAnText()
 {
     return englischeOberflaeche() ? QStringLiteral("the printer does not accept the job")
@@ -91,7 +72,7 @@ QString druckTitel(QWidget* eltern, const QString& titel)
 } // namespace
 
 // Where the pages of one printout go: the default printer, opened once for
-// all its copies, or the factory that replaces it.
+// all its copies, or the canvases of the print system's Canvasdruck.
 class Druckziel {
 public:
     // nullptr after telling the user why, or without a word when the user
@@ -99,8 +80,9 @@ public:
     static std::shared_ptr<Druckziel> oeffnen(QWidget* eltern, const QString& titel)
     {
         auto z = std::make_shared<Druckziel>();
-        if (fabrik()) {
-            if (!druckerVorhanden()) {
+        z->seiten_ = drucksystem().canvasdruck();
+        if (z->seiten_) {
+            if (!z->seiten_->vorhanden()) {
                 druckMelden(eltern, keinDruckerText());
                 return nullptr;
             }
@@ -119,12 +101,12 @@ public:
 
     // True when the pages go to the default printer: what one page draws
     // can be kept and drawn again on the next.
-    bool wiederholbar() const { return ausgabe_ != nullptr; }
+    bool wiederholbar() const { return !seiten_; }
 
     std::unique_ptr<Canvas> seite(const Druckvorgaben& v, QString* grund)
     {
-        if (!ausgabe_)
-            return fabrik()(v, grund);
+        if (seiten_)
+            return seiten_->seite(v, grund);
         if (ausgabe_->antwortetNicht()) {
             *grund = druckerAntwortetNichtText(Druckfrage::Auftrag);
             return nullptr;
@@ -151,6 +133,7 @@ public:
     }
 
 private:
+    Canvasdruck* seiten_ = nullptr;
     std::unique_ptr<Druckausgabe> ausgabe_;
 };
 
@@ -298,6 +281,16 @@ QPointF Seitenrekorder::pixelJeEinheit() const
     return seite_->pixelJeEinheit();
 }
 
+std::optional<QSize> Seitenrekorder::bildpixel() const
+{
+    return seite_->bildpixel();
+}
+
+double Seitenrekorder::aufloesung() const
+{
+    return seite_->aufloesung();
+}
+
 bool Seitenrekorder::nurDasBildZaehlt() const
 {
     return seite_->nurDasBildZaehlt();
@@ -362,27 +355,6 @@ std::unique_ptr<Canvas> druckerCanvas(std::unique_ptr<QPrinter> drucker, const D
     return c;
 }
 
-void setzeDruckerfabrik(Druckerfabrik f)
-{
-    fabrik() = std::move(f);
-}
-
-void setzeDruckerpruefung(Druckerpruefung p)
-{
-    pruefung() = p ? std::move(p) : Druckerpruefung([] { return true; });
-}
-
-void druckerZuruecksetzen()
-{
-    setzeDruckerfabrik({});
-    setzeDruckerpruefung({});
-}
-
-bool druckerVorhanden()
-{
-    return pruefung()();
-}
-
 Druckjob::Druckjob(std::shared_ptr<Druckziel> ziel, std::unique_ptr<Canvas> c, QWidget* eltern, bool schliesstAb)
     : ziel_(std::move(ziel)), canvas_(std::move(c)), eltern_(eltern), schliesstAb_(schliesstAb)
 {
@@ -415,18 +387,9 @@ QString zuVieleKopienText()
                       : QStringLiteral("Bitte höchstens %1 Kopien angeben.").arg(maxKopien);
 }
 
-void setzeDruckmeldung(Druckmeldung m)
-{
-    meldung() = std::move(m);
-}
-
 void druckMelden(QWidget* eltern, const QString& text)
 {
-    if (meldung()) {
-        meldung()(eltern, text);
-        return;
-    }
-    QMessageBox::warning(eltern, QStringLiteral("Kurvanix"), text);
+    warnen(eltern, QStringLiteral("Kurvanix"), text);
 }
 
 std::unique_ptr<Druckjob> druckjobOderMeldung(QWidget* eltern, const Druckvorgaben& v, const QString& titel)

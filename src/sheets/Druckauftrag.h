@@ -9,8 +9,8 @@
 // copies as its pages. The copies of a printout repeat the first
 // copy's page, which alone is drawn: the page recorder keeps its calls.
 //
-// Where jobs go is replaceable: tests print into PDF files or onto a
-// recording canvas, and tell the dialogs whether a printer is there.
+// Where jobs go is the application's print system's (shell/Drucksystem.h):
+// tests own one whose jobs go into PDF files or onto recording canvases.
 #include "render/Canvas.h"
 #include "shell/Druckausgabe.h"
 
@@ -27,13 +27,6 @@ class QPrinter;
 
 namespace kx {
 
-// Print quality as the dialogs choose it: -1 draft, -2 low, -3 medium,
-// -4 high.
-struct Druckvorgaben {
-    int qualitaet = -2;
-    bool querformat = false;
-};
-
 // The printer resolution (dots per inch) of a quality step; an unknown step
 // prints at the low resolution.
 int druckAufloesung(int qualitaet);
@@ -47,17 +40,6 @@ void druckerEinrichten(Druckausgabe& ausgabe, const Druckvorgaben& v);
 // printer; nullptr, and grund set, when it cannot begin.
 std::unique_ptr<Canvas> druckerCanvas(std::unique_ptr<QPrinter> drucker, const Druckvorgaben& v,
                                       QString* grund = nullptr);
-
-// What makes the canvas of a new job in place of the default printer, and
-// what tells whether that one is there (by default it is).
-using Druckerfabrik = std::function<std::unique_ptr<Canvas>(const Druckvorgaben&, QString* grund)>;
-using Druckerpruefung = std::function<bool()>;
-void setzeDruckerfabrik(Druckerfabrik fabrik);
-void setzeDruckerpruefung(Druckerpruefung pruefung);
-// Back to the default printer.
-void druckerZuruecksetzen();
-
-bool druckerVorhanden();
 
 // What was drawn on a page, call by call, to be drawn again on another.
 using Seitenaufnahme = std::vector<std::function<void(Canvas&)>>;
@@ -96,6 +78,8 @@ public:
     void loeschenUndFuellen(QPointF a, QPointF b, const QColor& c) override;
 
     QPointF pixelJeEinheit() const override;
+    std::optional<QSize> bildpixel() const override;
+    double aufloesung() const override;
     bool nurDasBildZaehlt() const override;
     std::optional<QLine> linienpixel(QPointF von, QPointF bis) const override;
     std::optional<QColor> pixelLesen(QPointF p) const override;
@@ -140,10 +124,8 @@ QString zuVieleKopienText();
 // The largest number of copies one print may ask for.
 inline constexpr int maxKopien = 99;
 
-// Tells the user why a print did not happen (a warning box over eltern by
-// default; tests catch the text).
-using Druckmeldung = std::function<void(QWidget* eltern, const QString& text)>;
-void setzeDruckmeldung(Druckmeldung meldung);
+// Tells the user why a print did not happen: a warning box over eltern,
+// asked through the program's boxes (shell/Rueckfrage.h).
 void druckMelden(QWidget* eltern, const QString& text);
 
 // Starts one job on the default printer, for a printout titled titel (the
@@ -158,11 +140,12 @@ std::unique_ptr<Druckjob> druckjobOderMeldung(QWidget* eltern, const Druckvorgab
 // while the counter does not exceed kopien, so 2.5 prints two); titel as
 // above. seite draws a page on the printer target's canvas: on the default
 // printer it draws the first copy's page only, which every further copy
-// repeats call by call; in place of the default printer it draws every page. Returns false after telling the user
-// when nothing could be printed: no printer, a job that does not start, more
-// copies than maxKopien, a PDF file that cannot be written; false and no
-// word when the user cancels the PDF file. Fewer than one copy prints
-// nothing and returns true.
+// repeats call by call; on the jobs' canvases of a Canvasdruck it draws
+// every page. Returns false after telling the user when nothing could be
+// printed: no printer, a job that does not start, more copies than
+// maxKopien, a PDF file that cannot be written; false and no word when the
+// user cancels the PDF file. Fewer than one copy prints nothing and returns
+// true.
 bool kopienDrucken(QWidget* eltern, double kopien, const Druckvorgaben& v, const std::function<void()>& seite,
                    const QString& titel = {});
 

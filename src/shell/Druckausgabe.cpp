@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QPageSize>
@@ -23,29 +22,6 @@
 namespace kx {
 
 namespace {
-
-QString dialogPdfdatei(QWidget* eltern, const QString& ordner, const QString& vorschlag)
-{
-    QFileDialog dlg(eltern);
-    dlg.setWindowTitle(englischeOberflaeche() ? QStringLiteral("Print to PDF") : QStringLiteral("Als PDF drucken"));
-    dlg.setDirectory(ordner);
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setFileMode(QFileDialog::AnyFile);
-    dlg.setNameFilters({QStringLiteral("PDF (*.pdf)")});
-    dlg.setDefaultSuffix(QStringLiteral("pdf"));
-    // The program asks its own overwrite question afterwards.
-    dlg.setOption(QFileDialog::DontConfirmOverwrite);
-    dlg.selectFile(vorschlag);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-        return {};
-    return dlg.selectedFiles().first();
-}
-
-Pdfdateiwahl& dateiwahl()
-{
-    static Pdfdateiwahl w = dialogPdfdatei;
-    return w;
-}
 
 // The marks that frame a PDF file and its cross-reference table.
 constexpr std::string_view pdfAnfang = "%PDF-";
@@ -235,11 +211,6 @@ QString pdfVorschlag(const QString& titel)
     return name + QStringLiteral(".pdf");
 }
 
-void setzePdfdateiwahl(Pdfdateiwahl wahl)
-{
-    dateiwahl() = wahl ? std::move(wahl) : Pdfdateiwahl(dialogPdfdatei);
-}
-
 namespace {
 
 // A printout on a system printer: every page is a job of its own, ended and
@@ -358,7 +329,7 @@ private:
 // (grund stays empty) or the file cannot be begun.
 std::unique_ptr<Druckausgabe> pdfausgabeOeffnen(QWidget* eltern, const QString& titel, QString* grund)
 {
-    QString pfad = dateiwahl()(eltern, arbeitsordner(), pdfVorschlag(titel));
+    QString pfad = drucksystem().pdfdatei(eltern, arbeitsordner(), pdfVorschlag(titel));
     if (pfad.isEmpty())
         return nullptr;
     pfad = QDir(arbeitsordner()).absoluteFilePath(pfad);

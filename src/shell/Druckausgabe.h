@@ -13,7 +13,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 
 class QPagedPaintDevice;
@@ -80,12 +79,5 @@ public:
 protected:
     Druckausgabe() = default;
 };
-
-// Where the PDF file of a printout goes: gets the parent window, the folder
-// and the suggested name, returns the chosen path (empty when the user
-// cancels). The overwrite question comes after it. Tests replace the save
-// dialog with this; an empty function brings the dialog back.
-using Pdfdateiwahl = std::function<QString(QWidget* eltern, const QString& ordner, const QString& vorschlag)>;
-void setzePdfdateiwahl(Pdfdateiwahl wahl);
 
 } // namespace kx

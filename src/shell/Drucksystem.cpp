@@ -1,5 +1,8 @@
 #include "shell/Drucksystem.h"
 
+#include "common/Oberflaechensprache.h"
+
+#include <QFileDialog>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -7,6 +10,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <future>
 
 namespace kx {
@@ -28,6 +32,33 @@ public:
     }
     std::unique_ptr<QPrinter> drucker() override { return std::make_unique<QPrinter>(QPrinter::HighResolution); }
     bool senden(QPainter& maler) override { return maler.end(); }
+    QString pdfdatei(QWidget* eltern, const QString& ordner, const QString& vorschlag) override
+    {
+        QFileDialog dlg(eltern);
+        dlg.setWindowTitle(englischeOberflaeche() ? QStringLiteral("Print to PDF")
+                                                  : QStringLiteral("Als PDF drucken"));
+        dlg.setDirectory(ordner);
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        dlg.setFileMode(QFileDialog::AnyFile);
+        dlg.setNameFilters({QStringLiteral("PDF (*.pdf)")});
+        dlg.setDefaultSuffix(QStringLiteral("pdf"));
+        // The program asks its own overwrite question afterwards.
+        dlg.setOption(QFileDialog::DontConfirmOverwrite);
+        dlg.selectFile(vorschlag);
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return {};
+        return dlg.selectedFiles().first();
+    }
+};
+
+// The service beside a Canvasdruck, which takes every job: it names no
+// printer, builds none and offers no PDF file.
+class Ohnedienst final : public Druckdienst {
+public:
+    Druckerliste liste() override { return {}; }
+    std::unique_ptr<QPrinter> drucker() override { return nullptr; }
+    bool senden(QPainter&) override { return false; }
+    QString pdfdatei(QWidget*, const QString&, const QString&) override { return {}; }
 };
 
 // The print system the windows reach: the one made last of those that live.
@@ -87,6 +118,11 @@ Drucksystem::Drucksystem(std::shared_ptr<Druckdienst> dienst, std::chrono::milli
       fragen_(std::make_shared<Fragen>()), vorher_(aktuellesDrucksystem())
 {
     aktuellesDrucksystem() = this;
+}
+
+Drucksystem::Drucksystem(std::shared_ptr<Canvasdruck> seiten) : Drucksystem(std::make_shared<Ohnedienst>())
+{
+    seiten_ = std::move(seiten);
 }
 
 Drucksystem::~Drucksystem()
@@ -246,6 +282,11 @@ std::optional<Druckjobende> Drucksystem::senden(std::unique_ptr<QPrinter> drucke
         bis);
 }
 
+QString Drucksystem::pdfdatei(QWidget* eltern, const QString& ordner, const QString& vorschlag)
+{
+    return dienst_->pdfdatei(eltern, ordner, vorschlag);
+}
+
 int Drucksystem::unterwegs() const
 {
     const std::lock_guard<std::mutex> sperre(fragen_->m);
@@ -256,6 +297,8 @@ int Drucksystem::programmende(int code)
 {
     if (aufraeumen(Uhr::now() + frist_))
         return code;
+    std::cout.flush();
+    std::cerr.flush();
     std::fflush(nullptr);
     std::_Exit(code);
 }

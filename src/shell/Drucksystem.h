@@ -10,7 +10,10 @@
 //
 // The application owns one Drucksystem; the windows reach it through
 // drucksystem(). What it asks is a Druckdienst: the system's, or in tests a
-// service of their own.
+// service of their own; or in place of a printer a Canvasdruck, which makes
+// a canvas for every job (the recording pages of tests). Everything a
+// printout may have replaced is part of the one object: nothing of it is
+// set for the whole process.
 #include <QPageSize>
 #include <QStringList>
 
@@ -26,8 +29,18 @@
 
 class QPainter;
 class QPrinter;
+class QWidget;
 
 namespace kx {
+
+class Canvas;
+
+// Print quality as the dialogs choose it: -1 draft, -2 low, -3 medium,
+// -4 high.
+struct Druckvorgaben {
+    int qualitaet = -2;
+    bool querformat = false;
+};
 
 // What the system says of its printers: their names, and the paper of the
 // default printer (invalid when there is none).
@@ -57,10 +70,29 @@ public:
     // Ends the job that the painter draws on a printer of drucker(): true
     // when the printer took it.
     virtual bool senden(QPainter& maler) = 0;
+    // Where a printout goes as a PDF file on a system without a printer:
+    // gets the parent window, the folder and the suggested name, returns the
+    // chosen path (empty when the user cancels); the overwrite question
+    // comes after it. Asked on the interface's thread.
+    virtual QString pdfdatei(QWidget* eltern, const QString& ordner, const QString& vorschlag) = 0;
 };
 
-// The system's service: Qt's printer information, printer and painter.
+// The system's service: Qt's printer information, printer and painter, and
+// the save dialog of the PDF file.
 std::shared_ptr<Druckdienst> systemDruckdienst();
+
+// Jobs that go to a canvas each, made here, in place of the pages of a
+// printer.
+class Canvasdruck {
+public:
+    virtual ~Canvasdruck() = default;
+    // Whether the printer is there; a printout without it says there is
+    // none.
+    virtual bool vorhanden() const = 0;
+    // The canvas of a new job; nullptr, and grund set, when the job does not
+    // start.
+    virtual std::unique_ptr<Canvas> seite(const Druckvorgaben& v, QString* grund) = 0;
+};
 
 // A job on a system printer, ended: the painter and the printer come back,
 // beendet telling whether the painter ended well.
@@ -75,6 +107,9 @@ public:
     // While it lives, the print system that drucksystem() gives (the one
     // made last, of those that live).
     explicit Drucksystem(std::shared_ptr<Druckdienst> dienst, std::chrono::milliseconds frist = druckerFrist);
+    // A print system whose jobs go to the canvases of seiten; it asks the
+    // system nothing (its list names no printer).
+    explicit Drucksystem(std::shared_ptr<Canvasdruck> seiten);
     // Waits for the questions still out at most the deadline; one that has
     // not come back by then is left to its thread, which holds what it uses.
     ~Drucksystem();
@@ -102,14 +137,26 @@ public:
     // once the job has gone or failed.
     std::optional<Druckjobende> senden(std::unique_ptr<QPrinter> drucker, std::unique_ptr<QPainter> maler);
 
+    // The jobs' canvases in place of a printer; nullptr where the jobs go to
+    // the system's printer or a PDF file.
+    Canvasdruck* canvasdruck() const { return seiten_.get(); }
+    // The service's choice of a printout's PDF file (Druckdienst::pdfdatei).
+    QString pdfdatei(QWidget* eltern, const QString& ordner, const QString& vorschlag);
+
     // How many questions are out: their threads have not finished yet.
     int unterwegs() const;
 
-    // The program's end with its exit code, called as main returns: waits
-    // for the questions still out at most the deadline and returns the code.
-    // A question out beyond it (a server that never answers) would meet the
-    // print library torn down by the program's end: the process then ends
-    // here at once with the code, its output written.
+    // The program's end with its exit code, called by main once the
+    // windows are gone (what they write is written and closed): waits for
+    // the questions still out at most the deadline and returns the code.
+    //
+    // The one place the program ends itself: a question out beyond the
+    // deadline (a print server that never answers) has its thread inside the
+    // print library, whose state is Qt's and the library's, not the thread's.
+    // A normal end would tear that state down beneath the thread (and unload
+    // the printer plugin), which then wakes into freed memory. So the
+    // process ends here at once with the code, after its buffered output is
+    // written: the program never waits longer than the deadline at its end.
     int programmende(int code);
 
 private:
@@ -139,6 +186,7 @@ private:
     bool aufraeumen(std::optional<std::chrono::steady_clock::time_point> bis);
 
     std::shared_ptr<Druckdienst> dienst_;
+    std::shared_ptr<Canvasdruck> seiten_;
     std::chrono::milliseconds frist_;
     std::shared_ptr<Fragen> fragen_;
     std::vector<Lauf> laeufe_;

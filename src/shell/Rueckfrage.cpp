@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 
+#include <utility>
+
 namespace kx {
 
 namespace {
@@ -69,9 +71,9 @@ bool frageJaNein(QWidget* eltern, const QString& titel, const QString& text, boo
            == QMessageBox::Yes;
 }
 
-void setzeNachrichtenersatz(Nachrichtenersatz e)
+Nachrichtenersatz setzeNachrichtenersatz(Nachrichtenersatz e)
 {
-    ersatz() = std::move(e);
+    return std::exchange(ersatz(), std::move(e));
 }
 
 } // namespace kx

@@ -27,8 +27,10 @@ void warnen(QWidget* eltern, const QString& titel, const QString& text);
 bool frageJaNein(QWidget* eltern, const QString& titel, const QString& text, bool standardJa = true);
 
 // Tests: instead of being shown, the finished box goes to this function,
-// which answers for the user. An empty function shows boxes again.
+// which answers for the user. An empty function shows boxes again. Returns
+// the one it replaces, so that a helper may hand on what it does not answer
+// and put it back when it ends.
 using Nachrichtenersatz = std::function<QMessageBox::StandardButton(QMessageBox& box)>;
-void setzeNachrichtenersatz(Nachrichtenersatz ersatz);
+Nachrichtenersatz setzeNachrichtenersatz(Nachrichtenersatz ersatz);
 
 } // namespace kx

@@ -529,7 +529,7 @@ TEST_F(Modellexporte, VrmlSzeneWieGebaut)
 // ---- printing ---------------------------------------------------------------------
 
 // Every job a recording page of 20 x 30 cm.
-class Seitenprotokoll {
+class Seitenprotokoll : public kxtest::Meldungsfang {
 public:
     class Seite : public AufzeichnungsCanvas {
     public:
@@ -541,19 +541,6 @@ public:
     private:
         std::vector<std::vector<Eintrag>>* ziel_;
     };
-    Seitenprotokoll()
-    {
-        setzeDruckerpruefung([] { return true; });
-        setzeDruckerfabrik([this](const Druckvorgaben&, QString*) -> std::unique_ptr<Canvas> {
-            return std::make_unique<Seite>(&jobs);
-        });
-        setzeDruckmeldung([this](QWidget*, const QString& t) { meldungen << t; });
-    }
-    ~Seitenprotokoll()
-    {
-        druckerZuruecksetzen();
-        setzeDruckmeldung({});
-    }
     std::vector<AufzeichnungsCanvas::Eintrag> nur(size_t j, AufzeichnungsCanvas::Art art) const
     {
         std::vector<AufzeichnungsCanvas::Eintrag> r;
@@ -563,7 +550,11 @@ public:
         return r;
     }
     std::vector<std::vector<AufzeichnungsCanvas::Eintrag>> jobs;
-    QStringList meldungen;
+
+private:
+    Drucksystem system_{std::make_shared<kxtest::Testseiten>(
+        [this](const Druckvorgaben&, QString*) -> std::unique_ptr<Canvas> { return std::make_unique<Seite>(&jobs); },
+        [] { return true; })};
 };
 
 TEST_F(Modellauftraege, DrahtdruckSchneidetNurLinks)

@@ -194,10 +194,9 @@ TEST_F(EnglischeMeldungen, DruckfehlerJedesTextfensters)
 {
     // A print system without a printer: the PDF file stands in.
     kxtest::Testdrucksystem drucksystem;
-    druckerZuruecksetzen();
-    setzePdfdateiwahl([](QWidget*, const QString&, const QString&) {
+    drucksystem.dienst->dateiwahl = [](QWidget*, const QString&, const QString&) {
         return QStringLiteral("/nonexistent/folder/out.pdf");
-    });
+    };
     // The callers of the text printout, each with the press that prints.
     const auto knopf = [](QWidget* w) {
         for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
@@ -230,8 +229,6 @@ TEST_F(EnglischeMeldungen, DruckfehlerJedesTextfensters)
         ASSERT_EQ(meldungen_.size(), 1);
         EXPECT_TRUE(deutschesWortIn(meldungen_[0]).isEmpty()) << meldungen_[0].toStdString();
     }
-    setzePdfdateiwahl({});
-    druckerZuruecksetzen();
 }
 
 } // namespace

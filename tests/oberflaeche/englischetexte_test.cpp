@@ -171,8 +171,6 @@ protected:
         });
         setzeShellMeldung([this](QMessageBox::Icon, const QString&, const QString& text) { meldungen_ << text; });
         TexEdit::setzeMeldung([this](QWidget*, const QString&, const QString& text) { meldungen_ << text; });
-        setzeDruckmeldung([this](QWidget*, const QString& text) { meldungen_ << text; });
-        setzePdfdateiwahl([](QWidget*, const QString&, const QString&) { return QString(); });
         // Dialogs opened with exec() run their own event loop: close them there.
         schliesser_.setInterval(10);
         QObject::connect(&schliesser_, &QTimer::timeout, [this] {
@@ -199,8 +197,6 @@ protected:
         setzeNachrichtenersatz({});
         setzeShellMeldung({});
         TexEdit::setzeMeldung({});
-        setzeDruckmeldung({});
-        setzePdfdateiwahl({});
         setzePiepser({});
         qputenv("PATH", alterPfad_);
         QDir::setCurrent(altesVerzeichnis_);

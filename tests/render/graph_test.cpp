@@ -648,7 +648,7 @@ TEST_F(Graph, PlatzhalterOhneNamenGebenDieselbenPunkte)
         }
         // The graph samples the same points through one preparation.
         std::vector<std::optional<double>> gezeichnet;
-        renderZustand().ziele.anmelden(ziel::blatt1, nullptr);
+        renderZustand().ziele.abmelden(ziel::blatt1);
         std::string g = t;
         double x0 = -1000;
         TermAuswerten(g, x0, Vorbereiten);

@@ -1,15 +1,19 @@
 #pragma once
 // Print jobs for tests: into numbered PDF files of a temporary folder, onto
 // recording canvases whose entries are kept per job, or on a system without
-// a printer into the PDF file that stands in for one.
+// a printer into the PDF file that stands in for one. Each helper owns the
+// print system the printouts ask while it lives, and catches the warnings
+// they show through the program's boxes.
 #include "render/Canvas.h"
 #include "sheets/Druckauftrag.h"
 #include "shell/Druckausgabe.h"
 #include "shell/Drucksystem.h"
+#include "shell/Rueckfrage.h"
 #include "testhilfe.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPageSize>
 #include <QPrinter>
@@ -23,18 +27,64 @@
 #include <condition_variable>
 #include <mutex>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace kxtest {
 
-// Every job a PDF file job1.pdf, job2.pdf, ... on A4 paper.
-class PdfDrucker {
+// The warnings of the program's boxes while it lives: their texts go to
+// meldungen, and every box goes on to the replacement there before (one
+// with none before is answered with its default button).
+class Meldungsfang {
 public:
-    PdfDrucker()
+    Meldungsfang()
+        : vorher_(kx::setzeNachrichtenersatz([this](QMessageBox& box) {
+              if (box.icon() == QMessageBox::Warning)
+                  meldungen << box.text();
+              if (vorher_)
+                  return vorher_(box);
+              return box.defaultButton() ? box.standardButton(box.defaultButton()) : QMessageBox::Ok;
+          }))
     {
-        kx::setzeDruckerpruefung([] { return true; });
-        kx::setzeDruckerfabrik([this](const kx::Druckvorgaben& v, QString* grund) {
+    }
+    ~Meldungsfang() { kx::setzeNachrichtenersatz(std::move(vorher_)); }
+    Meldungsfang(const Meldungsfang&) = delete;
+    Meldungsfang& operator=(const Meldungsfang&) = delete;
+
+    QStringList meldungen;
+
+private:
+    kx::Nachrichtenersatz vorher_;
+};
+
+// A print target whose jobs are the canvases its maker makes, and whose
+// printer is there while da says so.
+class Testseiten final : public kx::Canvasdruck {
+public:
+    using Macher = std::function<std::unique_ptr<kx::Canvas>(const kx::Druckvorgaben&, QString* grund)>;
+    Testseiten(Macher macher, std::function<bool()> da) : macher_(std::move(macher)), da_(std::move(da)) {}
+    bool vorhanden() const override { return da_(); }
+    std::unique_ptr<kx::Canvas> seite(const kx::Druckvorgaben& v, QString* grund) override
+    {
+        return macher_(v, grund);
+    }
+
+private:
+    Macher macher_;
+    std::function<bool()> da_;
+};
+
+// Every job a PDF file job1.pdf, job2.pdf, ... on A4 paper, through a print
+// system of its own while it lives.
+class PdfDrucker : public Meldungsfang {
+public:
+    QTemporaryDir dir;
+    QStringList dateien;
+
+private:
+    kx::Drucksystem system_{std::make_shared<Testseiten>(
+        [this](const kx::Druckvorgaben& v, QString* grund) {
             auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
             p->setOutputFormat(QPrinter::PdfFormat);
             p->setPageSize(QPageSize(QPageSize::A4));
@@ -42,48 +92,18 @@ public:
             p->setOutputFileName(pfad);
             dateien << pfad;
             return kx::druckerCanvas(std::move(p), v, grund);
-        });
-        kx::setzeDruckmeldung([this](QWidget*, const QString& text) { meldungen << text; });
-    }
-    ~PdfDrucker()
-    {
-        kx::druckerZuruecksetzen();
-        kx::setzeDruckmeldung({});
-    }
-
-    QTemporaryDir dir;
-    QStringList dateien;
-    QStringList meldungen;
+        },
+        [] { return true; })};
 };
 
 // Every job a recording canvas (an A4 page); its entries are kept when the
-// job ends.
-class Druckprotokoll {
+// job ends. Through a print system of its own while it lives.
+class Druckprotokoll : public Meldungsfang {
 public:
     using Eintraege = std::vector<kx::AufzeichnungsCanvas::Eintrag>;
 
-    Druckprotokoll()
-    {
-        kx::setzeDruckerpruefung([this] { return vorhanden; });
-        kx::setzeDruckerfabrik([this](const kx::Druckvorgaben& v, QString* grund) -> std::unique_ptr<kx::Canvas> {
-            vorgaben.push_back(v);
-            if (!beginntFehler.isEmpty()) {
-                *grund = beginntFehler;
-                return nullptr;
-            }
-            return std::make_unique<Seite>(&jobs);
-        });
-        kx::setzeDruckmeldung([this](QWidget*, const QString& text) { meldungen << text; });
-    }
-    ~Druckprotokoll()
-    {
-        kx::druckerZuruecksetzen();
-        kx::setzeDruckmeldung({});
-    }
-
     std::vector<Eintraege> jobs;
     std::vector<kx::Druckvorgaben> vorgaben;
-    QStringList meldungen;
     bool vorhanden = true;
     QString beginntFehler;  // when set, no job starts
 
@@ -106,10 +126,22 @@ private:
     private:
         std::vector<Eintraege>* ziel_;
     };
+
+    kx::Drucksystem system_{std::make_shared<Testseiten>(
+        [this](const kx::Druckvorgaben& v, QString* grund) -> std::unique_ptr<kx::Canvas> {
+            vorgaben.push_back(v);
+            if (!beginntFehler.isEmpty()) {
+                *grund = beginntFehler;
+                return nullptr;
+            }
+            return std::make_unique<Seite>(&jobs);
+        },
+        [this] { return vorhanden; })};
 };
 
 // A print service for tests. Its list names the printers set here (none at
-// first); the printer it builds writes the PDF file drucker1.pdf,
+// first); its save dialog of the PDF file answers by dateiwahl (cancels
+// while there is none); the printer it builds writes the PDF file drucker1.pdf,
 // drucker2.pdf, ... in a folder of its own; it sends a job by ending the
 // painter. A question of a kind made silent waits until the test lets the
 // questions open go on (at most a minute), far beyond any deadline. It
@@ -146,6 +178,13 @@ public:
         }
         return maler.end();
     }
+    QString pdfdatei(QWidget* eltern, const QString& ordner, const QString& vorschlag) override
+    {
+        return dateiwahl ? dateiwahl(eltern, ordner, vorschlag) : QString();
+    }
+
+    // What the save dialog of the PDF file answers: cancel while empty.
+    std::function<QString(QWidget*, const QString& ordner, const QString& vorschlag)> dateiwahl;
 
     // The list from now on.
     void setzeListe(const kx::Druckerliste& l)
@@ -282,25 +321,19 @@ public:
 // the save dialog of the PDF file answers from here (the suggested name in
 // the folder it is shown in, another name, or cancel). The work folder is a
 // temporary one.
-class OhneDrucker {
+class OhneDrucker : public Meldungsfang {
 public:
     explicit OhneDrucker(std::chrono::milliseconds frist = kx::druckerFrist) : drucksystem(frist)
     {
-        kx::druckerZuruecksetzen();
-        kx::setzePdfdateiwahl([this](QWidget*, const QString& o, const QString& vorschlag) {
+        dienst().dateiwahl = [this](QWidget*, const QString& o, const QString& vorschlag) {
             ordner << o;
             vorschlaege << vorschlag;
             if (abbrechen)
                 return QString();
             return QDir(o).filePath(name.isEmpty() ? vorschlag : name);
-        });
-        kx::setzeDruckmeldung([this](QWidget*, const QString& text) { meldungen << text; });
+        };
     }
-    ~OhneDrucker()
-    {
-        kx::setzePdfdateiwahl({});
-        kx::setzeDruckmeldung({});
-    }
+    ~OhneDrucker() { dienst().dateiwahl = {}; }
 
     // The PDF files in the work folder.
     QStringList pdfDateien() const
@@ -318,7 +351,6 @@ public:
     QString name;            // the name chosen in the dialog; the suggested one when empty
     QStringList ordner;      // the folders the dialog was shown in
     QStringList vorschlaege; // the names it suggested
-    QStringList meldungen;
 };
 
 // The pages of a PDF written by Qt.

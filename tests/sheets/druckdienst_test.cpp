@@ -19,12 +19,16 @@
 #include "shell/Textdruck.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -71,7 +75,6 @@ protected:
     }
     void TearDown() override
     {
-        druckerZuruecksetzen();
         setzeNachrichtenersatz({});
         Artregister::instanz().zuruecksetzen();
         BlattTest::TearDown();
@@ -382,16 +385,29 @@ TEST(Programmende, FragenUnterwegsUndEnde)
         EXPECT_EQ(system.unterwegs(), 0);
         spaeter.join();
     }
+    // A question that never comes back: the program ends within the
+    // deadline (the service would hold it a minute), with its code and the
+    // output it had not flushed yet.
+    QTemporaryDir ordner;
+    const QByteArray datei = QFile::encodeName(ordner.filePath(QStringLiteral("ausgabe.txt")));
+    QElapsedTimer uhr;
+    uhr.start();
     EXPECT_EXIT(
         {
             auto stumm = std::make_shared<kxtest::Testdienst>();
             stumm->stumm(Druckfrage::Liste);
-            Drucksystem system(stumm, 10ms);
-            EXPECT_FALSE(system.liste().has_value());
+            Drucksystem system(stumm, 300ms);
+            if (system.liste().has_value())
+                std::exit(2);
+            std::FILE* f = std::fopen(datei.constData(), "w");
+            std::fputs("bis zum Ende", f);
             system.programmende(7);
             std::exit(1); // not reached
         },
         ::testing::ExitedWithCode(7), "");
+    // The list's deadline and the end's, and the start of the process.
+    EXPECT_LT(uhr.elapsed(), 2 * 300 + 4000);
+    EXPECT_EQ(kxtest::dateiBytes(QFile::decodeName(datei)), QByteArray("bis zum Ende"));
 }
 
 // The windows reach the print system made last of those that live, also

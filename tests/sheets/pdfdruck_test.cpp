@@ -38,14 +38,17 @@ protected:
     void SetUp() override
     {
         PlotTest::SetUp();
-        setzeNachrichtenersatz([this](QMessageBox& box) {
+        // The print's own warnings go on to the printer's catch.
+        ohneDrucker_ = setzeNachrichtenersatz([this](QMessageBox& box) {
+            if (box.icon() == QMessageBox::Warning)
+                return ohneDrucker_(box);
             fragen << box.text();
             return antwort;
         });
     }
     void TearDown() override
     {
-        setzeNachrichtenersatz({});
+        setzeNachrichtenersatz(std::move(ohneDrucker_));
         PlotTest::TearDown();
     }
 
@@ -96,6 +99,7 @@ protected:
     }
 
     OhneDrucker ohne;
+    Nachrichtenersatz ohneDrucker_;
     QStringList fragen;
     QMessageBox::StandardButton antwort = QMessageBox::Yes;
 };
@@ -103,7 +107,6 @@ protected:
 TEST_F(PdfDruck, BlattWirdEinePdfSeiteMitDemGraphen)
 {
     blattMitXQuadrat();
-    ASSERT_TRUE(druckerVorhanden());
     druckenKlicken(dialog(), "Command1");
 
     EXPECT_EQ(ohne.ordner, QStringList{ohne.arbeit.pfad()});

@@ -88,6 +88,8 @@ public:
     void loeschenUndFuellen(QPointF a, QPointF b, const QColor& c) override { notiere("loeschenUndFuellen", a, b, c); }
 
     QPointF pixelJeEinheit() const override { return {3, -2}; }
+    std::optional<QSize> bildpixel() const override { return QSize(37, 19); }
+    double aufloesung() const override { return 211; }
     bool nurDasBildZaehlt() const override { return true; }
     std::optional<QLine> linienpixel(QPointF von, QPointF bis) const override
     {
@@ -280,6 +282,8 @@ TEST(Seitenrekorder, DieSeiteBeantwortetDieFragen)
     Seitenrekorder rekorder(std::move(seite), aufnahme);
 
     EXPECT_EQ(rekorder.pixelJeEinheit(), unten->pixelJeEinheit());
+    EXPECT_EQ(rekorder.bildpixel(), unten->bildpixel());
+    EXPECT_EQ(rekorder.aufloesung(), unten->aufloesung());
     EXPECT_EQ(rekorder.nurDasBildZaehlt(), unten->nurDasBildZaehlt());
     EXPECT_EQ(rekorder.linienpixel({1, 2}, {3, 4}), unten->linienpixel({1, 2}, {3, 4}));
     EXPECT_EQ(rekorder.pixelLesen({5, 6}), unten->pixelLesen({5, 6}));

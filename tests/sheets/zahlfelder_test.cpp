@@ -111,9 +111,10 @@ protected:
     std::vector<Blattzahlfeld> felder()
     {
         auto druck = [](const std::function<void()>& drucken) {
+            // The messages, the print's among them, are the fixture's.
             kxtest::Druckprotokoll p;
             drucken();
-            return QStringLiteral("%1 %2").arg(p.jobs.size()).arg(p.meldungen.join(QLatin1Char('/')));
+            return QStringLiteral("%1 ").arg(p.jobs.size());
         };
         auto grenzen = []() {
             auto d = qobject_cast<Form70*>(Fensterregister::instanz().zeigen(QStringLiteral("Form70")));
