@@ -15,6 +15,7 @@
 
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <cmath>
 #include <functional>
