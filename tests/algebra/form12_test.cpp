@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <cmath>
 #include <memory>
 
 using namespace kx;
@@ -53,6 +54,9 @@ TEST(Gleichungsterm, BuchstabeUndTerm)
         {"pi r^2 = 10", "(PI*X^2)-(10)", 1, 'r'},
         {"2 pi r = 10", "(2PI*X)-(10)", 1, 'r'},
         {"pi r = e", "(PI*X)-((E^1))", 1, 'r'},
+        // So is pi before a lone e, written as the e^1 it is read as.
+        {"pi e r = 1", "(PI*(E^1)X)-(1)", 1, 'r'},
+        {"x = 2 pi e", "(X)-(2PI*(E^1))", 1, 'x'},
     };
     for (const auto& f : faelle) {
         const Gleichungslesung l = gleichungLesen(QString::fromUtf8(f.gleichung), lesarten::gleichungMitE);
@@ -129,6 +133,14 @@ TEST_F(Form12Test, LoesungenMitDemBuchstabenDesNutzers)
         // A solved equation leaves the box empty for the next one.
         EXPECT_TRUE(fenster->text1()->text().isEmpty()) << f.gleichung;
     }
+    // pi before a lone e is a product, as pi before a letter is (the
+    // language's pi is 3.14159): r = 1/(pi e), x = pi e.
+    EXPECT_EQ(loesen("pi e r = 1", "-10", "10", "0,1", 4),
+              (QStringList{QStringLiteral("      pi e r = 1"),
+                           zeile(qPrintable(QStringLiteral("r =  %1").arg(1 / (3.14159 * std::exp(1.0)), 0, 'f', 4)), 14)}));
+    EXPECT_EQ(loesen("x = pi e", "-10", "10", "0,1", 4),
+              (QStringList{QStringLiteral("      x = pi e"),
+                           zeile(qPrintable(QStringLiteral("x = %1").arg(3.14159 * std::exp(1.0), 0, 'f', 4)), 9)}));
     // Eight decimals from the scroll bar, shown beside it.
     EXPECT_EQ(loesen("x^2 = 2", "0", "10", "0,1", 8).value(1), zeile("x = 1.41421356", 11));
     EXPECT_EQ(fenster->bezeichnung3()->text(), QStringLiteral("8"));
