@@ -40,17 +40,20 @@ TEST(Zweiersystem, BuchstabenUndVorlage)
         const char* vorlage;
     };
     const Fall faelle[] = {
-        {"2a·b = 4", "a=b", 2, u'A', u'B', "((2X*Y)-(4))^2+((X)-(Y))^2"},
+        {"2a·b = 4", "a=b", 2, u'A', u'B', "((2(X)*(Y))-(4))^2+(((X))-((Y)))^2"},
         // The first letter in the alphabet plays x, whichever comes first.
-        {"y = x", "x = 1", 2, u'X', u'Y', "((Y)-(X))^2+((X)-(1))^2"},
+        {"y = x", "x = 1", 2, u'X', u'Y', "(((Y))-((X)))^2+(((X))-(1))^2"},
         // Function words and a lone e, Euler's number, are no letters; a
         // comma is a point; without "=" the term itself is set to 0.
-        {"sinh(t) = e", "2,5t", 1, u'T', 0, "((SINH(X))-((E^1)))^2+((2.5X))^2"},
-        {"a = b = 1", "exp(b) = 2", 2, u'A', u'B', "((X)-(Y)-(1))^2+((EXP(Y))-(2))^2"},
+        {"sinh(t) = e", "2,5t", 1, u'T', 0, "((SINH((X)))-((E^1)))^2+((2.5(X)))^2"},
+        {"a = b = 1", "exp(b) = 2", 2, u'A', u'B', "(((X))-((Y))-(1))^2+((EXP((Y)))-(2))^2"},
         {"3 = 3", "", 0, 0, 0, "((3)-(3))^2+(())^2"},
         {"a + b = c", "a = 1", 3, u'A', u'B', ""},
         // pi before a letter is a product, as the check reads it.
-        {"pi r^2 = 10", "s = 2 pi r", 2, u'R', u'S', "((PI*X^2)-(10))^2+((Y)-(2PI*X))^2"},
+        {"pi r^2 = 10", "s = 2 pi r", 2, u'R', u'S', "((PI*(X)^2)-(10))^2+(((Y))-(2PI*(X)))^2"},
+        // Each letter goes in brackets: beside a letter, a word or a number
+        // it is a factor, as the check read it.
+        {"r pi = 1", "s r2 = 2", 2, u'R', u'S', "(((X)PI)-(1))^2+(((Y)(X)2)-(2))^2"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.erste);
