@@ -49,13 +49,15 @@ Form8Zustand& form8Zustand()
 }
 
 // What the evaluator makes of the function of a system; y stands in as a
-// bracketed number, as it does in the search.
+// bracketed number, as it does in the search, with its sign: the longest a
+// value of y is written, so that a system too long for the evaluator at
+// some y is refused before the search.
 Termbefund befund(const std::string& vorlage)
 {
     std::string t;
     for (char c : vorlage) {
         if (c == 'Y')
-            t += "(1)";
+            t += "(-1)";
         else
             t += c;
     }

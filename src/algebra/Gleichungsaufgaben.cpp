@@ -148,7 +148,7 @@ std::string gleichungSchreiben(const GelesenerTerm& gleichung, const std::functi
 std::string gleichungAlsDifferenz(const GelesenerTerm& gleichung, const std::function<std::string(char)>& variable)
 {
     std::string d = "(";
-    for (const char c : gleichungSchreiben(gleichung, variable))
+    for (const char c : gleichungSchreiben(gleichung, [&](char v) { return "(" + variable(v) + ")"; }))
         d += c == '=' ? std::string(")-(") : c == ',' ? std::string(".") : std::string(1, c);
     return d + ")";
 }

@@ -71,7 +71,9 @@ Gleichungslesung gleichungLesen(const QString& getippt, const Lesart& lesart);
 std::string gleichungSchreiben(const GelesenerTerm& gleichung, const std::function<std::string(char)>& variable);
 // A read equation as the evaluator windows take it: the difference of its
 // sides, (left side)-(right side), each "=" made ")-(" inside one pair of
-// brackets and "," a point.
+// brackets and "," a point, each variable in brackets, as the check read it
+// (a letter beside a letter, a word or a number is a factor: "r pi", "r2",
+// "r sin(r)", which the evaluator reads as no product without them).
 std::string gleichungAlsDifferenz(const GelesenerTerm& gleichung, const std::function<std::string(char)>& variable);
 // The different variables of read equations, A to Z in alphabetical order
 // (capitals); a missing equation (nullptr) has none.

@@ -165,8 +165,9 @@ void Form77::zeichnen()
     // An n parted by a blank from the word before it is the word's argument.
     const QString abgesetzt = fromCp1252(abgesetzteVariable(toCp1252(eingabe), 'n', reihenLesart));
     const std::string term = fensterRohterm(abgesetzt);
-    // The check reads the term of the first n as the window evaluates it.
-    if (!fenstertermLesen(abgesetzt, lesarten::reihe, reihenTerm(term, b.nVon)))
+    // The check reads the term as the window evaluates it, at the n whose
+    // numbers it writes longest.
+    if (!fenstertermLesen(abgesetzt, lesarten::reihe, reihenPruefterm(term, b)))
         return;
     Form59* tafel = Form59::laden();
     if (!tafel)

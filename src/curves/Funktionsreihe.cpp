@@ -172,6 +172,16 @@ std::string reihenTerm(const std::string& masterTerm, double n)
     return reihenTermAus(reihenVorlage(masterTerm), n);
 }
 
+std::string reihenPruefterm(const std::string& masterTerm, const Reihenbereich& b)
+{
+    double n = b.nVon;
+    if (const auto werte = reihenWerte(b); werte && !werte->empty()) {
+        const auto [kleinstes, groesstes] = std::minmax_element(werte->begin(), werte->end());
+        n = *kleinstes < 0 ? *kleinstes : *groesstes;
+    }
+    return reihenTerm(masterTerm, n);
+}
+
 bool reiheZeichnen(const std::string& masterTerm, double s, double r, double ox, double oy,
                    const Reihenbereich& b, int ex, int ey, Zeichenziel ziel,
                    const std::function<void(const Reihenkurve&)>& nachKurve)

@@ -45,6 +45,13 @@ struct Reihenbereich {
     double nVon = 0, nBis = 0, nSchritt = 1;
 };
 
+// The term of reihenTerm that the check of the series window reads: n at
+// the value of the range whose numbers are written longest, the smallest
+// where it is negative (n, 2n and 2n+1 are then written with their sign in
+// brackets wherever any of them is), else the largest; so a term the
+// evaluator cannot hold at some n is refused before any curve is drawn.
+std::string reihenPruefterm(const std::string& masterTerm, const Reihenbereich& b);
+
 // The running sum of one series per pixel column, and the drawing: for each
 // n the column sums grow by f(x,n) and the curve of the sums is drawn on
 // the sheet target (1 to 4) or the printer (7); other targets draw nothing.

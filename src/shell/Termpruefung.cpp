@@ -289,14 +289,27 @@ std::string neuSchreiben(const Textlesung& t, const std::vector<size_t>& mal,
     return aus;
 }
 
-// The text as the check reads it: blanks removed, "0" for nothing, and
-// where the entry reads the user constants, the names of the slots before
-// namenBis as their placeholders (with a "*" after pi).
+// Euler's number for a lone "e" the entry reads so, after what is written
+// so far: e^1, which the language reads. In an equation, whose senders
+// write each letter after pi with a "*", with that "*" as well ("pi e" is
+// pi e as "pi r" is pi r); elsewhere as it stands, pi before a bracket
+// being no product, so that the check names the "*" missing in "pi e".
+std::string eulerText(const Lesart& lesart, const std::string& aus)
+{
+    return (lesart.gleichung ? produktZeichen(aus.empty() ? 0 : aus.back()) : std::string()) + "(e^1)";
+}
+
+// The text as the check reads it: blanks removed, "0" for nothing, a lone
+// "e" the entry reads as Euler's number as e^1, and where the entry reads
+// the user constants, the names of the slots before namenBis as their
+// placeholders (with a "*" after pi).
 std::string lesetext(const Textlesung& t)
 {
     const std::string text = neuSchreiben(t, {}, [&](std::string& aus, const Laufstueck& s) {
         if (t.platzhalter(s))
             aus += produktZeichen(aus.empty() ? 0 : aus.back()) + std::string(1, konstantenPlatzhalter(t.plaetze[s.name]));
+        else if (s.art == Laufteil::Euler)
+            aus += eulerText(t.lesart, aus);
         else
             aus.append(t.getippt, s.anfang, s.laenge);
     });
@@ -705,6 +718,8 @@ std::string eigeneProbe(const Textlesung& t, const std::vector<size_t>& mal)
         const bool auswerterX = !lesart.komplex && !lesart.gleichung && (c == 'x' || c == 'X');
         if (s.art == Laufteil::Variable && lesart.komplex)
             aus += 'x';
+        else if (s.art == Laufteil::Euler)
+            aus += eulerText(lesart, aus);
         else if ((s.art == Laufteil::Variable && !auswerterX) || t.platzhalter(s))
             aus += produktZeichen(aus.empty() ? 0 : aus.back()) + "(1)";
         else
@@ -918,15 +933,6 @@ QString konstantenDefinitionFehler(int slot)
 
 namespace {
 
-// Euler's number, which the language writes e^1, where a lone "e" stands
-// (not beside a digit, where it would be an exponent the language does not
-// read: "1E300/1E-300" is no number).
-QString eAlleinAlsPotenz(QString t)
-{
-    static const QRegularExpression eAllein(QStringLiteral("(?<![A-Za-z0-9.,])[eE](?![A-Za-z0-9^(.,])"));
-    return t.replace(eAllein, QStringLiteral("(e^1)"));
-}
-
 // Whether a read text names pi, as a word of its runs.
 bool piGenannt(const std::string& text, const Lesart& lesart)
 {
@@ -945,7 +951,9 @@ Termlesung getipptenTermLesen(const Termeingabe& e)
     QString getippt = e.getippt;
     getippt.replace(QChar(0x00B7), QLatin1Char('*'));
     const QString zitat = getippt.trimmed();
-    std::variant<Lesung, Termablehnung> l = schritteLesen(e.lesart.eAllein ? eAlleinAlsPotenz(zitat) : zitat, e);
+    // Every step reads the text as typed (a lone "e" of the entry's reading
+    // included), so that a refusal names and suggests what was typed.
+    std::variant<Lesung, Termablehnung> l = schritteLesen(zitat, e);
     if (Termablehnung* a = std::get_if<Termablehnung>(&l)) {
         a->term = zitat;
         return std::move(*a);

@@ -67,11 +67,30 @@ bool eHoch(std::string_view text, size_t p, bool komplex)
     return !komplex && gross(text[p]) == 'E' && p + 1 < text.size() && text[p + 1] == '^';
 }
 
+// Whether the run at anfang is a lone "e": the letter alone, no number
+// beside it ("2e", "e2", "1e3" are no Euler's number), and neither the
+// "e^" of exp nor a word before a bracket ("e(2)").
+bool alleinstehendesE(std::string_view text, size_t anfang)
+{
+    if (gross(text[anfang]) != 'E' || (anfang > 0 && zahlzeichen(text[anfang - 1])))
+        return false;
+    if (anfang + 1 == text.size())
+        return true;
+    const char danach = text[anfang + 1];
+    return !laufbuchstabe(static_cast<unsigned char>(danach)) && !zahlzeichen(danach) && danach != '^'
+           && danach != '(';
+}
+
 // Reads the run that starts at the letter at anfang.
 Lauf laufLesen(std::string_view text, size_t anfang, const Variablenlesart& art)
 {
     Lauf l;
     l.anfang = anfang;
+    if (art.lesart.eAllein && alleinstehendesE(text, anfang)) {
+        l.stuecke.push_back({Laufteil::Euler, anfang, 1});
+        l.ende = anfang + 1;
+        return l;
+    }
     size_t p = anfang;
     bool loseI = false;
     auto scheitern = [&](Laufbefund b) {

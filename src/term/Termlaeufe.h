@@ -160,9 +160,10 @@ struct Variablenlesart {
 };
 
 // What a piece of a run is: a function word of the language, another word
-// of it (x, pi, i), a variable of the window, a user constant's name, or
-// the "e" of "e^" (the real language's exp).
-enum class Laufteil : unsigned char { Funktion, Wort, Variable, Name, EHoch };
+// of it (x, pi, i), a variable of the window, a user constant's name, the
+// "e" of "e^" (the real language's exp), or a lone "e" that the entry reads
+// as Euler's number (eAllein).
+enum class Laufteil : unsigned char { Funktion, Wort, Variable, Name, EHoch, Euler };
 
 struct Laufstueck {
     Laufteil art;
@@ -194,6 +195,9 @@ bool laufbuchstabe(unsigned char c);
 
 // Every run of the text, each read from left to right as the evaluator
 // reads it:
+// - where art.lesart.eAllein, a run that is a lone "e" (in either case, no
+//   digit, point or comma right before it, none of them, "^" or "(" right
+//   after it) is Euler's number, before any name or letter of the window;
 // - a name of a user constant that stands whole before "^" ("Kante^3");
 // - an "e" right before "^" is the "e^" of exp (real language);
 // - else the longest of the function words, the names of the user

@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <cmath>
 #include <memory>
 
 using namespace kx;
@@ -38,21 +39,28 @@ TEST(Gleichungsterm, BuchstabeUndTerm)
         int buchstaben;
         char variable;
     } faelle[] = {
-        {"2A + 1 = 0", "(2X+1)-(0)", 1, 'a'},
-        {"x^2 = 4", "(X^2)-(4)", 1, 'x'},
-        {"sinh(x) = 1", "(SINH(X))-(1)", 1, 'x'},
+        {"2A + 1 = 0", "(2(X)+1)-(0)", 1, 'a'},
+        {"x^2 = 4", "((X)^2)-(4)", 1, 'x'},
+        {"sinh(x) = 1", "(SINH((X)))-(1)", 1, 'x'},
         // A lone e is Euler's number, e^1; the e of "e^" is exp.
-        {"exp(t)+e = pi", "(EXP(X)+(E^1))-(PI)", 1, 't'},
-        {"2\u00B7t\u00B2 = 1", "(2*X\xB2)-(1)", 1, 't'},
-        {"a = b = c", "(X)-(X)-(X)", 3, 'c'},
-        {"arcsin(x) = 1", "(ARCSIN(X))-(1)", 1, 'x'},
-        {"sgn(t) + arccot(t) = 1", "(SGN(X)+ARCCOT(X))-(1)", 1, 't'},
+        {"exp(t)+e = pi", "(EXP((X))+(E^1))-(PI)", 1, 't'},
+        {"2\u00B7t\u00B2 = 1", "(2*(X)\xB2)-(1)", 1, 't'},
+        {"a = b = c", "((X))-((X))-((X))", 3, 'c'},
+        {"arcsin(x) = 1", "(ARCSIN((X)))-(1)", 1, 'x'},
+        {"sgn(t) + arccot(t) = 1", "(SGN((X))+ARCCOT((X)))-(1)", 1, 't'},
         {"3 = 3", "(3)-(3)", 0, ' '},
-        {"x^3-x", "(X^3-X)", 1, 'x'},
+        {"x^3-x", "((X)^3-(X))", 1, 'x'},
         // pi before a letter is a product, as the check reads it.
-        {"pi r^2 = 10", "(PI*X^2)-(10)", 1, 'r'},
-        {"2 pi r = 10", "(2PI*X)-(10)", 1, 'r'},
-        {"pi r = e", "(PI*X)-((E^1))", 1, 'r'},
+        {"pi r^2 = 10", "(PI*(X)^2)-(10)", 1, 'r'},
+        {"2 pi r = 10", "(2PI*(X))-(10)", 1, 'r'},
+        {"pi r = e", "(PI*(X))-((E^1))", 1, 'r'},
+        // So is pi before a lone e, written as the e^1 it is read as.
+        {"pi e r = 1", "(PI*(E^1)(X))-(1)", 1, 'r'},
+        {"x = 2 pi e", "((X))-(2PI*(E^1))", 1, 'x'},
+        // Each letter goes in brackets: beside a letter, a word or a number
+        // it is a factor, as the check read it.
+        {"r pi e = 1", "((X)PI*(E^1))-(1)", 1, 'r'},
+        {"r2 r = 8", "((X)2(X))-(8)", 1, 'r'},
     };
     for (const auto& f : faelle) {
         const Gleichungslesung l = gleichungLesen(QString::fromUtf8(f.gleichung), lesarten::gleichungMitE);
@@ -129,6 +137,25 @@ TEST_F(Form12Test, LoesungenMitDemBuchstabenDesNutzers)
         // A solved equation leaves the box empty for the next one.
         EXPECT_TRUE(fenster->text1()->text().isEmpty()) << f.gleichung;
     }
+    // pi before a lone e is a product, as pi before a letter is, and a
+    // letter before pi, a number or a word is a factor, as the check reads
+    // it (the language's pi is 3.14159): r = 1/(pi e), x = pi e, r = 1/pi,
+    // r = 0.5 (before, "r pi = 1" and "r2 = 1" were accepted and no
+    // solution was listed).
+    EXPECT_EQ(loesen("pi e r = 1", "-10", "10", "0,1", 4),
+              (QStringList{QStringLiteral("      pi e r = 1"),
+                           zeile(qPrintable(QStringLiteral("r =  %1").arg(1 / (3.14159 * std::exp(1.0)), 0, 'f', 4)), 14)}));
+    EXPECT_EQ(loesen("r pi e = 1", "-10", "10", "0,1", 4),
+              (QStringList{QStringLiteral("      r pi e = 1"),
+                           zeile(qPrintable(QStringLiteral("r =  %1").arg(1 / (3.14159 * std::exp(1.0)), 0, 'f', 4)), 14)}));
+    EXPECT_EQ(loesen("r pi = 1", "-10", "10", "0,1", 4),
+              (QStringList{QStringLiteral("      r pi = 1"),
+                           zeile(qPrintable(QStringLiteral("r =  %1").arg(1 / 3.14159, 0, 'f', 4)), 12)}));
+    EXPECT_EQ(loesen("r2 = 1", "-10", "10", "0,1", 4),
+              (QStringList{QStringLiteral("      r2 = 1"), zeile("r =  0.5000", 10)}));
+    EXPECT_EQ(loesen("x = pi e", "-10", "10", "0,1", 4),
+              (QStringList{QStringLiteral("      x = pi e"),
+                           zeile(qPrintable(QStringLiteral("x = %1").arg(3.14159 * std::exp(1.0), 0, 'f', 4)), 9)}));
     // Eight decimals from the scroll bar, shown beside it.
     EXPECT_EQ(loesen("x^2 = 2", "0", "10", "0,1", 8).value(1), zeile("x = 1.41421356", 11));
     EXPECT_EQ(fenster->bezeichnung3()->text(), QStringLiteral("8"));

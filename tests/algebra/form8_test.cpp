@@ -9,6 +9,9 @@
 #include "analysis/Kompasssuche.h"
 #include "common/Zahlformat.h"
 #include "shell/ShellZustand.h"
+#include "term/TermAuswerten.h"
+#include "term/TermBand.h"
+#include "testhilfe.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -40,17 +43,20 @@ TEST(Zweiersystem, BuchstabenUndVorlage)
         const char* vorlage;
     };
     const Fall faelle[] = {
-        {"2a·b = 4", "a=b", 2, u'A', u'B', "((2X*Y)-(4))^2+((X)-(Y))^2"},
+        {"2a·b = 4", "a=b", 2, u'A', u'B', "((2(X)*(Y))-(4))^2+(((X))-((Y)))^2"},
         // The first letter in the alphabet plays x, whichever comes first.
-        {"y = x", "x = 1", 2, u'X', u'Y', "((Y)-(X))^2+((X)-(1))^2"},
+        {"y = x", "x = 1", 2, u'X', u'Y', "(((Y))-((X)))^2+(((X))-(1))^2"},
         // Function words and a lone e, Euler's number, are no letters; a
         // comma is a point; without "=" the term itself is set to 0.
-        {"sinh(t) = e", "2,5t", 1, u'T', 0, "((SINH(X))-((E^1)))^2+((2.5X))^2"},
-        {"a = b = 1", "exp(b) = 2", 2, u'A', u'B', "((X)-(Y)-(1))^2+((EXP(Y))-(2))^2"},
+        {"sinh(t) = e", "2,5t", 1, u'T', 0, "((SINH((X)))-((E^1)))^2+((2.5(X)))^2"},
+        {"a = b = 1", "exp(b) = 2", 2, u'A', u'B', "(((X))-((Y))-(1))^2+((EXP((Y)))-(2))^2"},
         {"3 = 3", "", 0, 0, 0, "((3)-(3))^2+(())^2"},
         {"a + b = c", "a = 1", 3, u'A', u'B', ""},
         // pi before a letter is a product, as the check reads it.
-        {"pi r^2 = 10", "s = 2 pi r", 2, u'R', u'S', "((PI*X^2)-(10))^2+((Y)-(2PI*X))^2"},
+        {"pi r^2 = 10", "s = 2 pi r", 2, u'R', u'S', "((PI*(X)^2)-(10))^2+(((Y))-(2PI*(X)))^2"},
+        // Each letter goes in brackets: beside a letter, a word or a number
+        // it is a factor, as the check read it.
+        {"r pi = 1", "s r2 = 2", 2, u'R', u'S', "(((X)PI)-(1))^2+(((Y)(X)2)-(2))^2"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.erste);
@@ -448,6 +454,52 @@ TEST_F(Form8Test, UnlesbareGleichungWirdGemeldet)
     rechnen("sqr(x) = 1", "y = 2", "-1", "0", "1");
     rechnen("x + y = 3", "x - y = 1");
     EXPECT_TRUE(meldungen.isEmpty());
+}
+
+// The system is checked with y as the search puts it in, with its sign: a
+// system that the evaluator holds with y = 1 but not with a negative y is
+// refused as too long, naming both equations, in German and English, and
+// no search runs (before, the check put in y = 1 and the search evaluated
+// the function with holes).
+TEST_F(Form8Test, ZuLangBeiNegativemYWirdGemeldet)
+{
+    auto mitY = [](const std::string& vorlage, const char* y) {
+        std::string t;
+        for (char c : vorlage)
+            t += c == 'Y' ? std::string(y) : std::string(1, c);
+        return TermBefund(t);
+    };
+    // The shortest second equation of y's that is too long with y = -1.
+    std::string zweite = "y";
+    for (;;) {
+        const Zweiersystem s = zweiersystemLesen(
+            gleichungLesen(QStringLiteral("x = 1"), lesarten::gleichungMitE).gleichung,
+            gleichungLesen(QString::fromLatin1(zweite.c_str()), lesarten::gleichungMitE).gleichung);
+        if (mitY(s.vorlage, "(-1)") == Termbefund::ZuLang) {
+            ASSERT_EQ(mitY(s.vorlage, "(1)"), Termbefund::Lesbar);
+            break;
+        }
+        zweite += "+y";
+    }
+    const QString teile = QString::number(detail::kTermteileHoechstens);
+    const QString beide = QStringLiteral("x = 1; ") + QString::fromLatin1(zweite.c_str());
+    for (const bool englisch : {false, true}) {
+        kxtest::spracheSetzen(englisch ? QStringLiteral("english") : QStringLiteral("german"));
+        rechnen("x + y = 3", "x - y = 1");
+        meldungen.clear();
+        rechnen("x = 1", zweite.c_str(), "0", "-1");
+        const QString satz =
+            englisch ? QStringLiteral("The term \"%1\" is too long to be evaluated: it may hold at most %2 numbers, "
+                                      "operators and functions together.")
+                           .arg(beide, teile)
+                     : QString::fromUtf8("Der Term \u201E%1\u201C ist zu lang, um ausgewertet zu werden: Er darf "
+                                         "höchstens %2 Zahlen, Rechenzeichen und Funktionen zusammen enthalten.")
+                           .arg(beide, teile);
+        EXPECT_EQ(meldungen, QStringList{fenster->windowTitle() + QLatin1Char('|') + satz});
+        EXPECT_EQ(anzeige().mid(0, 3), (QStringList{"", "", ""}));
+        EXPECT_FALSE(fenster->sucht());
+    }
+    kxtest::spracheSetzen(QStringLiteral("german"));
 }
 
 // A word the language does not know is named as typed, as the input bar

@@ -13,6 +13,10 @@
 #include "sheets/BlattNeuZeichnen.h"
 #include "shell/ShellZustand.h"
 #include "termui/Eingabeleiste.h"
+#include "common/Cp1252.h"
+#include "term/TermAuswerten.h"
+#include "term/TermBand.h"
+#include "testhilfe.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -22,6 +26,7 @@
 
 #include <cmath>
 #include <set>
+#include <tuple>
 
 using namespace kx;
 
@@ -266,4 +271,65 @@ TEST_F(Funktionsreihen, ZahlJenseitsDesBereichsWirdAbgewiesen)
         EXPECT_EQ(meldungen, std::vector<QString>{zahlZuGrossText(QString::fromLatin1(name[feldNr - 4]))}) << feldNr;
         EXPECT_EQ(anzahl(1), 0) << feldNr;
     }
+}
+
+// The check reads the term at the n whose numbers the window writes
+// longest, whichever end of the range it stands at: a term that the
+// evaluator holds at n = 1 but not at n = -100000 is refused as too long,
+// in German and English, and nothing is drawn or listed (before, the check
+// read it at the first n only and the window drew the curves with holes).
+// The plain series of 1/n lists its ten values and sums to the harmonic
+// numbers.
+TEST_F(Funktionsreihen, TermWirdBeimLaengstenNGeprueft)
+{
+    // The shortest sum of n that reads at n = 1 and is too long at -100000.
+    QString summe = QStringLiteral("x");
+    while (TermBefund(reihenTerm(toCp1252(summe), -100000)) != Termbefund::ZuLang)
+        summe += QStringLiteral("+n");
+    ASSERT_EQ(TermBefund(reihenTerm(toCp1252(summe), 1)), Termbefund::Lesbar);
+    const QString teile = QString::number(detail::kTermteileHoechstens);
+    for (const bool englisch : {false, true}) {
+        kxtest::spracheSetzen(englisch ? QStringLiteral("english") : QStringLiteral("german"));
+        Form77* f = oeffnen<Form77>("Form77");
+        ASSERT_NE(f, nullptr);
+        eingabeTextSetzen(QStringLiteral(" f(x,n) = ") + summe);
+        for (const auto& [von, bis, schritt] : {std::tuple{"1", "-100000", "-100001"}, {"-100000", "1", "100001"}}) {
+            SCOPED_TRACE(std::string(von) + " " + bis);
+            meldungen.clear();
+            const int vorher = anzahl(1);
+            f->text(4)->setText(QString::fromLatin1(von));
+            f->text(5)->setText(QString::fromLatin1(bis));
+            f->text(6)->setText(QString::fromLatin1(schritt));
+            f->command(2)->click();
+            const QString satz =
+                englisch ? QStringLiteral("The term \"%1\" is too long to be evaluated: it may hold at most %2 numbers, "
+                                          "operators and functions together.")
+                               .arg(summe, teile)
+                         : QString::fromUtf8("Der Term \u201E%1\u201C ist zu lang, um ausgewertet zu werden: Er darf "
+                                             "höchstens %2 Zahlen, Rechenzeichen und Funktionen zusammen enthalten.")
+                               .arg(summe, teile);
+            EXPECT_EQ(meldungen, std::vector<QString>{satz});
+            EXPECT_EQ(anzahl(1), vorher);
+            EXPECT_EQ(f->kombi2()->count(), 0);
+        }
+    }
+    kxtest::spracheSetzen(QStringLiteral("german"));
+
+    Form77* f = oeffnen<Form77>("Form77");
+    eingabeTextSetzen(QStringLiteral(" f(x,n) = 1/n"));
+    f->text(4)->setText(QStringLiteral("1"));
+    f->text(5)->setText(QStringLiteral("10"));
+    f->text(6)->setText(QStringLiteral("1"));
+    meldungen.clear();
+    f->command(2)->click();
+    EXPECT_TRUE(meldungen.empty());
+    ASSERT_EQ(f->kombi2()->count(), 10);
+    for (int n = 1; n <= 10; ++n)
+        EXPECT_EQ(f->kombi2()->itemText(n - 1), QStringLiteral("n =  %1").arg(n));
+    const std::vector<double> s = Spaltensumme("1/n", 1, 0, {1, 10, 1}, 0);
+    double h = 0;
+    for (int n = 1; n <= 10; ++n)
+        h += 1.0 / n;
+    EXPECT_NEAR(s[spalte(0)], h, 1e-12);
+    EXPECT_NEAR(s[spalte(3)], h, 1e-12);
 }

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace kx;
 
 namespace {
@@ -229,3 +232,147 @@ TEST_F(FehlendesMal, SpaetereKonstanteUndGesundeDefinition)
 }
 
 } // namespace
+
+namespace {
+
+// A text with only its blanks and "*" taken out.
+QString ohneMalUndLeer(QString t)
+{
+    t.remove(QLatin1Char(' '));
+    t.remove(QLatin1Char('*'));
+    return t;
+}
+
+// Whether a refusal says the same as another.
+bool gleicheAblehnung(const Termablehnung& a, const Termablehnung& b)
+{
+    return a.grund == b.grund && a.genannt == b.genannt && a.gemeint == b.gemeint;
+}
+
+} // namespace
+
+// Every refusal of every entry quotes the text as typed, names a part of it
+// as typed and suggests it as typed: a lone e that the entry reads as
+// Euler's number, the name of a user constant and pi, each beside another
+// run, never show what the check writes for them ("(e^1)", a constant's
+// value). A missing "*" is suggested as the typed text with the "*" put
+// in, and that suggestion typed back in is not refused for the same gap; a
+// number's suggestion put in for the number is not refused for it again.
+// Before, "pi e" in a number box and "r pi e = 1" in "beliebig" suggested
+// "pi*(e^1)" and named "(" as the second run.
+TEST_F(FehlendesMal, AblehnungenZitierenUndSchlagenVorWieGetippt)
+{
+    shellZustand().nutzerNamen[1] = QStringLiteral("k");
+    shellZustand().nutzerDefinitionen[1] = QStringLiteral("k = 2");
+    shellZustand().nutzerNamen[2] = QStringLiteral("Kante");
+    shellZustand().nutzerDefinitionen[2] = QStringLiteral("Kante = 3");
+    const char* laeufe[] = {"e", "E", "pi", "2", "2pi", "x", "k", "Kante", "sin(x)", "sqr(2)", "(2)",
+                            "n", "r", "lg(2)", "2 1/2", "1D3", "1,5,3", "pie"};
+    const QStringList neben = {QStringLiteral("e"), QStringLiteral("E"), QStringLiteral("k"), QStringLiteral("Kante")};
+    QStringList texte = {QStringLiteral("r pi e = 1"), QStringLiteral("pi e r = 1"), QStringLiteral("x = pi e"),
+                         QStringLiteral("2 e 3"),      QStringLiteral("pi k x"),     QStringLiteral("k x sin(x)"),
+                         QStringLiteral("-e/2 pi"),    QStringLiteral("e^ e pi")};
+    for (const char* a : laeufe)
+        for (const char* b : laeufe) {
+            const QString l = QString::fromLatin1(a), r = QString::fromLatin1(b);
+            if (!neben.contains(l) && !neben.contains(r))
+                continue;
+            texte << l + QLatin1Char(' ') + r << l + QLatin1Char(' ') + r + QStringLiteral(" = 1");
+        }
+    auto lesenAlsTerm = [](const QString& text, const Lesart& l) { return lesen(text, l); };
+    int abgelehnt = 0;
+    for (const lesarten::Eintrag& e : lesarten::alle)
+        for (const QString& text : texte) {
+            SCOPED_TRACE(std::string(e.name) + " \"" + text.toStdString() + "\"");
+            const Termlesung t = lesenAlsTerm(text, *e.lesart);
+            const Termablehnung* a = std::get_if<Termablehnung>(&t);
+            if (!a)
+                continue;
+            ++abgelehnt;
+            EXPECT_EQ(a->term, text);
+            const QStringList teile = QStringList(a->gemeint) << a->genannt;
+            for (const QString& s : teile) {
+                EXPECT_FALSE(s.contains(QStringLiteral("^1)"))) << s.toStdString();
+                EXPECT_FALSE(std::any_of(s.begin(), s.end(), [](QChar c) {
+                    return c.unicode() < 256 && istKonstantenPlatzhalter(static_cast<unsigned char>(c.unicode()));
+                })) << s.toStdString();
+            }
+            using Grund = Termablehnung::Grund;
+            switch (a->grund) {
+            case Grund::Zeichen:
+            case Grund::Wort:
+            case Grund::Konstante:
+            case Grund::Hilfsfunktion:
+            case Grund::ZahlTrennzeichen:
+                EXPECT_TRUE(text.contains(a->genannt)) << a->genannt.toStdString();
+                break;
+            case Grund::FehlendesMal: {
+                ASSERT_EQ(a->gemeint.size(), 2);
+                EXPECT_TRUE(text.contains(a->genannt + QLatin1Char(' ') + a->gemeint[0])
+                            || text.contains(a->genannt + a->gemeint[0]))
+                    << a->genannt.toStdString() << " | " << a->gemeint[0].toStdString();
+                const QString vorschlag = a->gemeint[1];
+                EXPECT_EQ(ohneMalUndLeer(vorschlag), ohneMalUndLeer(text)) << vorschlag.toStdString();
+                EXPECT_GT(vorschlag.count(QLatin1Char('*')), text.count(QLatin1Char('*'))) << vorschlag.toStdString();
+                const Termlesung wieder = lesenAlsTerm(vorschlag, *e.lesart);
+                if (const Termablehnung* b = std::get_if<Termablehnung>(&wieder))
+                    EXPECT_FALSE(gleicheAblehnung(*a, *b)) << vorschlag.toStdString();
+                break;
+            }
+            case Grund::ZahlLeerzeichen:
+            case Grund::ZahlExponent: {
+                ASSERT_TRUE(text.contains(a->genannt)) << a->genannt.toStdString();
+                if (a->gemeint.isEmpty())
+                    break;
+                QString vorschlag = text;
+                vorschlag.replace(a->genannt, a->gemeint[0]);
+                const Termlesung wieder = lesenAlsTerm(vorschlag, *e.lesart);
+                if (const Termablehnung* b = std::get_if<Termablehnung>(&wieder))
+                    EXPECT_NE(b->genannt, a->genannt) << vorschlag.toStdString();
+                break;
+            }
+            case Grund::LosesI:
+            case Grund::Rechenzeichen:
+            case Grund::ZuLang:
+            case Grund::Definition:
+            case Grund::SpaetereKonstante:
+            case Grund::Bogenmass:
+                break;
+            }
+            // The sentence quotes the text as typed in either language.
+            EXPECT_TRUE(a->text(false).startsWith(QString::fromUtf8("Der Term \u201E") + text + QString::fromUtf8("\u201C")));
+            EXPECT_TRUE(a->text(true).startsWith(QStringLiteral("The term \"") + text + QLatin1Char('"')));
+        }
+    EXPECT_GT(abgelehnt, 0);
+}
+
+// Where a lone e is Euler's number, pi before it reads as the entry reads
+// pi before a letter: in the equations of the windows that search with the
+// evaluator, "pi r" and so "pi e" are products; in a number box, where no
+// letter reads, the "*" is named as missing, with the text as typed.
+TEST_F(FehlendesMal, PiVorEulerscherZahlWieVorEinemBuchstaben)
+{
+    // The language writes pi as 3.14159.
+    const double pie = 3.14159 * std::exp(1.0);
+    kxtest::unterJederEinstellung([&] {
+        for (const char* text : {"pi e", "2pi e = x", "r pi e = 1", "pi e r = 1"}) {
+            SCOPED_TRACE(text);
+            EXPECT_TRUE(std::holds_alternative<GelesenerTerm>(lesen(QString::fromUtf8(text), lesarten::gleichungMitE)));
+        }
+        const Termlesung p = lesen(QStringLiteral("pi e"), lesarten::gleichungMitE);
+        ASSERT_TRUE(std::holds_alternative<GelesenerTerm>(p));
+        const std::optional<double> w = gelesenWert(std::get<GelesenerTerm>(p), 0, false);
+        ASSERT_TRUE(w);
+        EXPECT_NEAR(*w, pie, 1e-12);
+        EXPECT_EQ(abgelehnt(QStringLiteral("pi e"), lesarten::zahl), termSatz("pi e", malGrund("pi", "e", "pi*e")));
+        EXPECT_EQ(abgelehnt(QStringLiteral("2pi e"), lesarten::zahl), termSatz("2pi e", malGrund("2pi", "e", "2pi*e")));
+        EXPECT_EQ(abgelehnt(QStringLiteral("2 e pi e"), lesarten::zahl),
+                  termSatz("2 e pi e", malGrund("pi", "e", "2 e pi*e")));
+        // What reads beside pi and e in a box reads as before.
+        for (const auto& [text, soll] : {std::pair{"pi*e", pie}, {"e pi", pie}, {"2 e", 2 * std::exp(1.0)}}) {
+            double wert = 0;
+            EXPECT_TRUE(konstantenwertLesen(QString::fromUtf8(text), wert)) << text;
+            EXPECT_NEAR(wert, soll, 1e-12) << text;
+        }
+    });
+}
