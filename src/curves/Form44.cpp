@@ -27,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include <cmath>
@@ -59,25 +58,11 @@ QComboBox* liste(QWidget* eltern, const char* name, int y)
     return k;
 }
 
-// The typed t as it goes into the term: a plain number as typed; a number
-// with an exponent ("1E3"), which the term language does not read, as the
-// value "&OK" reads from its boxes; anything else (1/2, 1+1, 2pi) in
-// brackets, so that it counts as one value in x^t.
-std::string manuellerWert(const QString& getippt, double wert)
+// The t the box reader read as it goes into the term: its value, a negative
+// one in brackets, so that it counts as one value ("x-t", "x^t").
+QString manuellerWert(const Termteil& teil)
 {
-    static const QRegularExpression zahl(
-        QStringLiteral(R"(^\s*[+-]?([0-9]+[.,]?[0-9]*|[.,][0-9]+)([eE][+-]?[0-9]+)?\s*$)"));
-    const std::string text = toCp1252(getippt);
-    if (getippt.trimmed().isEmpty())
-        return text;
-    if (const QRegularExpressionMatch m = zahl.match(getippt); m.hasMatch())
-        return m.captured(2).isEmpty() ? text : scharWertText(wert);
-    // Euler's number typed alone ("e", "2e") is no word of the term
-    // language: its value goes in.
-    static const QRegularExpression eAllein(QStringLiteral("(?<![A-Za-z])[eE](?![A-Za-z^])"));
-    if (eAllein.match(getippt).hasMatch())
-        return "(" + scharWertText(wert) + ")";
-    return "(" + text + ")";
+    return teil.mitMinus() ? QStringLiteral("(") + teil.text() + QStringLiteral(")") : teil.text();
 }
 
 // The term of one value with the check every drawn term passes; a refusal
@@ -277,9 +262,14 @@ void Form44::automatischZeichnen()
 void Form44::manuellZeichnen()
 {
     const Farbe& m = shellZustand().farbeParameterManuell;
-    double t = 0, schritt = 0;
-    if (!zahlfeldLesen(this, texte_[7], politik::zuGrossImFenster, t))
+    double schritt = 0;
+    // The t goes into the term written from the value the box reader read,
+    // so the box and the curve cannot disagree ("e", "1E3", "-1/2").
+    const Feldzahl t = feldzahl(texte_[7], politik::zuGrossImFenster);
+    if (!t.gelesen()) {
+        t.melden(this);
         return;
+    }
     const QString label = QStringLiteral("t = ") + texte_[7]->text();
     kombi1_->addItem(label);
     kombi1_->setCurrentIndex(kombi1_->count() - 1);
@@ -293,7 +283,7 @@ void Form44::manuellZeichnen()
         return;
     }
     const QString eingabe = eingabeText();
-    const std::string term = ParameterEinsetzen(eingabe, manuellerWert(texte_[7]->text(), t));
+    const std::string term = ParameterEinsetzen(eingabe, toCp1252(manuellerWert(*t.termteil())));
     if (!scharZeichenbar(term, eingabe))
         return;
     {

@@ -323,7 +323,7 @@ TEST_F(Kurvenscharen, ManuellMitKommaschrittUndSchrittNull)
     EXPECT_EQ(piepser, 0);
     f->text(7)->setText(QStringLiteral("-0,5"));
     f->command(2)->click();
-    EXPECT_EQ(feld(1, 3, 3).text(), QStringLiteral("x-(-0,5)"));
+    EXPECT_EQ(feld(1, 3, 3).text(), QStringLiteral("x-(-0.5)"));
     f->text(6)->setText(QStringLiteral("0"));
     f->command(2)->click();
     EXPECT_EQ(meldungen, std::vector<QString>{schrittweiteText(QStringLiteral("Schritt s"), false)});
@@ -336,17 +336,18 @@ TEST_F(Kurvenscharen, ManuellMitKommaschrittUndSchrittNull)
 
 TEST_F(Kurvenscharen, ManuellGetippterWertMitRechenzeichenZaehltAlsGanzes)
 {
-    // t = 1/2 in x^t is the square root, not x/2; t = 1+1 in t*x is 2x.
+    // t = 1/2 in x^t is the square root, not x/2; t = 1+1 in t*x is 2x: the
+    // term holds the value the box read.
     struct Fall {
         const char* eingabe;
         const char* t;
         const char* term;
     };
     const Fall faelle[] = {
-        {" y = x^t", "1/2", "x^(1/2)"},
-        {" y = t*x", "1+1", "(1+1)*x"},
-        {" y = x^t", "2pi", "x^(2pi)"},
-        {" y = x^t", "2,5", "x^2,5"},
+        {" y = x^t", "1/2", "x^0.5"},
+        {" y = t*x", "1+1", "2*x"},
+        {" y = x^t", "2pi", "x^6.28318"},
+        {" y = x^t", "2,5", "x^2.5"},
         {" y = x^t", " 3 ", "x^3"},
         {" y = x^t", "-2", "x^(-2)"},
     };

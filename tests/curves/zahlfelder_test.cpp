@@ -14,6 +14,8 @@
 #include "curves/dynamik.h"
 #include "shell/Fensterregister.h"
 #include "termui/Eingabeleiste.h"
+#include "common/Cp1252.h"
+#include "term/TermAuswerten.h"
 #include "testhilfe.h"
 
 #include <QComboBox>
@@ -23,6 +25,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -224,6 +228,56 @@ TEST_F(KurvenZahlfelder, BeispieleDerTester)
     EXPECT_EQ(meldungen, std::vector<QString>{kxtest::keineZahlText(QStringLiteral("t"), QStringLiteral("2t"), false)});
     EXPECT_EQ(anzahl(1), eintraege);
     EXPECT_EQ(schar->kombi1()->count(), liste);
+}
+
+// A manual t goes into the drawn term as the value its box read, whatever
+// the pupil typed for it: the curve's values are those of t, and the box
+// and the curve cannot disagree.
+TEST_F(KurvenZahlfelder, ManuellesTIstDerGeleseneWert)
+{
+    const double e = std::exp(1.0);
+    const struct {
+        const char* t;
+        double wert;
+    } faelle[] = {
+        {"2", 2},          {"0,5", 0.5}, {"-2", -2},      {"1/2", 0.5},
+        {"-1/2", -0.5},    {"e", e},     {"2*e", 2 * e},  {"1E3", 1000},
+        {"1,5E-05", 1.5e-5}, {"pi", kxtest::kPiDerSprache},
+    };
+    for (const QLocale& zahlen : {QLocale::c(), kxtest::deutsch()}) {
+        kxtest::LocaleWahl wahl(zahlen);
+        auto* schar = oeffnen<Form44>("Form44");
+        const struct {
+            const char* bar;
+            double (*wert)(double t, double x);
+        } terme[] = {
+            {" y = t*x", [](double t, double x) { return t * x; }},
+            {" y = x-t", [](double t, double x) { return x - t; }},
+            {" y = x^t", [](double t, double x) { return std::pow(x, t); }},
+        };
+        for (const auto& [bar, funktion] : terme) {
+            eingabeTextSetzen(QString::fromLatin1(bar));
+            for (const auto& f : faelle) {
+                SCOPED_TRACE(std::string(bar) + " t = " + f.t);
+                meldungen.clear();
+                const int vorher = anzahl(1);
+                schar->text(6)->setText(QStringLiteral("1"));
+                schar->text(7)->setText(QString::fromUtf8(f.t));
+                schar->command(2)->click();
+                EXPECT_TRUE(meldungen.empty()) << (meldungen.empty() ? "" : meldungen.front().toStdString());
+                ASSERT_GT(anzahl(1), vorher);
+                TermMaschine m;
+                m.vorbereiten(toCp1252(feld(1, anzahl(1), 3).text()));
+                for (const double x : {0.5, 2.0}) {
+                    bool fehler = false;
+                    const double y = m.wert(x, false, fehler);
+                    ASSERT_FALSE(fehler) << x;
+                    const double erwartet = funktion(f.wert, x);
+                    EXPECT_NEAR(y, erwartet, 1e-12 * std::max(1.0, std::fabs(erwartet))) << x;
+                }
+            }
+        }
+    }
 }
 
 // A box that holds no number while the sliders move is named once, not at
