@@ -106,14 +106,21 @@ protected:
         QTest::keyClicks(box, text);
     }
 
+    // The window, made and shown the first time it is needed.
+    template <class Fenster> static Fenster& offen(std::unique_ptr<Fenster>& fenster)
+    {
+        if (!fenster) {
+            fenster = std::make_unique<Fenster>();
+            fenster->show();
+        }
+        return *fenster;
+    }
+
     // The windows that send equations, each driven as a user works: the
     // equation typed into its box, the button pressed.
     Gezeigt form3Senden(const QString& gleichung, int befehl)
     {
-        if (!form3) {
-            form3 = std::make_unique<Form3>();
-            form3->show();
-        }
+        offen(form3);
         form3->kombi1()->clearEditText();
         QTest::keyClicks(form3->kombi1(), gleichung);
         QTest::mouseClick(form3->befehl(befehl), Qt::LeftButton);
@@ -123,10 +130,7 @@ protected:
     }
     Gezeigt form3Liste(const QString& gleichung)
     {
-        if (!form3) {
-            form3 = std::make_unique<Form3>();
-            form3->show();
-        }
+        offen(form3);
         form3->text4()->clear();
         form3->text2()->clear();
         QTest::keyClicks(form3->text2(), gleichung);
@@ -137,10 +141,7 @@ protected:
     }
     Gezeigt form16Senden(const QString& gleichung)
     {
-        if (!form16) {
-            form16 = std::make_unique<Form16>();
-            form16->show();
-        }
+        offen(form16);
         tippen(form16->text1(), gleichung);
         form16->text2()->clear();
         QTest::mouseClick(form16->command(3), Qt::LeftButton);
@@ -387,10 +388,7 @@ TEST_F(GleichungssenderTest, EinEinzelnesEIstWasDasFensterRechnet)
         EXPECT_EQ(form3Senden(QStringLiteral("x = e"), 2).text, zweiBuchstaben);
         EXPECT_EQ(form3Senden(QStringLiteral("x = e"), 1).text, zweiBuchstaben);
         // Two linear equations in x and e.
-        if (!form16) {
-            form16 = std::make_unique<Form16>();
-            form16->show();
-        }
+        offen(form16);
         tippen(form16->text1(), QStringLiteral("x + e = 3"));
         tippen(form16->text2(), QStringLiteral("x - e = 1"));
         QTest::mouseClick(form16->command(3), Qt::LeftButton);
