@@ -30,14 +30,13 @@ void KonstantennamenErsetzen(std::string& term, const Lesart& lesart)
     term = namenErsetzen(term, art, [&](size_t i) { return std::string(1, konstantenPlatzhalter(plaetze[i])); });
 }
 
-namespace {
-
-// The text after the first "=", the whole text without one.
-QString eingabeNachGleich(const QString& eingabe)
+QString nachGleich(const QString& text)
 {
-    const qsizetype gleich = eingabe.indexOf(QLatin1Char('='));
-    return gleich >= 0 ? eingabe.mid(gleich + 1) : eingabe;
+    const qsizetype gleich = text.indexOf(QLatin1Char('='));
+    return gleich < 0 ? text : text.mid(gleich + 1);
 }
+
+namespace {
 
 std::optional<GelesenerTerm> eingabeGelesen(const Termeingabe& e)
 {
@@ -53,18 +52,18 @@ std::optional<GelesenerTerm> eingabeGelesen(const Termeingabe& e)
 
 std::optional<GelesenerTerm> eingabetermLesen(const QString& eingabe, const Lesart& lesart)
 {
-    return eingabeGelesen({eingabeNachGleich(eingabe), lesart, kAlleKonstanten, std::nullopt});
+    return eingabeGelesen({nachGleich(eingabe), lesart, kAlleKonstanten, std::nullopt});
 }
 
 std::optional<GelesenerTerm> fenstertermLesen(const QString& eingabe, const Lesart& lesart,
                                               const std::string& fensterterm)
 {
-    return eingabeGelesen({eingabeNachGleich(eingabe), lesart, kAlleKonstanten, fensterterm});
+    return eingabeGelesen({nachGleich(eingabe), lesart, kAlleKonstanten, fensterterm});
 }
 
 std::string fensterRohterm(const QString& eingabe)
 {
-    QString t = eingabeNachGleich(eingabe);
+    QString t = nachGleich(eingabe);
     t.remove(QLatin1Char(' '));
     if (t.isEmpty())
         t = QStringLiteral("0");

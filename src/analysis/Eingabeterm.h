@@ -12,6 +12,9 @@
 
 namespace kx {
 
+// The text after the first "=" (the whole text when there is none).
+QString nachGleich(const QString& text);
+
 // The term of a typed text as the window reads it: the text after its first
 // "=" (the whole text when it has none), blanks kept, read by the one check
 // (getipptenTermLesen) by the window's entry; the entry says whether the

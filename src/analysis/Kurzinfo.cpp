@@ -126,9 +126,8 @@ std::optional<GelesenerTerm> kurzinfoTermLesen(const QString& eingabe)
 std::string kurzinfoAbleitungsterm(const QString& box)
 {
     const QString text = ohneZeilenenden(box);
-    const qsizetype gleich = text.indexOf(QLatin1Char('='));
     const Termlesung t =
-        getipptenTermLesen({text.mid(gleich + 1), lesarten::ohneKonstanten, kAlleKonstanten, std::nullopt});
+        getipptenTermLesen({nachGleich(text), lesarten::ohneKonstanten, kAlleKonstanten, std::nullopt});
     const GelesenerTerm* g = std::get_if<GelesenerTerm>(&t);
     return g ? g->term() : std::string();
 }

@@ -72,12 +72,6 @@ double feldzahl(QString text)
     return zahlLesenKomma(std::move(text));
 }
 
-QString nachGleich(const QString& text)
-{
-    const qsizetype gleich = text.indexOf(QLatin1Char('='));
-    return gleich < 0 ? text : text.mid(gleich + 1);
-}
-
 QString getippterTerm(const QString& text)
 {
     QString t = nachGleich(text);

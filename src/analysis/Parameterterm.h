@@ -72,8 +72,6 @@ bool polartermeZeichenbar(const Polarterme& p);
 // of the text after every "," is turned into "." (0 when there is none).
 double feldzahl(QString text);
 
-// The text after the first "=" (the whole text when there is none).
-QString nachGleich(const QString& text);
 // The term as the user typed it, as a message quotes it: the text after the
 // first "=", without blanks, "0" when nothing is left.
 QString getippterTerm(const QString& text);

@@ -1,5 +1,6 @@
 #include "complex/KomplexBilder.h"
 
+#include "analysis/Eingabeterm.h"
 #include "common/Cp1252.h"
 #include "graph3d/Hoehenbilder.h"
 #include "graph3d/Hoehenfarbe.h"
@@ -46,10 +47,7 @@ void komplexDreiDWiedergeben(const Wiedergabe& w)
 
 std::string komplexTerm(const QString& eingabe, bool produkteLesen)
 {
-    QString t = eingabe;
-    const qsizetype gleich = t.indexOf(QLatin1Char('='));
-    if (gleich >= 0)
-        t = t.mid(gleich + 1);
+    QString t = nachGleich(eingabe);
     // A z parted by a blank from the word before it ("sin z") is the word's
     // argument.
     t = fromCp1252(abgesetzteVariable(toCp1252(t), 'z', Variablenlesart(lesarten::komplex, {})));

@@ -32,8 +32,7 @@ void produktEinfuegen(std::string& s, char buchstabe)
 // "sqr t").
 std::string getippterText(const QString& eingabe)
 {
-    const qsizetype gleich = eingabe.indexOf(QLatin1Char('='));
-    QString t = gleich >= 0 ? eingabe.mid(gleich + 1) : eingabe;
+    QString t = nachGleich(eingabe);
     t.replace(QChar(0x00B7), QLatin1Char('*'));
     return t.trimmed().isEmpty() ? std::string("0") : toCp1252(t);
 }

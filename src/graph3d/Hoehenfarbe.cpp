@@ -39,15 +39,7 @@ std::string Einsetztext(double v)
 
 std::string zweiVariablenTerm(const QString& eingabe, bool produkteLesen)
 {
-    QString t = eingabe;
-    const qsizetype gleich = t.indexOf(QLatin1Char('='));
-    if (gleich >= 0)
-        t = t.mid(gleich + 1);
-    t.remove(QLatin1Char(' '));
-    t.replace(QChar(0x00B7), QLatin1Char('*'));
-    if (t.isEmpty())
-        t = QStringLiteral("0");
-    std::string term = toCp1252(t);
+    std::string term = fensterRohterm(eingabe);
     if (produkteLesen) {
         replac("xy", "x*y", term);
         replac("yx", "y*x", term);
