@@ -12,7 +12,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace kx {
@@ -83,16 +82,6 @@ QString ohneGradzeichen(const QString& text)
     return t;
 }
 
-// A value written as a decimal the evaluator reads back to it exactly: the
-// shortest such, without an exponent (the language has none).
-QString termzahlText(double v)
-{
-    if (v == 0)
-        return QStringLiteral("0");
-    char puffer[400];
-    const auto r = std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::fixed);
-    return r.ec == std::errc() ? QString::fromLatin1(puffer, r.ptr - puffer) : QString();
-}
 
 } // namespace
 
@@ -139,7 +128,8 @@ std::optional<Termteil> Feldzahl::termteil() const
         return std::nullopt;
     if (text_.trimmed().isEmpty())
         return Termteil(QString());
-    return Termteil(termzahlText(wert_));
+    // The shortest decimal that reads back as the value, 0 without a sign.
+    return Termteil(wert_ == 0 ? QStringLiteral("0") : QString::fromStdString(*zahlTextAlleStellen(wert_)));
 }
 
 bool getippteZahl(const QString& text)
