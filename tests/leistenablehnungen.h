@@ -12,7 +12,7 @@ struct Leistenablehnung {
     const char* en;
 };
 
-inline constexpr std::array<Leistenablehnung, 4> leistenablehnungen{{
+inline constexpr std::array<Leistenablehnung, 5> leistenablehnungen{{
     {" y = 2 1/2x",
      "Der Term \u201E2 1/2x\u201C kann nicht ausgewertet werden: Das Leerzeichen in der Zahl \u201E2 1/2\u201C "
      "trennt keine Tausender.",
@@ -31,6 +31,12 @@ inline constexpr std::array<Leistenablehnung, 4> leistenablehnungen{{
      "fehlt ein Rechenzeichen, z. B. \u201E*\u201C: \u201Ex*sin(x)\u201C.",
      "The term \"x sin(x)\" cannot be evaluated: between \"x\" and \"sin\" an operator is missing, e.g. "
      "\"*\": \"x*sin(x)\"."},
+    // The bar's " y = " with an equation typed after it: the second "=" is
+    // named, quoting the bar as typed, not the word before it.
+    {" y = y = 3x - 1",
+     "Die Eingabezeile \u201E y = y = 3x - 1\u201C enth\u00E4lt \u201E=\u201C zweimal. Nach dem ersten "
+     "\u201E=\u201C darf nur der Term stehen.",
+     "The input line \" y = y = 3x - 1\" contains \"=\" twice. Only the term may follow the first \"=\"."},
 }};
 
 } // namespace kxtest

@@ -93,6 +93,14 @@ bool hoeherePotenz(const std::string& t)
     return false;
 }
 
+// Whether a character of a read equation starts an operand: a digit, a
+// decimal separator, an opening bracket, a letter.
+bool beginntFaktor(char c)
+{
+    return std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == ',' || c == '(' || c == '['
+           || laufbuchstabe(static_cast<unsigned char>(c));
+}
+
 } // namespace
 
 QString fehlendeGleichung(const QString& gleichung)
@@ -121,7 +129,7 @@ Gleichungslesung gleichungLesen(const QString& getippt, const Lesart& lesart)
     Gleichungslesung l{std::nullopt, std::nullopt, &lesart};
     if (getippt.trimmed().isEmpty())
         return l;
-    Termlesung t = getipptenTermLesen({getippt, lesart, kAlleKonstanten, std::nullopt});
+    Termlesung t = getipptenTermLesen({getippt, lesart, kAlleKonstanten, std::nullopt}, Leertext::KeinTerm);
     if (Termablehnung* a = std::get_if<Termablehnung>(&t))
         l.ablehnung = std::move(*a);
     else
@@ -132,17 +140,39 @@ Gleichungslesung gleichungLesen(const QString& getippt, const Lesart& lesart)
 std::string gleichungSchreiben(const GelesenerTerm& gleichung, const std::function<std::string(char)>& variable)
 {
     const std::string& t = gleichung.text();
-    return laeufeUmschreiben(t, laeufeLesen(t, Variablenlesart(gleichung.lesart(), {})),
-                             [&](std::string& aus, const Laufstueck& s) {
-                                 const char gross = char(std::toupper(static_cast<unsigned char>(t[s.anfang])));
-                                 if (s.art == Laufteil::Variable) {
-                                     aus += produktZeichen(aus.empty() ? 0 : aus.back());
-                                     aus += variable(gross);
-                                     return;
-                                 }
-                                 for (size_t i = s.anfang; i < s.anfang + s.laenge; ++i)
-                                     aus += char(std::toupper(static_cast<unsigned char>(t[i])));
-                             });
+    const auto gross = [](char c) { return char(std::toupper(static_cast<unsigned char>(c))); };
+    std::string aus;
+    // A variable was written last: what starts an operand right after it is
+    // a factor the check read, and gets its "*".
+    bool nachVariable = false;
+    const auto faktor = [&](bool beginntOperand) {
+        if (nachVariable && beginntOperand)
+            aus += '*';
+        nachVariable = false;
+    };
+    const auto zwischen = [&](size_t von, size_t bis) {
+        for (size_t p = von; p < bis; ++p) {
+            faktor(beginntFaktor(t[p]));
+            aus += gross(t[p]);
+        }
+    };
+    size_t p = 0;
+    for (const Laufstueck& s : gleichung.stuecke()) {
+        zwischen(p, s.anfang);
+        p = s.anfang + s.laenge;
+        // Every piece of a run starts an operand.
+        faktor(true);
+        if (s.art == Laufteil::Variable) {
+            aus += produktZeichen(aus.empty() ? 0 : aus.back());
+            aus += variable(gross(t[s.anfang]));
+            nachVariable = true;
+            continue;
+        }
+        for (size_t i = s.anfang; i < p; ++i)
+            aus += gross(t[i]);
+    }
+    zwischen(p, t.size());
+    return aus;
 }
 
 std::string gleichungAlsDifferenz(const GelesenerTerm& gleichung, const std::function<std::string(char)>& variable)

@@ -9,8 +9,9 @@
 // writing of a read equation (gleichungSchreiben): every letter that is no
 // part of a word of the language a variable (the "e" of "e^" is exp; a lone
 // e is Euler's number where the window's entry reads it so), no user
-// constant read, and a variable written where the check read it, with the
-// "*" the check reads before it after pi.
+// constant read, and a variable written where the check read it, with a
+// "*" wherever the check read it as a factor beside what follows it or
+// after pi.
 #include "shell/Termpruefung.h"
 
 #include <QString>
@@ -63,17 +64,22 @@ struct Gleichungslesung {
 };
 Gleichungslesung gleichungLesen(const QString& getippt, const Lesart& lesart);
 
-// The one writing of a read equation for the receiver it goes to: each
-// variable the check read in it as variable(its letter in capitals), after
-// pi with the "*" the check reads before it; the words of the language in
-// capitals (a lone e that the entry read as Euler's number as the e^1 it
-// was read as); everything else as read (an equation with its "=").
+// The one writing of a read equation for the receiver it goes to, from the
+// pieces the check read (GelesenerTerm::stuecke): each variable as
+// variable(its letter in capitals), with a "*" before it after pi and a "*"
+// after it before whatever the check read as the next factor (a function
+// word, pi, a letter, a digit, a bracket: "x ln(x)", "x 2^x", "r pi",
+// "x(x+1)"), so that every product the check read reaches the receiver as
+// a product; a number before a letter ("2x") stays as typed, which every
+// receiver reads as the check does. The words of the language in capitals
+// (a lone e that the entry read as Euler's number as the e^1 it was read
+// as); everything else as read (an equation with its "=").
 std::string gleichungSchreiben(const GelesenerTerm& gleichung, const std::function<std::string(char)>& variable);
 // A read equation as the evaluator windows take it: the difference of its
 // sides, (left side)-(right side), each "=" made ")-(" inside one pair of
 // brackets and "," a point, each variable in brackets, as the check read it
-// (a letter beside a letter, a word or a number is a factor: "r pi", "r2",
-// "r sin(r)", which the evaluator reads as no product without them).
+// (a value of its own: "sin x" is sin of x), with the products of the one
+// writing ("r pi", "r2", "r sin(r)").
 std::string gleichungAlsDifferenz(const GelesenerTerm& gleichung, const std::function<std::string(char)>& variable);
 // The different variables of read equations, A to Z in alphabetical order
 // (capitals); a missing equation (nullptr) has none.

@@ -84,8 +84,13 @@ Auftragspruefung auftragstermPruefen(const QString& text, const Lesart& lesart)
         p.term = Auftragsterm(std::string(), text);
         return p;
     }
+    if (!lesart.gleichung)
+        if (const std::optional<Termablehnung> a = zweitesGleich(text)) {
+            p.meldung = a->text(englischeOberflaeche());
+            return p;
+        }
     const qsizetype gleich = lesart.gleichung ? -1 : text.indexOf(QLatin1Char('='));
-    const Termlesung t = getipptenTermLesen({text.mid(gleich + 1), lesart, kAlleKonstanten, std::nullopt});
+    const Termlesung t = getipptenTermLesen({text.mid(gleich + 1), lesart, kAlleKonstanten, std::nullopt}, Leertext::Null);
     if (const Termablehnung* a = std::get_if<Termablehnung>(&t)) {
         p.meldung = a->text(englischeOberflaeche());
         return p;

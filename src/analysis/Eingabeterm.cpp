@@ -36,11 +36,28 @@ QString nachGleich(const QString& text)
     return gleich < 0 ? text : text.mid(gleich + 1);
 }
 
+std::optional<Termablehnung> zweitesGleich(const QString& eingabe)
+{
+    const qsizetype gleich = eingabe.indexOf(QLatin1Char('='));
+    if (gleich < 0 || eingabe.indexOf(QLatin1Char('='), gleich + 1) < 0)
+        return std::nullopt;
+    return Termablehnung{Termablehnung::Grund::ZweitesGleich, eingabe, QStringLiteral("="), {}};
+}
+
 namespace {
 
-std::optional<GelesenerTerm> eingabeGelesen(const Termeingabe& e)
+// The typed text as the bar reads it: a second "=" is refused quoting the
+// whole text, else what follows the first "=" goes to the one check (the
+// bar's " y = " is the term 0). A refusal is told once.
+std::optional<GelesenerTerm> eingabeGelesen(const QString& eingabe, const Lesart& lesart,
+                                            std::optional<std::string> fensterterm)
 {
-    Termlesung t = getipptenTermLesen(e);
+    Termlesung t = [&]() -> Termlesung {
+        if (std::optional<Termablehnung> a = zweitesGleich(eingabe))
+            return *std::move(a);
+        return getipptenTermLesen({nachGleich(eingabe), lesart, kAlleKonstanten, std::move(fensterterm)},
+                                  Leertext::Null);
+    }();
     if (const Termablehnung* a = std::get_if<Termablehnung>(&t)) {
         warnen(hauptfenster(), QStringLiteral("Kurvanix"), a->text(englischeOberflaeche()));
         return std::nullopt;
@@ -52,13 +69,13 @@ std::optional<GelesenerTerm> eingabeGelesen(const Termeingabe& e)
 
 std::optional<GelesenerTerm> eingabetermLesen(const QString& eingabe, const Lesart& lesart)
 {
-    return eingabeGelesen({nachGleich(eingabe), lesart, kAlleKonstanten, std::nullopt});
+    return eingabeGelesen(eingabe, lesart, std::nullopt);
 }
 
 std::optional<GelesenerTerm> fenstertermLesen(const QString& eingabe, const Lesart& lesart,
                                               const std::string& fensterterm)
 {
-    return eingabeGelesen({nachGleich(eingabe), lesart, kAlleKonstanten, fensterterm});
+    return eingabeGelesen(eingabe, lesart, fensterterm);
 }
 
 std::string fensterRohterm(const QString& eingabe)

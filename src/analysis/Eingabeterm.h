@@ -15,11 +15,19 @@ namespace kx {
 // The text after the first "=" (the whole text when there is none).
 QString nachGleich(const QString& text);
 
+// The refusal of a typed text that holds "=" a second time after the "="
+// that ends its left side (" y = y = 3x - 1": the bar's " y = " and an
+// equation typed after it), quoting the text as typed; nothing when it
+// holds "=" once or not at all. The readers below refuse so before the
+// check reads what follows the first "=".
+std::optional<Termablehnung> zweitesGleich(const QString& eingabe);
+
 // The term of a typed text as the window reads it: the text after its first
 // "=" (the whole text when it has none), blanks kept, read by the one check
 // (getipptenTermLesen) by the window's entry; the entry says whether the
 // user's constants are put in (lesarten::funktion) or named as unknown to
-// the window (lesarten::ohneKonstanten). A refusal is told once in a message
+// the window (lesarten::ohneKonstanten); a second "=" is refused quoting the
+// whole text (zweitesGleich). A refusal is told once in a message
 // box, and nothing comes back: the caller draws and records nothing. The
 // caller draws and evaluates what the read term gives: term(), the
 // normalised term, or text(), the text as read, and beschriftung() as the

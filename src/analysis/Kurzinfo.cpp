@@ -127,7 +127,8 @@ std::string kurzinfoAbleitungsterm(const QString& box)
 {
     const QString text = ohneZeilenenden(box);
     const Termlesung t =
-        getipptenTermLesen({nachGleich(text), lesarten::ohneKonstanten, kAlleKonstanten, std::nullopt});
+        getipptenTermLesen({nachGleich(text), lesarten::ohneKonstanten, kAlleKonstanten, std::nullopt},
+                           Leertext::KeinTerm);
     const GelesenerTerm* g = std::get_if<GelesenerTerm>(&t);
     return g ? g->term() : std::string();
 }

@@ -1,6 +1,7 @@
 #include "animations/Stamm.h"
 
 #include "common/Formelsammlung.h"
+#include "analysis/Eingabeterm.h"
 #include "analysis/Parameterterm.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Arbeitsordner.h"
@@ -10,6 +11,8 @@
 #include "shell/Befehle.h"
 #include "shell/Fensterregister.h"
 #include "shell/Hauptfenster.h"
+#include "shell/Rueckfrage.h"
+#include "shell/Termpruefung.h"
 #include "shell/ShellZustand.h"
 #include "shell/Textseite.h"
 #include "term/TexFormel.h"
@@ -45,6 +48,40 @@ Dateigrund seiteSchreiben(const std::string& text)
 {
     QDir(arbeitsordner()).mkpath(QStringLiteral("Formel"));
     return dateiSchreiben(Stamm::seitenpfad(), text + "\r\n");
+}
+
+// The function term of the box as the antiderivative reads it: the text
+// after the first "=", read by the one check without the user's constants
+// (the antiderivative is built from the text, which no constant's value
+// enters), so that its characters, numbers, words and the operators between
+// its runs are read as "f(x)" reads them and a refusal is told in the same
+// words; a second "=" is refused as the input bar refuses it. The operators
+// and brackets are the integrator's own: it reads a sign after "^", "/" or
+// "*" ("x^-2", "x/-5"), which the evaluator does not, and names unbalanced
+// brackets itself. So where the check refuses the term only for them, every
+// earlier step has passed (no blank parts a number, no word is unknown),
+// and the term is the typed one with its blanks removed, as the check would
+// have read it. Nothing for a refused term.
+std::optional<QString> stammtermLesen(const QString& eingabe)
+{
+    const auto ablehnen = [](const Termablehnung& a) {
+        warnen(hauptfenster(), QStringLiteral("Kurvanix"), a.text(englischeOberflaeche()));
+        return std::optional<QString>();
+    };
+    if (const std::optional<Termablehnung> a = zweitesGleich(eingabe))
+        return ablehnen(*a);
+    const QString getippt = nachGleich(eingabe);
+    const Termlesung t =
+        getipptenTermLesen({getippt, lesarten::ohneKonstanten, kAlleKonstanten, std::nullopt}, Leertext::Null);
+    if (const GelesenerTerm* g = std::get_if<GelesenerTerm>(&t))
+        return fromCp1252(g->text());
+    const Termablehnung& a = std::get<Termablehnung>(t);
+    if (a.grund != Termablehnung::Grund::Rechenzeichen)
+        return ablehnen(a);
+    QString f = getippt;
+    f.remove(QLatin1Char(' '));
+    f.replace(QChar(0x00B7), QLatin1Char('*'));
+    return f;
 }
 
 } // namespace
@@ -122,11 +159,12 @@ void Stamm::resizeEvent(QResizeEvent* e)
 
 void Stamm::berechnen()
 {
-    QString f = nachGleich(text1_->text());
-    f.remove(QLatin1Char(' '));
-    f.replace(QChar(0x00B7), QLatin1Char('*'));
-    if (f.isEmpty())
-        f = QStringLiteral("0");
+    // A refusal leaves the last result and page standing, as the
+    // computation's own refusals do.
+    const std::optional<QString> funktion = stammtermLesen(text1_->text());
+    if (!funktion)
+        return;
+    const QString f = *funktion;
     QString term = f;
     const std::optional<QString> ergebnis = rechnung_.integral(term);
     label2_->setText(rechnung_.meldung());

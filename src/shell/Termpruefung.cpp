@@ -302,16 +302,27 @@ std::string eulerText(const Lesart& lesart, const std::string& aus)
 // The text as the check reads it: blanks removed, "0" for nothing, a lone
 // "e" the entry reads as Euler's number as e^1, and where the entry reads
 // the user constants, the names of the slots before namenBis as their
-// placeholders (with a "*" after pi).
-std::string lesetext(const Textlesung& t)
+// placeholders (with a "*" after pi). stuecke receives each piece of the
+// runs where it stands in that text.
+std::string lesetext(const Textlesung& t, std::vector<Laufstueck>& stuecke)
 {
     const std::string text = neuSchreiben(t, {}, [&](std::string& aus, const Laufstueck& s) {
-        if (t.platzhalter(s))
-            aus += produktZeichen(aus.empty() ? 0 : aus.back()) + std::string(1, konstantenPlatzhalter(t.plaetze[s.name]));
-        else if (s.art == Laufteil::Euler)
-            aus += eulerText(t.lesart, aus);
-        else
+        Laufstueck gelesen = s;
+        if (t.platzhalter(s)) {
+            aus += produktZeichen(aus.empty() ? 0 : aus.back());
+            gelesen.anfang = aus.size();
+            aus += char(konstantenPlatzhalter(t.plaetze[s.name]));
+        } else if (s.art == Laufteil::Euler) {
+            const std::string e = eulerText(t.lesart, aus);
+            // A "*" before it is no part of the piece.
+            gelesen.anfang = aus.size() + (e.front() == '*' ? 1 : 0);
+            aus += e;
+        } else {
+            gelesen.anfang = aus.size();
             aus.append(t.getippt, s.anfang, s.laenge);
+        }
+        gelesen.laenge = aus.size() - gelesen.anfang;
+        stuecke.push_back(gelesen);
     });
     return text.empty() ? std::string("0") : text;
 }
@@ -491,6 +502,10 @@ QString Termablehnung::grundText(bool en) const
         if (innen.empty() || innen[0].grund == Grund::Rechenzeichen)
             return QStringLiteral(".");
         return innen[0].grundText(en);
+    case Grund::ZweitesGleich:
+        return en ? QStringLiteral(": \"=\" stands in it twice.") : QString::fromUtf8(": \u201E=\u201C steht zweimal darin.");
+    case Grund::Leer:
+        return en ? QStringLiteral(": it is empty.") : QStringLiteral(": Er ist leer.");
     case Grund::ZuLang: {
         const QString anzahl = QString::number(detail::kTermteileHoechstens);
         return en ? QStringLiteral(": it may hold at most %1 numbers, operators and functions together.").arg(anzahl)
@@ -514,6 +529,16 @@ QString Termablehnung::text(bool en) const
                                  "Bitte prüfen Sie sie unter Setup/Konstante/Funktionen.")
             .arg(definition, genannt, grundText(en));
     }
+    // The text with its left side, quoted as typed: the "=" it holds twice
+    // is named in its own words, not as a fault of what follows the first.
+    if (grund == Grund::ZweitesGleich)
+        return en ? QStringLiteral("The input line %1 contains %2 twice. Only the term may follow the first %2.")
+                        .arg(anfuehrung(en, term), anfuehrung(en, QStringLiteral("=")))
+                  : QString::fromUtf8("Die Eingabezeile %1 enth\u00E4lt %2 zweimal. Nach dem ersten %2 darf nur der "
+                                      "Term stehen.")
+                        .arg(anfuehrung(en, term), anfuehrung(en, QStringLiteral("=")));
+    if (grund == Grund::Leer)
+        return en ? QStringLiteral("The term is missing.") : QStringLiteral("Der Term fehlt.");
     if (grund == Grund::ZuLang)
         return (en ? QStringLiteral("The term %1 is too long to be evaluated") : QStringLiteral("Der Term %1 ist zu lang, um ausgewertet zu werden"))
                    .arg(anfuehrung(en, term))
@@ -843,6 +868,7 @@ std::optional<Termablehnung> fehlendesMal(const Textlesung& lesung)
 struct Lesung {
     std::string text;
     std::string wert; // what the evaluator reads, a value for each constant
+    std::vector<Laufstueck> stuecke = {}; // the pieces of the runs, where they stand in text
 };
 
 std::variant<Lesung, Termablehnung> schritteLesen(const QString& zitat, const Termeingabe& e)
@@ -850,7 +876,8 @@ std::variant<Lesung, Termablehnung> schritteLesen(const QString& zitat, const Te
     // The runs and the numbers of the text are read once; each step below
     // uses that reading.
     Textlesung lesung(zitat, e.lesart, e.namenBis);
-    Lesung l{lesetext(lesung), {}};
+    Lesung l{{}, {}};
+    l.text = lesetext(lesung, l.stuecke);
     // The constants the window reads are those whose placeholders stand in
     // the term it evaluates.
     const std::string& fenster = e.fensterterm ? *e.fensterterm : l.text;
@@ -945,12 +972,14 @@ bool piGenannt(const std::string& text, const Lesart& lesart)
 
 } // namespace
 
-Termlesung getipptenTermLesen(const Termeingabe& e)
+Termlesung getipptenTermLesen(const Termeingabe& e, Leertext leer)
 {
     // Read once, as it enters: "·" is "*".
     QString getippt = e.getippt;
     getippt.replace(QChar(0x00B7), QLatin1Char('*'));
     const QString zitat = getippt.trimmed();
+    if (zitat.isEmpty() && leer == Leertext::KeinTerm)
+        return Termablehnung{Termablehnung::Grund::Leer, zitat, QString(), {}};
     // Every step reads the text as typed (a lone "e" of the entry's reading
     // included), so that a refusal names and suggests what was typed.
     std::variant<Lesung, Termablehnung> l = schritteLesen(zitat, e);
@@ -976,7 +1005,8 @@ Termlesung getipptenTermLesen(const Termeingabe& e)
     beschriftung.remove(QLatin1Char(' '));
     if (beschriftung.isEmpty())
         beschriftung = QStringLiteral("0");
-    return GelesenerTerm(std::move(lesung.text), std::move(term), zitat, std::move(beschriftung), e.lesart);
+    return GelesenerTerm(std::move(lesung.text), std::move(term), zitat, std::move(beschriftung), e.lesart,
+                         std::move(lesung.stuecke));
 }
 
 

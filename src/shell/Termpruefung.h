@@ -35,6 +35,9 @@ struct Termablehnung {
                            // innen the reason
         SpaetereKonstante, // a definition uses a constant (genannt) that does not come before it
         Bogenmass,         // a term that reads but names pi (genannt), where the entry holds degrees
+        ZweitesGleich,     // a typed text with a second "=" after the one that ends its left side
+                           // (term: the text as typed, left side and all)
+        Leer,              // nothing typed, where the place reads that as no term (Leertext::KeinTerm)
     };
     Grund grund;
     QString term;        // the term as typed
@@ -71,6 +74,16 @@ struct Termeingabe {
     std::optional<std::string> fensterterm;
 };
 
+// What an empty text (nothing, or blanks only) is to the place that reads
+// it; every place that hands a text to the one check says which it means.
+enum class Leertext : unsigned char {
+    // The term 0: the input bar's " y = " draws the line y = 0.
+    Null = 1,
+    // No term: a box that holds none yet (a derivative not answered), which
+    // the check refuses (Grund::Leer) and nothing is drawn for.
+    KeinTerm,
+};
+
 // A typed term that has passed its window's reading: its characters,
 // numbers and runs of letters checked, the names of the user constants
 // turned into their placeholders where the entry reads them, blanks
@@ -94,19 +107,27 @@ public:
     // "0" for nothing.
     const QString& beschriftung() const { return beschriftung_; }
     const Lesart& lesart() const { return *lesart_; }
+    // How the check read the runs of letters of text(): each piece (a
+    // variable, a word, a function word, the "e" of "e^", Euler's number, a
+    // constant's placeholder) where it stands in text(), in order. A writer
+    // of the read term takes the pieces from here and does not read the
+    // runs again.
+    const std::vector<Laufstueck>& stuecke() const { return stuecke_; }
 
 private:
-    GelesenerTerm(std::string text, std::string term, QString getippt, QString beschriftung, const Lesart& lesart)
+    GelesenerTerm(std::string text, std::string term, QString getippt, QString beschriftung, const Lesart& lesart,
+                  std::vector<Laufstueck> stuecke)
         : text_(std::move(text)), term_(std::move(term)), getippt_(std::move(getippt)),
-          beschriftung_(std::move(beschriftung)), lesart_(&lesart)
+          beschriftung_(std::move(beschriftung)), lesart_(&lesart), stuecke_(std::move(stuecke))
     {
     }
-    friend std::variant<GelesenerTerm, Termablehnung> getipptenTermLesen(const Termeingabe&);
+    friend std::variant<GelesenerTerm, Termablehnung> getipptenTermLesen(const Termeingabe&, Leertext);
     std::string text_;
     std::string term_;
     QString getippt_;
     QString beschriftung_;
     const Lesart* lesart_;
+    std::vector<Laufstueck> stuecke_;
 };
 
 using Termlesung = std::variant<GelesenerTerm, Termablehnung>;
@@ -129,8 +150,8 @@ using Termlesung = std::variant<GelesenerTerm, Termablehnung>;
 //   operators and brackets);
 // - a user constant the term needs (directly or through the definitions
 //   of others) whose definition does not read, named with its reason.
-// An empty text is "0".
-Termlesung getipptenTermLesen(const Termeingabe& eingabe);
+// An empty text is what leer says: "0", or no term.
+Termlesung getipptenTermLesen(const Termeingabe& eingabe, Leertext leer);
 
 // The refusal of the definition of the user constant of a slot (1 to 10)
 // that cannot be evaluated (Grund::Definition, its reason in innen): a

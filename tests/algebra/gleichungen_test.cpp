@@ -108,7 +108,7 @@ TEST(Gleichungssendung, AbgelehnteGleichungen)
         {QStringLiteral("x^21=1"), nichtQuadratisch, false, ""},
         {geschachtelt + QStringLiteral("=1"), nichtQuadratisch, false, ""},
         {QStringLiteral("x+y=1"), mehrereVariable, true, "x+x=1"},
-        {QStringLiteral("ab=1"), mehrereVariable, true, "xx=1"},
+        {QStringLiteral("ab=1"), mehrereVariable, true, "x*x=1"}, // a b, as the check read it
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.gleichung.left(40).toStdString());
@@ -135,6 +135,44 @@ TEST(Gleichungssendung, GleichungenFuerAequor)
     EXPECT_TRUE(s.gesendet());
     EXPECT_EQ(s.aufgabe, "ARCTAN(x)=1");
     EXPECT_EQ(s.variable, 'T');
+}
+
+// Every product the check read reaches the program as a product: a letter
+// before a function word, pi, a digit, a bracket or a letter gets its "*",
+// pi before a letter too; a number before a letter stays as typed, which
+// the program reads as the check does. The box turns a typed "*" into a
+// blank, so the pupil cannot write these products otherwise.
+TEST(Gleichungssendung, ProdukteDerPruefungWerdenGesendet)
+{
+    const struct {
+        const char* gleichung;
+        const char* aufgabe;
+    } faelle[] = {
+        {"2x+1 = 5", "2x+1=5"},
+        {"x^2 = 4", "x^2=4"},
+        {"2 pi r = 10", "2PI*x=10"},
+        {"x ln(x) = 2", "x*LN(x)=2"},
+        {"xln(x) = 2", "x*LN(x)=2"},
+        {"x sin(x) = 1", "x*SIN(x)=1"},
+        {"2x sin(x) = 1", "2x*SIN(x)=1"},
+        {"r sqr(r) = 8", "x*SQR(x)=8"},
+        {"x 2^x = 8", "x*2^x=8"},
+        {"x abs(x) = 4", "x*ABS(x)=4"},
+        {"r pi = 1", "x*PI=1"},
+        {"x(x+1) = 6", "x*(x+1)=6"},
+        {"x e^x = 1", "x*E^x=1"},
+        {"(x+1)x = 6", "(x+1)x=6"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.gleichung);
+        const Gleichungssendung s = aequorSendung(gleichung(f.gleichung));
+        EXPECT_TRUE(s.gesendet()) << s.meldung.toStdString();
+        EXPECT_EQ(s.aufgabe, f.aufgabe);
+    }
+    // The same writing for glypha and for eqsolva.
+    EXPECT_EQ(glyphaSendung(gleichung("x(x+1) = 6")).aufgabe, "x*(x+1)=6");
+    EXPECT_EQ(eqsolvaSendung(gleichung("a b = 1"), gleichung("a = 1")).aufgabe,
+              (std::vector<std::string>{"x*y=1", "x=1"}));
 }
 
 TEST(Gleichungssendung, SystemeFuerEqsolva)

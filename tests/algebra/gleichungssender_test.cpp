@@ -78,6 +78,19 @@ std::optional<double> zeilenwert(const std::string& zeile, double x)
     return w;
 }
 
+// The root of f between a and b, where f changes its sign, by bisection.
+double nullstelle(const std::function<double(double)>& f, double a, double b)
+{
+    for (int i = 0; i < 200; ++i) {
+        const double m = (a + b) / 2;
+        if ((f(a) < 0) == (f(m) < 0))
+            a = m;
+        else
+            b = m;
+    }
+    return (a + b) / 2;
+}
+
 class GleichungssenderTest : public kxtest::AlgebraTest {
 protected:
     void SetUp() override
@@ -225,8 +238,9 @@ TEST(Gleichungssender, JedesGleichungsfensterLiestSeineGleichungEinmal)
 }
 
 #if defined(KX_GLYPHA) && defined(KX_AEQUOR) && defined(KX_EQSOLVA)
-// The plainest equations first, then pi before a letter, which the check
-// reads as a product: every window solves each equation its program can
+// The plainest equations first, then pi before a letter and a letter
+// before a function word, a number or pi, which the check reads as
+// products: every window solves each equation its program can
 // (glypha those of degree 1 or 2 with exact numbers, eqsolva the linear
 // ones, aequor, the zero search and the compass search all of them), shows
 // the solutions in the user's letter, and the line a program got is true at
@@ -251,6 +265,14 @@ TEST_F(GleichungssenderTest, JedesFensterLoestDieGeleseneGleichung)
         {"e^x = 2", 'x', {std::log(2.0)}, false, false},
         {"pi r^2 = 10", 'r', {-std::sqrt(10 / pi), std::sqrt(10 / pi)}, false, false},
         {"2 pi r = 10", 'r', {5 / pi}, false, false},
+        // A letter before a function word, a digit or pi is a factor: the
+        // programs get x*LN(X), x*2^x, r*PI as the check read them.
+        {"x ln(x) = 2", 'x', {nullstelle([](double x) { return x * std::log(x) - 2; }, 1, 3)}, false, false},
+        {"r sqr(r) = 8", 'r', {4}, false, false},      // r^(3/2) = 8
+        {"x 2^x = 8", 'x', {2}, false, false},         // x 2^x < 0 for x < 0, rising for x > 0
+        {"x abs(x) = 4", 'x', {2}, false, false},      // x|x| = 4 only for x > 0
+        {"r pi = 1", 'r', {1 / pi}, false, false},
+        {"x(x+1) = 6", 'x', {-3, 2}, true, false},
     };
     // Six decimals as the programs and the boxes show them.
     const auto gleich = [](const std::vector<double>& gezeigt, const std::vector<double>& erwartet) {
@@ -320,6 +342,53 @@ TEST_F(GleichungssenderTest, JedesFensterLoestDieGeleseneGleichung)
             z = form8Loesen(g, QStringLiteral("1"));
             EXPECT_TRUE(gleich(z.loesungen, {f.loesungen.back()})) << "System: " << z.text.toStdString();
             EXPECT_EQ(z.buchstaben, b);
+        }
+    }
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
+}
+
+// A letter before a function word whose equation has roots without end:
+// "numerisch" and "beliebig" show roots of the equation (each a change of
+// its sign within the six decimals shown), never that it cannot be solved,
+// and the line aequor got holds at the first positive root, which the test
+// finds itself.
+TEST_F(GleichungssenderTest, BuchstabeVorFunktionswortIstEinProdukt)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral(KX_AEQUOR), bin.filePath("aequor")));
+    const struct {
+        const char* gleichung;
+        std::function<double(double)> f; // left side minus right side
+        double von, bis;                 // the first positive root lies between
+    } faelle[] = {
+        {"x sin(x) = 1", [](double x) { return x * std::sin(x) - 1; }, 1, 1.5},
+        {"x cos(x) = 0,5", [](double x) { return x * std::cos(x) - 0.5; }, 0.1, 1},
+        {"2x sin(x) = 1", [](double x) { return 2 * x * std::sin(x) - 1; }, 0.5, 1},
+    };
+    const auto istWurzel = [](const std::function<double(double)>& f, double x) {
+        return (f(x - 1e-5) < 0) != (f(x + 1e-5) < 0);
+    };
+    for (const bool englisch : {false, true}) {
+        kxtest::LocaleWahl zahlen{englisch ? QLocale::c() : kxtest::deutsch()};
+        kxtest::spracheSetzen(englisch ? QStringLiteral("english") : QStringLiteral("german"));
+        form3.reset();
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string(f.gleichung) + (englisch ? " english" : " german"));
+            const QString g = QString::fromUtf8(f.gleichung);
+            Gezeigt z = form3Senden(g, 2);
+            EXPECT_FALSE(z.loesungen.empty()) << "numerisch: " << z.text.toStdString();
+            for (const double x : z.loesungen)
+                EXPECT_TRUE(istWurzel(f.f, x)) << "numerisch: " << x;
+            const double erste = nullstelle(f.f, f.von, f.bis);
+            const QStringList zeilen = QString::fromLatin1(kxtest::dateiBytes(ordner.datei(QStringLiteral("gleichun.txt"))))
+                                           .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+            ASSERT_EQ(zeilen.size(), 1);
+            const std::optional<double> w = zeilenwert(zeilen[0].toStdString(), erste);
+            EXPECT_TRUE(w && std::fabs(*w) < 1e-9) << zeilen[0].toStdString();
+
+            z = form12Loesen(g);
+            EXPECT_FALSE(z.loesungen.empty()) << "beliebig: " << z.text.toStdString();
+            for (const double x : z.loesungen)
+                EXPECT_TRUE(istWurzel(f.f, x)) << "beliebig: " << x;
         }
     }
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();

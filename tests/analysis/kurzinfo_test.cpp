@@ -447,6 +447,39 @@ TEST_F(KurzinfoTest, SeiteUndBildWieDieGoldenenDateien)
     EXPECT_EQ(dateiBytes(ordner.datei("tmp.svg")), svg);
 }
 
+// A derivative box whose right side is blank (the derivative program
+// missing, failing or not answered yet) holds no derivative: the picture
+// draws nothing for it, as for a derivative switched off; a box holding 0
+// draws the line y = 0.
+TEST_F(KurzinfoTest, LeereAbleitungWirdNichtGezeichnet)
+{
+    Kurzinfotexte ohne = festerBericht();
+    ohne.kontroll2 = false;
+    ohne.kontroll3 = false;
+    ASSERT_TRUE(kurzinfoSeiteSchreibenUndZeigen("X^3-3*X", ohne, nullptr));
+    const QByteArray nurF = dateiBytes(ordner.datei("tmp.svg"));
+    const struct {
+        const char* erste;
+        const char* zweite;
+    } leer[] = {
+        {"\r\n", ""},
+        {"   \r\n", "  "},
+    };
+    for (const auto& l : leer) {
+        Kurzinfotexte b = festerBericht();
+        b.text4 = kErsteAbleitung + QString::fromLatin1(l.erste);
+        b.text5 = kZweiteAbleitung + QString::fromLatin1(l.zweite);
+        ASSERT_TRUE(kurzinfoSeiteSchreibenUndZeigen("X^3-3*X", b, nullptr));
+        EXPECT_EQ(dateiBytes(ordner.datei("tmp.svg")), nurF) << "[" << l.erste << "]";
+    }
+    Kurzinfotexte null = festerBericht();
+    null.text4 = kErsteAbleitung + "0\r\n";
+    null.text5 = kZweiteAbleitung;
+    ASSERT_TRUE(kurzinfoSeiteSchreibenUndZeigen("X^3-3*X", null, nullptr));
+    EXPECT_NE(dateiBytes(ordner.datei("tmp.svg")), nurF);
+    EXPECT_TRUE(hinweise.isEmpty());
+}
+
 TEST_F(KurzinfoTest, BildNichtSchreibbarKeineSeite)
 {
     // A folder where the picture should go: the failure is told with the

@@ -320,30 +320,47 @@ TEST_F(Regleranimationen, GrosseSchrittweiteInExponentenform)
 
 TEST_F(Regleranimationen, FehlerhafterTermWirdEinmalGemeldet)
 {
-    eingabeTextSetzen(QStringLiteral("y = 2+*x"));
+    // Operators the evaluator cannot read, and an equation typed after the
+    // bar's " y = " (its second "=" hidden under the windows): each is told
+    // once per window, however often the slider moves.
+    const struct {
+        const char* leiste;
+        const char* gesagt;
+    } abgelehnt[] = {
+        {"y = 2+*x", "\u201E2+*x\u201C"},
+        {" y = y = 3x - 1", "\u201E y = y = 3x - 1\u201C enth\u00E4lt \u201E=\u201C zweimal"},
+    };
     auto* d = oeffnen<DQuot>("DQuot");
-    d->command1()->click();
     auto* a = oeffnen<AnimaInt>("AnimaInt");
     a->check(4)->setChecked(true);
-    for (int i = 1; i <= 10; ++i)
-        d->hscroll1()->setValue(i);
-    EXPECT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(blatt(1)->bild(), d->hintergrundbild());
-    EXPECT_EQ(d->label(1)->text(), QStringLiteral("h"));
-    EXPECT_EQ(d->label(6)->text(), QStringLiteral("..."));
-    // Another window reports it once for itself.
-    for (int i = 11; i <= 20; ++i)
-        a->hscroll1()->setValue(i);
-    EXPECT_EQ(meldungen.size(), 2u);
-    EXPECT_EQ(a->label(7)->text(), QStringLiteral("0"));
+    int wert = 0;
+    for (const auto& f : abgelehnt) {
+        SCOPED_TRACE(f.leiste);
+        meldungen.clear();
+        eingabeTextSetzen(QString::fromUtf8(f.leiste));
+        d->command1()->click();
+        for (int i = 1; i <= 10; ++i)
+            d->hscroll1()->setValue(wert = (wert + 1) % 40);
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8(f.gesagt))) << meldungen[0].toStdString();
+        EXPECT_EQ(blatt(1)->bild(), d->hintergrundbild());
+        EXPECT_EQ(d->label(1)->text(), QStringLiteral("h"));
+        EXPECT_EQ(d->label(6)->text(), QStringLiteral("..."));
+        // Another window reports it once for itself.
+        for (int i = 11; i <= 20; ++i)
+            a->hscroll1()->setValue(wert = (wert + 1) % 40);
+        EXPECT_EQ(meldungen.size(), 2u);
+        EXPECT_EQ(a->label(7)->text(), QStringLiteral("0"));
+    }
+    meldungen.clear();
     // A changed term is reported again; a good one draws.
     eingabeTextSetzen(QStringLiteral("y = 2+/x"));
     d->hscroll1()->setValue(5);
     d->hscroll1()->setValue(6);
-    EXPECT_EQ(meldungen.size(), 3u);
+    EXPECT_EQ(meldungen.size(), 1u);
     eingabeTextSetzen(QStringLiteral("y = 2*x"));
     d->hscroll1()->setValue(7);
-    EXPECT_EQ(meldungen.size(), 3u);
+    EXPECT_EQ(meldungen.size(), 1u);
     EXPECT_NE(blatt(1)->bild(), d->hintergrundbild());
 }
 

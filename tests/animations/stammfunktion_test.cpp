@@ -2,6 +2,7 @@
 // arithmetic, the refusals, and the antiderivative window with its formula
 // page.
 #include "curves/kurven_testhilfe.h"
+#include "leistenablehnungen.h"
 #include "schreibfehler.h"
 #include "testhilfe.h"
 
@@ -441,9 +442,21 @@ TEST_F(Stammfenster, FehlerLassenErgebnisUndSeiteStehen)
     EXPECT_EQ(w->label2()->text(), QStringLiteral("Ein Term konnte nicht integriert werden."));
     const QByteArray vorher = seite();
 
+    // The brackets are the integrator's to name.
     w->text1()->setText(QStringLiteral("(x+1"));
     w->berechnen();
     EXPECT_EQ(w->label2()->text(), QStringLiteral("Die Klammern im Term sind nicht ausgeglichen."));
+    EXPECT_EQ(w->text2()->text(), QStringLiteral("\\int e^x  dx     + c"));
+    EXPECT_EQ(seite(), vorher);
+    EXPECT_TRUE(meldungen.empty());
+
+    // A number the check refuses is told as "f(x)" tells it.
+    w->text1()->setText(QStringLiteral("2 1/2x"));
+    w->berechnen();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].startsWith(QString::fromUtf8("Der Term \u201E2 1/2x\u201C kann nicht ausgewertet werden")))
+        << meldungen[0].toStdString();
+    meldungen.clear();
     EXPECT_EQ(w->text2()->text(), QStringLiteral("\\int e^x  dx     + c"));
     EXPECT_EQ(seite(), vorher);
 
@@ -457,6 +470,52 @@ TEST_F(Stammfenster, FehlerLassenErgebnisUndSeiteStehen)
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Die Seite konnte nicht geschrieben werden:")));
     EXPECT_EQ(seite(), vorher);
+}
+
+// The window reads the term of the input bar as "f(x)" reads it: a number
+// typed with a blank that parts no thousands, two runs with no operator
+// between, a second "=" are refused in the same words, and nothing is
+// integrated for them; a blank between groups of three digits parts
+// thousands. Opened as the user opens it, with the bar holding the term.
+TEST_F(Stammfenster, LiestDenTermWieFxIhnLiest)
+{
+    const struct {
+        const char* leiste;
+        const char* stamm;
+    } gelesen[] = {
+        {" y = x^2", "1/3 x^3  + c"},
+        {" y = 3x^2 - 1", "1/1 x^3-1 x  + c"},
+        {" y = 1 000x^2", "1000/3 x^3  + c"}, // 1000/3 x^3
+    };
+    for (const auto& g : gelesen) {
+        SCOPED_TRACE(g.leiste);
+        Fensterregister::instanz().schliessen(QStringLiteral("Stamm"));
+        eingabeTextSetzen(QString::fromUtf8(g.leiste));
+        Stamm* w = oeffnen();
+        ASSERT_NE(w, nullptr);
+        w->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        EXPECT_EQ(w->text2()->text(), QString::fromUtf8(g.stamm));
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
+    }
+    for (const char* sprache : {"german", "english"}) {
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
+        const bool en = englischeOberflaeche();
+        for (const auto& r : kxtest::leistenablehnungen) {
+            SCOPED_TRACE(std::string(r.leiste) + " " + sprache);
+            Fensterregister::instanz().schliessen(QStringLiteral("Stamm"));
+            eingabeTextSetzen(QString::fromUtf8(r.leiste));
+            Stamm* w = oeffnen();
+            ASSERT_NE(w, nullptr);
+            const QByteArray vorher = seite();
+            meldungen.clear();
+            w->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+            ASSERT_EQ(meldungen.size(), 1u);
+            EXPECT_TRUE(meldungen[0].startsWith(QString::fromUtf8(en ? r.en : r.de))) << meldungen[0].toStdString();
+            EXPECT_TRUE(w->text2()->text().isEmpty()) << w->text2()->text().toStdString();
+            EXPECT_EQ(seite(), vorher);
+        }
+    }
+    kxtest::spracheSetzen(QStringLiteral("german"));
 }
 
 TEST_F(Stammfenster, BreiteUndGeoeffnetVomFensterBeliebig)

@@ -489,3 +489,35 @@ TEST_F(Termleser, ZahlMitLeerzeichenWieGetipptGenannt)
     }
     kxtest::spracheSetzen(QStringLiteral("german"));
 }
+
+// An equation typed after the bar's " y = " (or into a term box) holds a
+// second "=": every window names that "=", quoting the text as typed, and
+// never the word before it; nothing is reported or drawn for it.
+TEST_F(Termleser, ZweitesGleichWirdGenannt)
+{
+    KoordinatensystemAnlegen(1);
+    BlattFenster::oeffnen(1);
+    for (int s = 1; s <= 4; ++s)
+        basis[size_t(s)] = blattZustand().blattObjekte.anzahl(s);
+    for (const char* sprache : {"german", "english"}) {
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
+        const QString genannt = englischeOberflaeche() ? QStringLiteral("contains \"=\" twice")
+                                                       : QString::fromUtf8("enth\u00E4lt \u201E=\u201C zweimal");
+        const QString anfang = englischeOberflaeche() ? QStringLiteral("The input line \"")
+                                                      : QString::fromUtf8("Die Eingabezeile \u201E");
+        for (const auto& [datei, a] : aufrufer()) {
+            for (const Termleserart& l : a.lesarten) {
+                SCOPED_TRACE(datei.toStdString() + " " + l.fenster + " " + sprache);
+                QString term = QStringLiteral("y = y = ") + QString::fromLatin1(l.term);
+                term.replace(QLatin1Char('K'), QStringLiteral("2"));
+                const auto [gezeigt, m] = lesen(l, term);
+                ASSERT_EQ(m.size(), 1u) << gezeigt.toStdString();
+                EXPECT_TRUE(m[0].startsWith(anfang) && m[0].contains(genannt)) << m[0].toStdString();
+                EXPECT_FALSE(nichtsGefunden(gezeigt)) << gezeigt.toStdString();
+                EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), basis[1]);
+                EXPECT_TRUE(kxtest::plotaufrufe().empty());
+            }
+        }
+    }
+    kxtest::spracheSetzen(QStringLiteral("german"));
+}

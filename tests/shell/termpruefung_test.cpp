@@ -20,7 +20,7 @@ namespace {
 
 Termlesung lesen(const QString& text, const Lesart& lesart)
 {
-    return getipptenTermLesen({text, lesart, kAlleKonstanten, std::nullopt});
+    return getipptenTermLesen({text, lesart, kAlleKonstanten, std::nullopt}, Leertext::Null);
 }
 
 // The refusal's sentence in the interface language; empty when it reads.
@@ -337,6 +337,10 @@ TEST_F(FehlendesMal, AblehnungenZitierenUndSchlagenVorWieGetippt)
             case Grund::Definition:
             case Grund::SpaetereKonstante:
             case Grund::Bogenmass:
+                break;
+            case Grund::ZweitesGleich: // the bar's own refusal, before the check
+            case Grund::Leer:          // only where the place reads nothing as no term
+                ADD_FAILURE() << "the check of a text gives no such refusal";
                 break;
             }
             // The sentence quotes the text as typed in either language.
