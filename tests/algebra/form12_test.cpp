@@ -57,10 +57,10 @@ TEST(Gleichungsterm, BuchstabeUndTerm)
         // So is pi before a lone e, written as the e^1 it is read as.
         {"pi e r = 1", "(PI*(E^1)(X))-(1)", 1, 'r'},
         {"x = 2 pi e", "((X))-(2PI*(E^1))", 1, 'x'},
-        // Each letter goes in brackets: beside a letter, a word or a number
-        // it is a factor, as the check read it.
-        {"r pi e = 1", "((X)PI*(E^1))-(1)", 1, 'r'},
-        {"r2 r = 8", "((X)2(X))-(8)", 1, 'r'},
+        // Each letter goes in brackets, with a "*" before a word, a number or
+        // a letter after it: a factor, as the check read it.
+        {"r pi e = 1", "((X)*PI*(E^1))-(1)", 1, 'r'},
+        {"r2 r = 8", "((X)*2(X))-(8)", 1, 'r'},
     };
     for (const auto& f : faelle) {
         const Gleichungslesung l = gleichungLesen(QString::fromUtf8(f.gleichung), lesarten::gleichungMitE);

@@ -54,9 +54,9 @@ TEST(Zweiersystem, BuchstabenUndVorlage)
         {"a + b = c", "a = 1", 3, u'A', u'B', ""},
         // pi before a letter is a product, as the check reads it.
         {"pi r^2 = 10", "s = 2 pi r", 2, u'R', u'S', "((PI*(X)^2)-(10))^2+(((Y))-(2PI*(X)))^2"},
-        // Each letter goes in brackets: beside a letter, a word or a number
-        // it is a factor, as the check read it.
-        {"r pi = 1", "s r2 = 2", 2, u'R', u'S', "(((X)PI)-(1))^2+(((Y)(X)2)-(2))^2"},
+        // Each letter goes in brackets, with a "*" before a word, a number or
+        // a letter after it: a factor, as the check read it.
+        {"r pi = 1", "s r2 = 2", 2, u'R', u'S', "(((X)*PI)-(1))^2+(((Y)*(X)*2)-(2))^2"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.erste);

@@ -605,7 +605,7 @@ TEST_F(Gleichungsfenster, BuchstabenGehoerenDerGleichung)
         QByteArray aufgabe;
     } faelle[] = {
         {"a^2=9", 1, "x^2=9\r\n"},         {"r^2=16", 2, "x^2=16\r\n"},
-        {"e^x=2", 2, "E^x=2\r\n"},         {"x e^x=1", 2, "xE^x=1\r\n"},
+        {"e^x=2", 2, "E^x=2\r\n"},         {"x e^x=1", 2, "x*E^x=1\r\n"},
         {"e^(0,5x)=3", 2, "E^(0,5x)=3\r\n"}, {"e^x=2", 1, "E^x=2\r\n"},
         {"pir=3", 2, "PI*x=3\r\n"},
     };
