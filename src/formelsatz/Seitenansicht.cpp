@@ -311,9 +311,25 @@ void Seitenansicht::linkFolgen(const QUrl& ziel)
         return;
     }
     const QFileInfo info(url.toLocalFile());
-    if (!info.isFile() || !istSeitendatei(info.fileName()) || info.size() > groessteSeite)
+    if (!istSeitendatei(info.fileName()))
         return;
-    setSource(url, QTextDocument::HtmlResource);
+    // A page of the view's own is looked for where its search looks; any
+    // other beside the page that links to it.
+    const QString name = ziel.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery).path();
+    const bool eigene = ziel.isRelative() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+    const QString pfad = eigene && seitensuche_ ? seitensuche_(name) : (info.isFile() ? info.filePath() : QString());
+    if (pfad.isEmpty() || !QFileInfo(pfad).isFile() || QFileInfo(pfad).size() > groessteSeite) {
+        emit seiteFehlt(ziel.toString());
+        return;
+    }
+    QUrl seite = QUrl::fromLocalFile(QFileInfo(pfad).absoluteFilePath());
+    seite.setFragment(url.fragment());
+    setSource(seite, QTextDocument::HtmlResource);
+}
+
+void Seitenansicht::seitensucheSetzen(Seitensuche suche)
+{
+    seitensuche_ = std::move(suche);
 }
 
 QVariant Seitenansicht::loadResource(int type, const QUrl& name)
