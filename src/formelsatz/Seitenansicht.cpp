@@ -313,13 +313,17 @@ void Seitenansicht::linkFolgen(const QUrl& ziel)
     const QFileInfo info(url.toLocalFile());
     if (!istSeitendatei(info.fileName()))
         return;
-    // A page of the view's own is looked for where its search looks; any
-    // other beside the page that links to it.
-    const QString name = ziel.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery).path();
-    const bool eigene = ziel.isRelative() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
-    const QString pfad = eigene && seitensuche_ ? seitensuche_(name) : (info.isFile() ? info.filePath() : QString());
+    // A page of the view's own, beside the page shown (the link as written
+    // or as the view resolved it), is looked for where its search looks; any
+    // other where the link points.
+    const bool eigene = source().isLocalFile()
+                        && info.absolutePath() == QFileInfo(source().toLocalFile()).absolutePath();
+    const QString pfad =
+        eigene && seitensuche_ ? seitensuche_(info.fileName()) : (info.isFile() ? info.filePath() : QString());
     if (pfad.isEmpty() || !QFileInfo(pfad).isFile() || QFileInfo(pfad).size() > groessteSeite) {
-        emit seiteFehlt(ziel.toString());
+        // Named as an address names it: the page and its section.
+        emit seiteFehlt(eigene ? info.fileName() + (url.hasFragment() ? QLatin1Char('#') + url.fragment() : QString())
+                               : ziel.toString());
         return;
     }
     QUrl seite = QUrl::fromLocalFile(QFileInfo(pfad).absoluteFilePath());

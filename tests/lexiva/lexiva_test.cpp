@@ -198,9 +198,9 @@ TEST(Lexiva, JedeSeiteErstImArbeitsordnerDannBeimProgramm)
 // A first start on a full disk copied the index into the work folder and
 // none of the pages it links to: a clicked link is found as an address is,
 // in the work folder's "lexiva" first, then beside the program; a link
-// whose page is in neither shows the index with the line that says so, as
-// an address does. Links inside a page and links to its own sections keep
-// working.
+// whose page is in neither shows the index with the line that says so,
+// naming it as an address is named. The link as the page writes it and as
+// the view hands it on, resolved against the page.
 TEST(Lexiva, GeklickteVerweiseWieAdressenGefunden)
 {
     QTemporaryDir arbeit;
@@ -220,12 +220,14 @@ TEST(Lexiva, GeklickteVerweiseWieAdressenGefunden)
         {"gibtsnicht.htm", "index.htm", "arbeit", false},
         {"gibtsnicht.htm#abschnitt", "index.htm", "arbeit", false},
     };
+    for (const bool aufgeloest : {false, true})
     for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.link);
+        SCOPED_TRACE(testing::Message() << fall.link << (aufgeloest ? " resolved" : ""));
         LexivaFenster f(QStringList{eigen, seitenordner()});
         ASSERT_TRUE(f.oeffnen(QString()));
         ASSERT_EQ(QFileInfo(f.ansicht()->seitenpfad()).canonicalPath(), QFileInfo(eigen).canonicalFilePath());
-        emit f.ansicht()->anchorClicked(QUrl(QString::fromUtf8(fall.link)));
+        const QUrl link(QString::fromUtf8(fall.link));
+        emit f.ansicht()->anchorClicked(aufgeloest ? f.ansicht()->source().resolved(link) : link);
         EXPECT_EQ(seite(f).toLower(), QString::fromUtf8(fall.seite));
         EXPECT_EQ(QFileInfo(f.ansicht()->seitenpfad()).canonicalPath(),
                   QFileInfo(std::string_view(fall.ordner) == "arbeit" ? eigen : seitenordner()).canonicalFilePath());
