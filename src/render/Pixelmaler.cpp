@@ -408,7 +408,8 @@ void BildCanvas::linien(std::span<const QLineF> strecken, const QColor& c)
         Linienende e;
         e.x = (p.x() - ux) * sx;
         e.y = (p.y() - uy) * sy;
-        e.tauglich = fernTauglich(e.x) & fernTauglich(e.y);
+        const bool xTauglich = fernTauglich(e.x), yTauglich = fernTauglich(e.y);
+        e.tauglich = xTauglich & yTauglich;
         e.nah = e.tauglich & (e.x >= -nahRand) & (e.x <= nahR) & (e.y >= -nahRand) & (e.y <= nahU);
         // Rounded only there (0 elsewhere, never read), without a branch.
         e.gx = runden(e.nah ? e.x : 0.0);
@@ -441,8 +442,9 @@ void BildCanvas::linien(std::span<const QLineF> strecken, const QColor& c)
                 // nothing for no step. Here without a branch on the data,
                 // which the processor could not predict: a pixel that is
                 // not to be painted is written to a sink.
-                gemalt |= !((std::max(a.gx, b.gx) < 0) | (std::min(a.gx, b.gx) >= breite) |
-                            (std::max(a.gy, b.gy) < 0) | (std::min(a.gy, b.gy) >= hoehe));
+                const int linksX = std::min(a.gx, b.gx), rechtsX = std::max(a.gx, b.gx);
+                const int obenY = std::min(a.gy, b.gy), untenY = std::max(a.gy, b.gy);
+                gemalt |= !((rechtsX < 0) | (linksX >= breite) | (untenY < 0) | (obenY >= hoehe));
                 const bool malen = ((dx | dy) != 0) & (unsigned(a.gx) < unsigned(breite)) &
                                    (unsigned(a.gy) < unsigned(hoehe));
                 if (!bits && malen)
@@ -926,7 +928,8 @@ void BildCanvas::streckenzug(std::span<const QPointF> punkte, std::span<const un
     // As Geraetpaar::abbilden(), one point.
     auto einzeln = [&](const QPointF& q, size_t j) {
         const double ex = (q.x() - ux) * sx, ey = (q.y() - uy) * sy;
-        const bool tauglich = fernTauglich(ex) & fernTauglich(ey);
+        const bool xTauglich = fernTauglich(ex), yTauglich = fernTauglich(ey);
+        const bool tauglich = xTauglich & yTauglich;
         const bool nah = tauglich & (ex >= -nahRand) & (ex <= nahR) & (ey >= -nahRand) & (ey <= nahU);
         gx[j] = runden(nah ? ex : 0.0);
         gy[j] = runden(nah ? ey : 0.0);

@@ -616,10 +616,12 @@ TEST_F(Modellauftraege, FlaechendruckUndPanel)
     EXPECT_GT(flaechen[1].farbe.red(), flaechen[0].farbe.red());
     // Every face filled at width 2, edged at width 3; the origin at (20, 20).
     for (const auto& e : druck.jobs[0]) {
-        if (e.art == AufzeichnungsCanvas::Art::Flaeche)
+        if (e.art == AufzeichnungsCanvas::Art::Flaeche) {
             EXPECT_EQ(e.strichbreite, 2);
-        if (e.art == AufzeichnungsCanvas::Art::Linie)
+        }
+        if (e.art == AufzeichnungsCanvas::Art::Linie) {
             EXPECT_EQ(e.strichbreite, 3);
+        }
     }
     EXPECT_NEAR(flaechen[1].punkte[0].x(), 20, 1e-3);
     EXPECT_NEAR(flaechen[1].punkte[0].y(), 20, 1e-9);
