@@ -1179,6 +1179,13 @@ __attribute__((target("avx512f"), always_inline)) inline __mmask8 maske(const do
 // The same pass eight samples at a time with AVX-512, while eight are left
 // before point m; the lane tests in mask registers. Its own multiplications
 // and additions, never fused (the build turns contraction off).
+// GCC before 13 takes the undefined source lanes of the conversions'
+// intrinsics (_mm256_undefined_si256, _mm512_undefined_pd) for uninitialized
+// values (GCC bug 105593); here only.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ < 13
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 __attribute__((target("avx512f,avx512vl,avx512dq"))) size_t achtPunkteAvx512(const Punktpass& d, size_t s,
                                                                           size_t i, size_t m, double& vorXe,
                                                                           double& vorYe)
@@ -1243,6 +1250,9 @@ __attribute__((target("avx512f,avx512vl,avx512dq"))) size_t achtPunkteAvx512(con
     vorYe = _mm_cvtsd_f64(_mm_unpackhi_pd(_mm512_extractf64x2_pd(vorY, 3), _mm512_extractf64x2_pd(vorY, 3)));
     return i;
 }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ < 13
+#pragma GCC diagnostic pop
+#endif
 
 // The most samples the processor can map at a time: 8, 4 or 2.
 int moeglicheSpuren()
@@ -1539,7 +1549,11 @@ void BildCanvas::vierecke(std::span<const Viereckflaeche> v)
                         continue;
                     xs[size_t(n++)] = a.x() + (y - a.y()) * (b.x() - a.x()) / (b.y() - a.y());
                 }
-                std::sort(xs.begin(), xs.begin() + n);
+                // At most four crossings, sorted by insertion (GCC 12 warns of
+                // an index beyond them in std::sort's inlined insertion sort).
+                for (int a = 1; a < n; ++a)
+                    for (int b = a; b > 0 && xs[size_t(b)] < xs[size_t(b - 1)]; --b)
+                        std::swap(xs[size_t(b)], xs[size_t(b - 1)]);
                 for (int k = 0; k + 1 < n; k += 2) {
                     const int x0 = int(std::clamp(std::ceil(xs[size_t(k)]), 0.0, double(breite_)));
                     const int x1 = int(std::clamp(std::floor(xs[size_t(k + 1)]), -1.0, double(breite_ - 1)));
