@@ -38,7 +38,7 @@ inline bool ordnerEingabePruefen(const std::uint8_t* daten, std::size_t groesse,
 
     QString kopie = anzeige;
     kopie.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return kx::kopierZeilen(kopie).zeilen.size() <= std::size_t(kx::kopierHoechstzahl) + 1;
+    return kx::kopierZeilen(kopie).zeilen.size() <= qsizetype(kx::kopierHoechstzahl) + 1;
 }
 
 } // namespace kxfuzz

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the tests.
 #include "common/Oberflaechensprache.h"
+#include "quelltext.h"
 
 #include <QByteArrayList>
 #include <QCoreApplication>
@@ -153,19 +154,18 @@ QByteArrayList binProgramme();
 // main starts every test with the PATH it was given so reduced.
 QByteArray pfadOhneProgramme(const QByteArray& pfad, const QByteArrayList& programme);
 
-// How often a pattern stands in each source below src/ (*.cpp) outside its
-// comments ("//" to the line's end), by the path below src/
-// ("analysis/Form10.cpp"); a source where it does not stand is left out.
-// The tests that go over every caller of a function find the callers so.
+// How often a pattern stands in the code of each source below src/ (*.cpp;
+// quellcode: not in a comment, a text or a character), by the path below
+// src/ ("analysis/Form10.cpp"); a source where it does not stand is left
+// out. The tests that go over every caller of a function find the callers so.
 inline std::map<QString, int> aufrufeInDenQuellen(const QRegularExpression& aufruf)
 {
     const QString src = quelle() + QStringLiteral("/src/");
-    const QRegularExpression kommentar(QStringLiteral("//[^\n]*"));
     std::map<QString, int> gefunden;
     QDirIterator it(src, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString pfad = it.next();
-        const QString text = QString::fromUtf8(dateiBytes(pfad)).remove(kommentar);
+        const QString text = quellcode(QString::fromUtf8(dateiBytes(pfad)));
         int n = 0;
         for (auto m = aufruf.globalMatch(text); m.hasNext(); m.next())
             ++n;

@@ -45,7 +45,7 @@ struct Zahlfeldtreiber {
     std::function<double(double)> sicht = [](double v) { return v; };
     // How a text is typed into the box: set as it stands, unless the window
     // follows the box only while it has the focus.
-    std::function<void(const QString&)> tippen;
+    std::function<void(const QString&)> tippen{};
 };
 
 // The language's pi, as every term reads it.
@@ -156,8 +156,9 @@ inline void pruefeZahlfeld(const Zahlfeldtreiber& t)
             // Nothing computed with the text: the window shows what it
             // showed before, or (where it empties its result beside a
             // refusal) nothing.
-            if (t.ergebnis())
+            if (t.ergebnis()) {
                 EXPECT_TRUE(nahe(7)) << "the window computed with the refused text";
+            }
         }
     }
     kxtest::spracheSetzen(sprache);

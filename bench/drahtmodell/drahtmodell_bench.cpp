@@ -80,9 +80,10 @@ BENCHMARK(Vorschau)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void Referenz(benchmark::State& st)
 {
     std::vector<uint32_t> puffer(600 * 600);
-    for (auto _ : st)
+    for (auto _ : st) {
         referenz(st.range(0) != 0, 1, puffer);
         benchmark::DoNotOptimize(puffer.data());
+    }
 }
 BENCHMARK(Referenz)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -21,7 +21,7 @@ bool antwortZeilenSchreiben(const QString& datei, std::vector<std::string> zeile
             if (c == '\r' || c == '\n')
                 c = ' ';
     if (!zeilen.empty() && zeilen.front().compare(0, 3, "XXX") == 0)
-        zeilen.front().insert(0, " ");
+        zeilen.front().insert(0, 1, ' ');
     return kx::writeLines(datei, zeilen);
 }
 

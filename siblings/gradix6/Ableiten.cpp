@@ -27,7 +27,7 @@ struct Knoten {
     Op op = Op::Plus;   // Funktion, Binaer
     double wert = 0;    // Zahl
     char name = 0;      // Konstante, lower case
-    K a, b;             // operands
+    K a{}, b{};         // operands
 };
 
 bool istZahl(const K& k, double v) { return k->art == Art::Zahl && k->wert == v; }

@@ -241,7 +241,7 @@ Form68::Form68(QWidget* parent) : Parameterfenster(false, parent)
     connect(command(4), &QPushButton::clicked, this, [] { eingabeTextSetzen(QStringLiteral(" x(t) = ")); });
     connect(command(5), &QPushButton::clicked, this,
             [] { eingabeTextSetzen(eingabeText() + QStringLiteral("  y(t) = ")); });
-    connect(command(10), &QPushButton::clicked, this, [this] {
+    connect(command(10), &QPushButton::clicked, this, [] {
         if (!zeichnungLaeuft())
             fensterZeigen(QStringLiteral("Form86"));
     });

@@ -95,9 +95,9 @@ struct Austauschergebnis {
     Austauschausgang ausgang = Austauschausgang::Antwort;
     QString programm;                   // the program's name as the request gave it
     std::vector<std::string> antworten; // each answer file whole: its lines, each ended by CR LF
-    QString vermerk;                    // the request's note
+    QString vermerk{};                  // the request's note
     // NichtGeschrieben: the file that could not be written and why.
-    QString datei;
+    QString datei{};
     Dateigrund grund = Dateigrund::Keiner;
 };
 

@@ -94,10 +94,10 @@ struct Flaechenziel {
     bool druck = false;
     bool kreuz = false;   // the grey axes before the faces (screen only)
     // Shows what is painted so far; called at most every 30 ms.
-    std::function<void()> auffrischen;
+    std::function<void()> auffrischen{};
     // When set, each face goes here in painting order instead of onto the
     // canvas, with its picture corners: no axes, no edges, no refresh.
-    std::function<void(const Flaechenzeile&)> senke;
+    std::function<void(const Flaechenzeile&)> senke{};
 };
 
 // Paints the cells of the motor's model in the view of the setting over the

@@ -20,7 +20,7 @@ struct GitterEingaben {
     double zmin = 1, zmax = 10;
     double xmin = -8, xmax = 8, xSchritt = 1;
     double ymin = -8, ymax = 8, ySchritt = 1;
-    Farbe tief, hoch;
+    Farbe tief{}, hoch{};
     // The rows from ymax down to ymin (the wire-frame window's order).
     bool zeilenVonOben = false;
 };

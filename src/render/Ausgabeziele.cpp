@@ -6,7 +6,7 @@ void Zielregister::anmelden(Zeichenziel z, Canvas* c, Blattvorbereitung vorberei
 {
     if (!istPixelziel(z))
         return;
-    eintraege_[size_t(z)] = {QPointer<Canvas>(c), std::move(vorbereitung)};
+    eintraege_[size_t(z)] = {QPointer<Canvas>(c), std::move(vorbereitung), {}};
 }
 
 void Zielregister::anmelden(Zeichenziel z, BildCanvas* c, Blattvorbereitung vorbereitung)

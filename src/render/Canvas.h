@@ -500,20 +500,20 @@ public:
 
     struct Eintrag {
         Art art;
-        QPointF a;              // Linie: start; Punkt, Kreis, Bogen: centre; Rechteck, Bild: corner; Text: position
-        QPointF b;              // Linie: end; Rechteck, Bild: other corner; Bogen: the semi-axes (rx, ry)
-        QColor farbe;
+        QPointF a{};            // Linie: start; Punkt, Kreis, Bogen: centre; Rechteck, Bild: corner; Text: position
+        QPointF b{};            // Linie: end; Rechteck, Bild: other corner; Bogen: the semi-axes (rx, ry)
+        QColor farbe{};
         int strichbreite = 1;
         double radius = 0;
         bool gefuellt = false;  // Rechteck filled, Kreis with fill
-        QColor fuellung;
-        QVector<QPointF> punkte;
-        QString text;
-        Schrift schrift;
-        Massstab massstab;
+        QColor fuellung{};
+        QVector<QPointF> punkte{};
+        QString text{};
+        Schrift schrift{};
+        Massstab massstab{};
         double von = 0;         // Bogen: the angles
         double bis = 0;
-        QImage bild;            // Bild: the picture
+        QImage bild{};          // Bild: the picture
     };
 
     void massstabSetzen(const Massstab& m) override;

@@ -408,7 +408,8 @@ void BildCanvas::linien(std::span<const QLineF> strecken, const QColor& c)
         Linienende e;
         e.x = (p.x() - ux) * sx;
         e.y = (p.y() - uy) * sy;
-        e.tauglich = fernTauglich(e.x) & fernTauglich(e.y);
+        const bool xTauglich = fernTauglich(e.x), yTauglich = fernTauglich(e.y);
+        e.tauglich = xTauglich & yTauglich;
         e.nah = e.tauglich & (e.x >= -nahRand) & (e.x <= nahR) & (e.y >= -nahRand) & (e.y <= nahU);
         // Rounded only there (0 elsewhere, never read), without a branch.
         e.gx = runden(e.nah ? e.x : 0.0);
@@ -441,8 +442,9 @@ void BildCanvas::linien(std::span<const QLineF> strecken, const QColor& c)
                 // nothing for no step. Here without a branch on the data,
                 // which the processor could not predict: a pixel that is
                 // not to be painted is written to a sink.
-                gemalt |= !((std::max(a.gx, b.gx) < 0) | (std::min(a.gx, b.gx) >= breite) |
-                            (std::max(a.gy, b.gy) < 0) | (std::min(a.gy, b.gy) >= hoehe));
+                const int linksX = std::min(a.gx, b.gx), rechtsX = std::max(a.gx, b.gx);
+                const int obenY = std::min(a.gy, b.gy), untenY = std::max(a.gy, b.gy);
+                gemalt |= !((rechtsX < 0) | (linksX >= breite) | (untenY < 0) | (obenY >= hoehe));
                 const bool malen = ((dx | dy) != 0) & (unsigned(a.gx) < unsigned(breite)) &
                                    (unsigned(a.gy) < unsigned(hoehe));
                 if (!bits && malen)
@@ -926,7 +928,8 @@ void BildCanvas::streckenzug(std::span<const QPointF> punkte, std::span<const un
     // As Geraetpaar::abbilden(), one point.
     auto einzeln = [&](const QPointF& q, size_t j) {
         const double ex = (q.x() - ux) * sx, ey = (q.y() - uy) * sy;
-        const bool tauglich = fernTauglich(ex) & fernTauglich(ey);
+        const bool xTauglich = fernTauglich(ex), yTauglich = fernTauglich(ey);
+        const bool tauglich = xTauglich & yTauglich;
         const bool nah = tauglich & (ex >= -nahRand) & (ex <= nahR) & (ey >= -nahRand) & (ey <= nahU);
         gx[j] = runden(nah ? ex : 0.0);
         gy[j] = runden(nah ? ey : 0.0);
@@ -1176,6 +1179,13 @@ __attribute__((target("avx512f"), always_inline)) inline __mmask8 maske(const do
 // The same pass eight samples at a time with AVX-512, while eight are left
 // before point m; the lane tests in mask registers. Its own multiplications
 // and additions, never fused (the build turns contraction off).
+// GCC before 13 takes the undefined source lanes of the conversions'
+// intrinsics (_mm256_undefined_si256, _mm512_undefined_pd) for uninitialized
+// values (GCC bug 105593); here only.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ < 13
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 __attribute__((target("avx512f,avx512vl,avx512dq"))) size_t achtPunkteAvx512(const Punktpass& d, size_t s,
                                                                           size_t i, size_t m, double& vorXe,
                                                                           double& vorYe)
@@ -1240,6 +1250,9 @@ __attribute__((target("avx512f,avx512vl,avx512dq"))) size_t achtPunkteAvx512(con
     vorYe = _mm_cvtsd_f64(_mm_unpackhi_pd(_mm512_extractf64x2_pd(vorY, 3), _mm512_extractf64x2_pd(vorY, 3)));
     return i;
 }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ < 13
+#pragma GCC diagnostic pop
+#endif
 
 // The most samples the processor can map at a time: 8, 4 or 2.
 int moeglicheSpuren()
@@ -1536,7 +1549,11 @@ void BildCanvas::vierecke(std::span<const Viereckflaeche> v)
                         continue;
                     xs[size_t(n++)] = a.x() + (y - a.y()) * (b.x() - a.x()) / (b.y() - a.y());
                 }
-                std::sort(xs.begin(), xs.begin() + n);
+                // At most four crossings, sorted by insertion (GCC 12 warns of
+                // an index beyond them in std::sort's inlined insertion sort).
+                for (int a = 1; a < n; ++a)
+                    for (int b = a; b > 0 && xs[size_t(b)] < xs[size_t(b - 1)]; --b)
+                        std::swap(xs[size_t(b)], xs[size_t(b - 1)]);
                 for (int k = 0; k + 1 < n; k += 2) {
                     const int x0 = int(std::clamp(std::ceil(xs[size_t(k)]), 0.0, double(breite_)));
                     const int x1 = int(std::clamp(std::floor(xs[size_t(k + 1)]), -1.0, double(breite_ - 1)));

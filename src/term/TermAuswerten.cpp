@@ -607,8 +607,10 @@ void zeileRechnen(const double* __restrict a, const double* __restrict b, const 
                 v = endlich(r) ? v : kNaN;
             else if constexpr (O == Op::Exp || O == Op::Arctan || O == Op::Arccot || O == Op::Sgn)
                 v = endlich(l) ? v : kNaN;
-            else if constexpr (O == Op::Hoch)
-                v = (endlich(l) & endlich(r)) ? v : kNaN;
+            else if constexpr (O == Op::Hoch) {
+                const bool lEndlich = endlich(l), rEndlich = endlich(r);
+                v = (lEndlich & rEndlich) ? v : kNaN;
+            }
             if constexpr (N != detail::NachNichts) {
                 const double w = nachher(N, v, k[i]);
                 v = N == detail::NachKDurch && !endlich(v) ? kNaN : w;
@@ -699,8 +701,10 @@ void TermMaschine::blockRechnen(double* xy, int n, bool grad)
         for (int i = 0; i < n; ++i)
             xy[i] = endlich(e[i]) ? e[i] : kNaN;
     } else {
-        for (int i = 0; i < n; ++i)
-            xy[i] = (endlich(e[i]) & endlich(xy[i])) ? e[i] : kNaN;
+        for (int i = 0; i < n; ++i) {
+            const bool eEndlich = endlich(e[i]), xyEndlich = endlich(xy[i]);
+            xy[i] = (eEndlich & xyEndlich) ? e[i] : kNaN;
+        }
     }
 }
 

@@ -163,8 +163,9 @@ TEST_F(AustauschSchreiben, AufgabeNichtGeschriebenIstKeinFehlendesProgramm)
                 const std::function<QString()> anzeige = a.anfordern(fenster);
                 const QString wer = QString::fromLatin1(a.fenster);
                 ASSERT_TRUE(kxtest::warteBis([&] { return !Austauschprotokoll::instanz().wartet(wer); }));
-                if (!anzeige)
+                if (!anzeige) {
                     ASSERT_TRUE(kxtest::warteBis([&] { return !meldungen.isEmpty(); }));
+                }
                 fehler.reset();
 
                 const QString erwartet = speichernFehlerMeldung(datei, dateigrundText(u.grund, englisch), englisch).text;
@@ -197,8 +198,9 @@ TEST_F(AustauschSchreiben, FehlendesProgrammBleibtFehlendesProgramm)
         const std::function<QString()> anzeige = a.anfordern(fenster);
         const QString wer = QString::fromLatin1(a.fenster);
         ASSERT_TRUE(kxtest::warteBis([&] { return !Austauschprotokoll::instanz().wartet(wer); }));
-        if (!anzeige)
+        if (!anzeige) {
             ASSERT_TRUE(kxtest::warteBis([&] { return !meldungen.isEmpty(); }));
+        }
         const QString gezeigt = anzeige ? anzeige() : meldungen.join(QLatin1Char('|'));
         EXPECT_TRUE(gezeigt.contains(QStringLiteral("konnte nicht gestartet werden."))) << gezeigt.toStdString();
         EXPECT_FALSE(gezeigt.contains(QStringLiteral("gespeichert"))) << gezeigt.toStdString();
@@ -246,8 +248,9 @@ TEST_F(AustauschSchreiben, JedeAntwortKommtAusDiesemLauf)
             // A window takes its answer itself; the derivative's answer waits
             // for its window, its failure is told at once.
             ASSERT_TRUE(kxtest::warteBis([&] { return (!anzeige && p.bereit(wer)) || !p.wartet(wer); }));
-            if (!anzeige && !v.antwort)
+            if (!anzeige && !v.antwort) {
                 ASSERT_TRUE(kxtest::warteBis([&] { return !meldungen.isEmpty(); }));
+            }
             QString gezeigt = meldungen.join(QLatin1Char('|'));
             if (anzeige)
                 gezeigt += QLatin1Char('|') + anzeige();

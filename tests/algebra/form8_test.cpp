@@ -235,8 +235,9 @@ TEST_F(Form8Test, LoesungStimmtAufAlleGezeigtenStellen)
         bool kurz = true;
         for (const auto& [x, y] : f.loesungen)
             kurz = kurz && std::round(x * 1e6) / 1e6 == x && std::round(y * 1e6) / 1e6 == y;
-        if (kurz)
+        if (kurz) {
             EXPECT_EQ(fenster->text(8)->text(), QStringLiteral("0,00000000"));
+        }
         EXPECT_TRUE(fenster->label(8)->text().isEmpty()) << fenster->label(8)->text().toStdString();
     }
 }
@@ -396,13 +397,16 @@ TEST_F(Form8Test, NurEinMinimumWirdAlsSolchesGezeigt)
         rechnen(f.erste, f.zweite, f.x, f.y, f.schritt);
         // "0,00000000" stands only beside a point that, as shown, solves the
         // system.
-        if (fenster->text(8)->text() == QStringLiteral("0,00000000"))
+        if (fenster->text(8)->text() == QStringLiteral("0,00000000")) {
             EXPECT_STREQ(f.punkt[2], "0,00000000");
+        }
         for (int i = 0; i < 3; ++i)
-            if (f.punkt[size_t(i)])
+            if (f.punkt[size_t(i)]) {
                 EXPECT_EQ(anzeige()[i], QString::fromUtf8(f.punkt[size_t(i)])) << i;
-        if (!f.punkt[2])
+            }
+        if (!f.punkt[2]) {
             EXPECT_TRUE(loesungsfehler()) << fenster->text(8)->text().toStdString();
+        }
         EXPECT_EQ(fenster->label(8)->text(), QString::fromUtf8(f.hinweis));
         if (f.gitter) {
             const double gx = zahlLesenKomma(anzeige()[0]), gy = zahlLesenKomma(anzeige()[1]);
@@ -678,15 +682,17 @@ TEST_F(Form8Test, EndenInDenWortenDesSystems)
             rechnen(f.system[0], f.system[1], f.system[2], f.system[3], f.system[4]);
             EXPECT_EQ(fenster->label(8)->text(), QString::fromUtf8(englisch ? f.englisch : f.deutsch));
             for (int i = 0; i < 3; ++i)
-                if (f.punkt[size_t(i)])
+                if (f.punkt[size_t(i)]) {
                     EXPECT_EQ(anzeige()[i], QString::fromUtf8(f.punkt[size_t(i)])) << i;
+                }
             if (f.nahX != 0 || f.nahY != 0) {
                 EXPECT_NEAR(zahlLesenKomma(anzeige()[0]), f.nahX, 0.1);
                 EXPECT_NEAR(zahlLesenKomma(anzeige()[1]), f.nahY, 0.1);
             }
-            if (QString::fromUtf8(f.system[0]).startsWith(QStringLiteral("sqr(x) = 1")))
+            if (QString::fromUtf8(f.system[0]).startsWith(QStringLiteral("sqr(x) = 1"))) {
                 EXPECT_EQ(fenster->text(8)->text(), englisch ? QStringLiteral("not defined")
                                                              : QStringLiteral("nicht definiert"));
+            }
         }
     }
     kx::oberflaechenspracheSetzen(kx::Oberflaechensprache::Deutsch);

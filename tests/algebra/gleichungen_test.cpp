@@ -115,8 +115,9 @@ TEST(Gleichungssendung, AbgelehnteGleichungen)
         const Gleichungssendung s = glyphaSendung(gleichung(f.gleichung));
         EXPECT_EQ(s.meldung, f.meldung);
         EXPECT_EQ(s.aufgabeSchreiben, f.geschrieben);
-        if (f.geschrieben)
+        if (f.geschrieben) {
             EXPECT_EQ(s.aufgabe, f.aufgabe);
+        }
     }
 }
 

@@ -351,8 +351,9 @@ TEST_F(AbleitungTest, OhneProgrammOderAntwortEndetDieWarteMitMeldung)
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
         QFile::remove(bin.filePath("gradix6"));
-        if (!fall.skript.isEmpty())
+        if (!fall.skript.isEmpty()) {
             ASSERT_TRUE(schreibeSkript(bin.filePath("gradix6"), fall.skript));
+        }
         {
             QFile alt(ordner.datei(QStringLiteral("ab1.txt")));
             ASSERT_TRUE(alt.open(QIODevice::WriteOnly));

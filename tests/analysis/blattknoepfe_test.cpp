@@ -64,8 +64,9 @@ TEST_F(BlattknoepfeTest, KopierenMitEinemBlattNimmtSeinBild)
         ASSERT_TRUE(d->hasImage());
         EXPECT_EQ(qvariant_cast<QImage>(d->imageData()).convertToFormat(bild3.format()), bild3);
         EXPECT_EQ(d->hasText(), fall.mitText);
-        if (fall.mitText)
+        if (fall.mitText) {
             EXPECT_EQ(d->text(), QString::fromUtf8(" y = 2\u00B7x"));
+        }
     }
     EXPECT_EQ(Fensterregister::instanz().offen(QStringLiteral("Form29")), nullptr);
 }

@@ -226,8 +226,9 @@ TEST_F(Form10Test, WerkzeugknoepfeOeffnenIhreFenster)
         const QString name = QString::fromUtf8(fall.fenster);
         f->command(fall.knopf)->click();
         ASSERT_TRUE(sichtbar(name));
-        if (fall.titelIstTerm)
+        if (fall.titelIstTerm) {
             EXPECT_EQ(Fensterregister::instanz().offen(name)->windowTitle(), " y = x^2 - 4");
+        }
         Fensterregister::instanz().schliessen(name);
     }
     EXPECT_TRUE(plotaufrufe().empty());

@@ -134,8 +134,9 @@ TEST_F(FunktionsfensterTest, LinearTermUndNullstelle)
         SCOPED_TRACE(std::string(fall.m) + " / " + fall.n);
         f->text8()->setText(QString::fromUtf8(fall.n));
         f->text6()->setText(QString::fromUtf8(fall.m));
-        if (!fall.term.isEmpty())
+        if (!fall.term.isEmpty()) {
             EXPECT_EQ(eingabeText(), fall.term);
+        }
         f->command(7)->click();
         Form24* box = offen<Form24>("Form24");
         ASSERT_NE(box, nullptr);

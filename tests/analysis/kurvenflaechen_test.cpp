@@ -76,9 +76,6 @@ TEST_F(Kurvenflaechen, ParameterflaecheVerweigertSchrittNullUndZuVieleTrapeze)
         f->berechnen();
         ASSERT_EQ(f->text(4)->text(), QStringLiteral("3,1368"));
     };
-    auto keineZahl = [](const char* feld, const char* text) {
-        return QString::fromUtf8("%1: \u201E%2\u201C ist keine Zahl.").arg(QString::fromUtf8(feld), QString::fromUtf8(text));
-    };
     const struct {
         int feld;
         const char* text;
@@ -202,8 +199,9 @@ TEST_F(Kurvenflaechen, PolarflaecheOhneFlaecheOderMitUeberlaufNichtDefiniert)
         eingabeTextSetzen(QString::fromUtf8(c.term));
         f->berechnen();
         EXPECT_EQ(f->text(4)->text(), QString::fromUtf8(c.flaeche)) << c.term;
-        if (c.laenge)
+        if (c.laenge) {
             EXPECT_EQ(f->text(5)->text(), QString::fromUtf8(c.laenge)) << c.term;
+        }
         EXPECT_EQ(f->text(6)->text(), nd) << c.term;
         EXPECT_EQ(f->text(7)->text(), nd) << c.term;
     }

@@ -136,8 +136,9 @@ TEST_F(UnbekanntesWort, JedesWortDerTabelleWirdGelesen)
         const std::string wort(w.wort);
         SCOPED_TRACE(wort);
         const std::string term = wort == "MOD" ? "(X)MOD(3)" : w.funktion() ? wort + "(X+1)" : "2*" + wort + "+1";
-        if (w.gilt(false))
+        if (w.gilt(false)) {
             EXPECT_TRUE(TermWohlgeformt(term));
+        }
     }
 }
 

@@ -483,8 +483,9 @@ TEST(Animationslauf, PauseUeberEinenTagWirdAbgelehnt)
                 EXPECT_TRUE(meldungen[0].startsWith(en ? QStringLiteral("The pause") : QStringLiteral("Die Pause")))
                     << meldungen[0].toStdString();
                 EXPECT_TRUE(meldungen[0].contains(QStringLiteral("86400"))) << meldungen[0].toStdString();
-                if (b.liste)
+                if (b.liste) {
                     EXPECT_EQ(b.liste(), QString()) << b.name << text;
+                }
             }
             meldungen.clear();
             b.pause->setText(QStringLiteral("86400"));

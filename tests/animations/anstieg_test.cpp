@@ -255,8 +255,9 @@ TEST_F(AnstiegAllerStellen, SteigungOderEinWahrerGrund)
                 EXPECT_NEAR(a.anstieg, f.wahr, 0.01 * std::max(1.0, std::abs(f.wahr)));
             else
                 EXPECT_GT(a.anstieg, 10);
-            if (f.tangente38 && std::string(stelle.name) == "Tangente/Normale")
+            if (f.tangente38 && std::string(stelle.name) == "Tangente/Normale") {
                 EXPECT_EQ(a.text.substr(0, a.text.find(" / ")), f.tangente38);
+            }
         }
     }
     EXPECT_TRUE(meldungen.empty());

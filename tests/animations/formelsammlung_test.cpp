@@ -139,8 +139,9 @@ TEST(Formelsammlung, LeereZeilenNachDemLetztenBlock)
         Formelsammlung s;
         EXPECT_EQ(s.laden(pfad), f.gelesen) << f.anhang;
         EXPECT_EQ(s.themenAnzahl(), f.gelesen ? 5 : 0) << f.anhang;
-        if (f.gelesen)
+        if (f.gelesen) {
             EXPECT_EQ(s.bytes(), ganz) << f.anhang;
+        }
     }
 }
 

@@ -410,8 +410,9 @@ TEST_F(Regleranimationen, DifferenzenquotientNurAusEinemStueckDesGraphen)
             const double q = QLocale(QLocale::German).toDouble(ergebnisLesen(d->label(9)));
             EXPECT_NEAR(q, f.quotient, std::abs(f.quotient) * 0.01 + 0.005) << q;
             // A secant that stays within the frame is drawn.
-            if (std::abs(f.quotient) < 100)
+            if (std::abs(f.quotient) < 100) {
                 EXPECT_NE(blatt(1)->bild(), d->hintergrundbild());
+            }
         }
     }
     EXPECT_TRUE(meldungen.empty());
@@ -770,8 +771,9 @@ TEST_F(Regleranimationen, RahmenUeberDemBildDesGewaehltenBlatts)
         w->hscroll1()->setValue(v + 1);
         w->hscroll1()->setValue(v);
         EXPECT_EQ(erst, blatt(3)->bild());
-        if (std::string_view(name) != "AniStamm")
+        if (std::string_view(name) != "AniStamm") {
             EXPECT_NE(erst, vorher);
+        }
         Fensterregister::instanz().schliessen(QString::fromLatin1(name));
         QApplication::processEvents();
     }

@@ -280,8 +280,9 @@ TEST(Stammrechnung, AbleitungDesErgebnissesIstDerTerm)
         Stammrechnung r;
         const QString stamm = integriert(f.term, r);
         ASSERT_EQ(r.fehlerAnzahl, 0) << f.term << " gives " << stamm.toStdString();
-        if (f.stamm)
+        if (f.stamm) {
             EXPECT_EQ(stamm, QString::fromUtf8(f.stamm)) << f.term;
+        }
         QString F = stamm;
         F.chop(QStringLiteral("  + c").size());
         // The term language wants the product of x and cos written out.

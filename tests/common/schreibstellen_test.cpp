@@ -111,47 +111,6 @@ const std::map<QString, std::vector<Schreibart>>& schreibstellen()
     return s;
 }
 
-// The source with its comments blanked out (line breaks kept), so that a
-// question named in a comment is no question. String literals stay.
-QString ohneKommentare(const QString& t)
-{
-    QString aus = t;
-    const qsizetype n = t.size();
-    auto leeren = [&](qsizetype von, qsizetype bis) {
-        for (qsizetype k = von; k < bis && k < n; ++k)
-            if (aus[k] != QLatin1Char('\n'))
-                aus[k] = QLatin1Char(' ');
-    };
-    for (qsizetype i = 0; i < n;) {
-        const QChar c = t[i];
-        if (t.mid(i, 2) == QLatin1String("//")) {
-            qsizetype j = t.indexOf(QLatin1Char('\n'), i);
-            j = j < 0 ? n : j;
-            leeren(i, j);
-            i = j;
-        } else if (t.mid(i, 2) == QLatin1String("/*")) {
-            qsizetype j = t.indexOf(QLatin1String("*/"), i + 2);
-            j = j < 0 ? n : j + 2;
-            leeren(i, j);
-            i = j;
-        } else if (c == QLatin1Char('R') && t.mid(i + 1, 1) == QLatin1String("\"")
-                   && (i == 0 || !(t[i - 1].isLetterOrNumber() || t[i - 1] == QLatin1Char('_')))) {
-            const qsizetype k = t.indexOf(QLatin1Char('('), i);
-            const QString ende = QLatin1Char(')') + t.mid(i + 2, k - i - 2) + QLatin1Char('"');
-            const qsizetype j = t.indexOf(ende, k);
-            i = j < 0 ? n : j + ende.size();
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            qsizetype j = i + 1;
-            while (j < n && t[j] != c)
-                j += t[j] == QLatin1Char('\\') ? 2 : 1;
-            i = j + 1;
-        } else {
-            ++i;
-        }
-    }
-    return aus;
-}
-
 // The argument of the call whose opening bracket stands before pos, trimmed
 // ("" when there is none).
 QString argument(const QString& t, qsizetype pos, int nummer)
@@ -247,7 +206,7 @@ TEST(Schreibstellen, WerDateienDesNutzersErsetztFragtVorher)
             continue;
         QFile f(pfad);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << rel.toStdString();
-        const QString text = ohneKommentare(QString::fromUtf8(f.readAll()));
+        const QString text = kxtest::quellcode(QString::fromUtf8(f.readAll()));
         const std::vector<Fund> funde = schreibaufrufe(text);
         if (funde.empty())
             continue;
@@ -262,10 +221,11 @@ TEST(Schreibstellen, WerDateienDesNutzersErsetztFragtVorher)
         for (size_t i = 0; i < std::min(funde.size(), arten.size()); ++i) {
             const Fund& fund = funde[i];
             const int zeile = int(text.left(fund.pos).count(QLatin1Char('\n'))) + 1;
-            if (arten[i] == Schreibart::Fragt)
+            if (arten[i] == Schreibart::Fragt) {
                 EXPECT_TRUE(gefragt(text, fund.pos, fund.pfad))
                     << rel.toStdString() << ":" << zeile << " " << fund.aufruf.toStdString()
                     << fund.pfad.toStdString() << ") replaces a file without asking";
+            }
         }
     }
     // Every listed file still writes.

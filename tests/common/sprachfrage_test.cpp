@@ -15,38 +15,6 @@
 
 namespace {
 
-// The code of a source: comments blanked out, string literals kept.
-QString sprachfrageOhneKommentare(const QString& t)
-{
-    QString aus = t;
-    const qsizetype n = t.size();
-    const QChar* c = t.constData();
-    QChar* a = aus.data();
-    const auto ist = [&](qsizetype i, char z) { return i < n && c[i] == QLatin1Char(z); };
-    for (qsizetype i = 0; i < n;) {
-        if (ist(i, '/') && ist(i + 1, '/')) {
-            while (i < n && c[i] != QLatin1Char('\n'))
-                a[i++] = QLatin1Char(' ');
-        } else if (ist(i, '/') && ist(i + 1, '*')) {
-            qsizetype j = t.indexOf(QLatin1String("*/"), i + 2);
-            j = j < 0 ? n : j + 2;
-            for (; i < j; ++i)
-                if (c[i] != QLatin1Char('\n'))
-                    a[i] = QLatin1Char(' ');
-        } else if (ist(i, '"') || ist(i, '\'')) {
-            // A text or a character, skipped whole (a '"' opens no text).
-            const QChar ende = c[i];
-            qsizetype j = i + 1;
-            while (j < n && c[j] != ende)
-                j += c[j] == QLatin1Char('\\') ? 2 : 1;
-            i = j + 1;
-        } else {
-            ++i;
-        }
-    }
-    return aus;
-}
-
 struct Sprachfund {
     QString datei;
     int zeile;
@@ -54,8 +22,10 @@ struct Sprachfund {
 };
 
 // Every place in the sources of src, app and siblings where the pattern
-// stands in code, outside the one file allowed.
-std::vector<Sprachfund> sprachfundstellen(const QRegularExpression& muster, const QString& erlaubt)
+// stands in the view of them (kxtest::quellcode or kxtest::quelltexte),
+// outside the one file allowed.
+std::vector<Sprachfund> sprachfundstellen(QString (*sicht)(const QString&), const QRegularExpression& muster,
+                                          const QString& erlaubt)
 {
     std::vector<Sprachfund> funde;
     for (const char* teil : {"src", "app", "siblings"}) {
@@ -70,7 +40,7 @@ std::vector<Sprachfund> sprachfundstellen(const QRegularExpression& muster, cons
             QFile f(pfad);
             if (!f.open(QIODevice::ReadOnly))
                 continue;
-            const QString code = sprachfrageOhneKommentare(QString::fromUtf8(f.readAll()));
+            const QString code = sicht(QString::fromUtf8(f.readAll()));
             for (auto m = muster.globalMatch(code); m.hasNext();) {
                 const QRegularExpressionMatch t = m.next();
                 funde.push_back({rel, int(code.left(t.capturedStart()).count(QLatin1Char('\n'))) + 1, t.captured()});
@@ -96,12 +66,12 @@ TEST(Sprachfrage, NurEineFrageNachDerOberflaechensprache)
     const QString eigene = QStringLiteral("src/common/Oberflaechensprache.cpp");
     // The sources are there: the one question is found where it stands.
     const QRegularExpression definition(QStringLiteral(R"(\bbool\s+englischeOberflaeche\s*\(\s*\)\s*\{)"));
-    ASSERT_EQ(sprachfundstellen(definition, QString()).size(), 1u);
-    EXPECT_TRUE(sprachfundstellen(definition, eigene).empty());
+    ASSERT_EQ(sprachfundstellen(kxtest::quellcode, definition, QString()).size(), 1u);
+    EXPECT_TRUE(sprachfundstellen(kxtest::quellcode, definition, eigene).empty());
 
     // A text compared with the word of the language.
     const QRegularExpression wort(QStringLiteral(R"("english")"));
-    const std::vector<Sprachfund> woerter = sprachfundstellen(wort, eigene);
+    const std::vector<Sprachfund> woerter = sprachfundstellen(kxtest::quelltexte, wort, eigene);
     EXPECT_TRUE(woerter.empty()) << sprachfundListe(woerter);
 
     // A function of its own for the question, named for it (bool englisch(),
@@ -109,6 +79,6 @@ TEST(Sprachfrage, NurEineFrageNachDerOberflaechensprache)
     // ways to ask or to set it beside the one value.
     const QRegularExpression eigeneFrage(QStringLiteral(
         R"(\bbool\s+[\w:]*(?:[eE]nglisch|[sS]prache)\w*\s*\(\s*\)\s*(?:const\s*)?\{|\boberflaecheEnglisch\b|\boberflaechenspracheAbfragen\b|\bsetzeEnglisch\b|shellZustand\(\)\.sprache\b)"));
-    const std::vector<Sprachfund> fragen = sprachfundstellen(eigeneFrage, eigene);
+    const std::vector<Sprachfund> fragen = sprachfundstellen(kxtest::quellcode, eigeneFrage, eigene);
     EXPECT_TRUE(fragen.empty()) << sprachfundListe(fragen);
 }

@@ -645,8 +645,9 @@ TEST_F(FraktalmTest, SechzigZoomklicksDannSofortAbbrechenBreiteUndSchliessen)
     for (int i = 0; i < 60; ++i) {
         f->zoomKlick(Qt::LeftButton, innen);
         f->warten();
-        if (i + 1 >= 8)
+        if (i + 1 >= 8) {
             ASSERT_EQ(weisse(), 0) << i + 1 << " clicks";
+        }
     }
     EXPECT_EQ(f->fraktalZoom(), std::ldexp(1.0, 60));
     EXPECT_EQ(f->bild().size(), QSize(500, 375));

@@ -115,10 +115,12 @@ TEST(Plasma, HoehenBleibenImBereichUndJederPunktWirdGemalt)
         // The lowest source only pushes down, the highest only up.
         for (int u = 0; u <= n; ++u)
             for (int v = 0; v <= n; ++v) {
-                if (art == 1)
+                if (art == 1) {
                     ASSERT_LE(lauf.hoehe(u, v), 160.0);
-                if (art == 2)
+                }
+                if (art == 2) {
                     ASSERT_GE(lauf.hoehe(u, v), 160.0);
+                }
             }
     }
 }

@@ -240,8 +240,9 @@ TEST_F(Funktionsreihen, DruckerZiehtJedeKurveAlsEinenZug)
         EXPECT_EQ(zaehler.zuege, laeufe);
         EXPECT_EQ(size_t(zaehler.zugpunkte - zaehler.zuege), linien.size());
         EXPECT_LE(zaehler.stifte, kurven);
-        if (std::string(f.term) == "x^n")
+        if (std::string(f.term) == "x^n") {
             EXPECT_EQ(laeufe, kurven);
+        }
         if (std::string(f.term) != "sin(n*x)/n")
             continue;
         // The pieces that a later curve draws again exactly are left out, so

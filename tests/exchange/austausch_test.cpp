@@ -209,8 +209,9 @@ TEST_F(Austausch, FehlschlaegeBeendenDieWarte)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         QFile::remove(bin.filePath("kxsibling"));
-        if (!f.skript.isEmpty())
+        if (!f.skript.isEmpty()) {
             ASSERT_TRUE(kxtest::schreibeSkript(bin.filePath("kxsibling"), f.skript, f.ausfuehrbar));
+        }
         p.anfordern(auftrag("Form10", "X"));
         ASSERT_TRUE(bereit("Form10"));
         const std::optional<Austauschergebnis> e = p.abholen("Form10");

@@ -165,8 +165,9 @@ TEST_F(SeitenansichtTest, KaputteSeitenZeigenWasGeht)
         for (const auto& formel : v.formeln())
             ersatz += formel.darstellbar ? 0 : 1;
         EXPECT_EQ(ersatz, f.fallbacks);
-        if (!f.text.isEmpty())
+        if (!f.text.isEmpty()) {
             EXPECT_EQ(v.toPlainText().replace(QChar::ObjectReplacementCharacter, 'F'), f.text);
+        }
     }
 }
 

@@ -645,8 +645,9 @@ TEST_F(Brett, BreiteStreckeHatDieBreiteDesStifts)
                             EXPECT_TRUE(tinte(aus, gb + (w / 2.0 - 3) * (r + n) / std::sqrt(2.0)));
                             EXPECT_FALSE(tinte(aus, gb + (w / 2.0 + 2) * r));
                         }
-                        if (w >= 40)
+                        if (w >= 40) {
                             EXPECT_FALSE(tinte(aus, gb + (w / 2.0 - 2) * (r + n)));
+                        }
                     }
             }
 }

@@ -87,8 +87,9 @@ TEST_F(DreiDFenster, DrahtmodellLiestDenTermWieGetippt)
         QString::fromUtf8("Der Term \u201E2 1/2x + y\u201C kann nicht ausgewertet werden: Das Leerzeichen in der "
                           "Zahl \u201E2 1/2\u201C trennt keine Tausender.")))
         << meldungen[0].toStdString();
-    if (DreiD* d = dreiD())
+    if (DreiD* d = dreiD()) {
         EXPECT_EQ(d->motor().modell().anzahlStrecken(), 0);
+    }
     setzeNachrichtenersatz({});
 }
 

@@ -127,8 +127,9 @@ TEST_F(FeinesGitter, JedeFlaechenaktionGibtBildOderMeldung)
         const QImage draht = d->canvas()->bild();
         d->command(14)->click();
         EXPECT_FALSE(d->canvas()->bild().isNull());
-        if (fall.flaechen > 0)
+        if (fall.flaechen > 0) {
             EXPECT_NE(d->canvas()->bild(), draht);
+        }
         d->command(13)->click();
         // The SVG picture and "&Html": the faces go to the file.
         d->command(19)->click();

@@ -515,8 +515,9 @@ void zielPruefen(const std::array<double, 3>& punkt, const Ziel& ziel)
 {
     const double soll[] = {ziel.x, ziel.y, ziel.z};
     for (int i = 0; i < 3; ++i)
-        if (!std::isnan(soll[i]))
+        if (!std::isnan(soll[i])) {
             EXPECT_NEAR(punkt[size_t(i)], soll[i], kLetzteStelle) << "coordinate " << i;
+        }
 }
 
 TEST_F(Extrema, KompassSuche)

@@ -188,8 +188,9 @@ TEST(Viereckfuellung, StapelUndEinzelfuellungStimmenUeberein)
                     naechste = std::min(naechste, abstand(QPointF(x, y), f.ecken[k], f.ecken[(k + 1) % 4]));
                 EXPECT_LE(naechste, 1.5) << f.name << " at " << x << "," << y;
             }
-        if (std::string(f.name) != "entartet")
+        if (std::string(f.name) != "entartet") {
             EXPECT_GT(gefuellt, 500) << f.name;
+        }
     }
     // Without the fill only the edges are drawn.
     BildCanvas c(QSize(100, 100));

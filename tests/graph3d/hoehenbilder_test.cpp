@@ -813,8 +813,9 @@ TEST_F(Hoehenkarten, DruckerBekommtDasBildDesBlatts)
             }
         EXPECT_EQ(anders, 0);
         EXPECT_GT(gleich, 60);
-        if (std::string(f.term) == "sqr(x*y)")
+        if (std::string(f.term) == "sqr(x*y)") {
             EXPECT_GT(leer, 1000);
+        }
     }
 }
 

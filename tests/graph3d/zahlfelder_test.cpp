@@ -77,8 +77,9 @@ TEST_F(G3Zahlfelder, FunktionZweierVariabler)
     KoordinatensystemAnlegen(1);
     const QStringList namen{"Ystep", "Ymax", "Xstep", "Zmin", "Zmax", "Ymin", "", "Xmin", "Xmax"};
     for (int n = 1; n <= 9; ++n)
-        if (!namen[n - 1].isEmpty())
+        if (!namen[n - 1].isEmpty()) {
             EXPECT_EQ(zahlfeldName(f->text(n)), namen[n - 1]) << n;
+        }
     ueberall([this, f] {
         const BlattObjekte& t = blattZustand().blattObjekte;
         // The boxes as the window opens draw one record.

@@ -531,13 +531,15 @@ TEST(Kennwerte, RandDesZahlbereichs)
     for (const Fall& f : faelle) {
         const Kennwerte k = kennwerte(f.x);
         ASSERT_EQ(k.mittel.has_value(), f.mittel.has_value()) << f.x.size();
-        if (f.mittel)
+        if (f.mittel) {
             EXPECT_DOUBLE_EQ(*k.mittel, *f.mittel);
+        }
         ASSERT_EQ(k.abweichung.has_value(), f.abweichung.has_value()) << f.x.size();
         if (f.abweichung && std::isinf(*f.abweichung))
             EXPECT_EQ(*k.abweichung, *f.abweichung);
-        else if (f.abweichung)
+        else if (f.abweichung) {
             EXPECT_NEAR(*k.abweichung, *f.abweichung, 1e-12);
+        }
     }
 }
 

@@ -39,7 +39,7 @@ struct Knoten {
         Klammer,
     };
     Art art;
-    std::string text;      // the number, letter, word or name as typed
+    std::string text{};    // the number, letter, word or name as typed
     double zahl = 0;       // a number's or a constant's value
     bool imaginaer = false;
     char buchstabe = 0;    // the letter (lower case) whose value is taken
@@ -47,8 +47,8 @@ struct Knoten {
     bool geklebt = false, blank = false;
     // A sum: the leading minus and the signs between its terms.
     bool minus = false;
-    std::string zeichen;
-    std::vector<Baum> kinder;
+    std::string zeichen{};
+    std::vector<Baum> kinder{};
 };
 
 inline Baum knoten(Knoten k)

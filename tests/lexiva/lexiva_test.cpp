@@ -47,8 +47,9 @@ TEST(Lexiva, JedeAdresseFuehrtZuSeiteUndAbschnitt)
         EXPECT_EQ(seite(f), adresse.section('#', 0, 0));
         const QString abschnitt = adresse.section('#', 1);
         EXPECT_EQ(f.ansicht()->source().fragment(), abschnitt);
-        if (!abschnitt.isEmpty())
+        if (!abschnitt.isEmpty()) {
             EXPECT_TRUE(f.ansicht()->anker().contains(abschnitt));
+        }
         EXPECT_FALSE(f.ansicht()->toPlainText().contains("nicht gefunden"));
     }
 }
@@ -61,8 +62,9 @@ TEST(Lexiva, JedeFormelDerSeitenWirdGesetzt)
         SCOPED_TRACE(name.toStdString());
         kx::Seitenansicht v;
         ASSERT_EQ(v.seiteLaden(seitenordner() + "/" + name), kx::Dateigrund::Keiner);
-        if (name != "index.htm")
+        if (name != "index.htm") {
             EXPECT_GE(v.formeln().size(), 5u);
+        }
         for (const auto& formel : v.formeln())
             EXPECT_TRUE(formel.darstellbar) << formel.markup.toStdString();
         EXPECT_FALSE(v.toPlainText().contains(kx::formelsatz::nichtDarstellbarText()));

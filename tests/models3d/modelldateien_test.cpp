@@ -605,10 +605,12 @@ TEST_F(Modellauftraege, FlaechendruckUndPanel)
     EXPECT_GT(flaechen[1].stift.color().red(), flaechen[0].stift.color().red());
     // Every face filled at width 2, edged at width 3; the origin at (20, 20).
     for (const auto& e : jobs[0].eintraege) {
-        if (e.art == Druckeintrag::Art::Flaeche)
+        if (e.art == Druckeintrag::Art::Flaeche) {
             EXPECT_EQ(e.stift.widthF(), 2);
-        if (e.art == Druckeintrag::Art::Linie)
+        }
+        if (e.art == Druckeintrag::Art::Linie) {
             EXPECT_EQ(e.stift.widthF(), 3);
+        }
     }
     EXPECT_TRUE(nahe(flaechen[1].punkte[0], druck.papier(0, {20, 20})));
 

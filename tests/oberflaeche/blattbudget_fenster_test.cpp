@@ -259,8 +259,9 @@ TEST_F(BlattbudgetFenster, EintragUeberDemBudgetWirdAbgewiesen)
             f.eintragen();
             EXPECT_TRUE(meldungen.empty()) << (meldungen.empty() ? "" : meldungen[0].toStdString());
             EXPECT_EQ(ihreAnzahl(f.art), 1);
-            if (f.antwort)
+            if (f.antwort) {
                 EXPECT_NE(f.antwort(), voll(f.art, englisch));
+            }
             Fensterregister::instanz().schliessen(QString::fromLatin1(f.fenster));
         }
     }

@@ -317,8 +317,9 @@ TEST_F(EineLesung, GeklebtWieMitSternOderDerLaufWirdGenannt)
             // A window that shows a value in a box shows a number for an
             // accepted row, not "nicht definiert".
             EXPECT_TRUE(wert || t.anzeige != kxtest::Anzeige::Wert) << gezeigt.wert.toStdString();
-            if (wert)
+            if (wert) {
                 EXPECT_NEAR(*wert, z.wert, 1e-6 * (1 + std::fabs(z.wert)));
+            }
             if (!z.mitStern)
                 continue;
             const QString stern = fuer(z.mitStern, art);
@@ -327,8 +328,9 @@ TEST_F(EineLesung, GeklebtWieMitSternOderDerLaufWirdGenannt)
             EXPECT_TRUE(kxtest::gleichGezeigt(gezeigt, mitStern)) << stern.toStdString();
             const std::optional<double> sternWert = gezeigterWert(t, stern, mitStern, z.punkt);
             EXPECT_EQ(wert.has_value(), sternWert.has_value());
-            if (wert && sternWert)
+            if (wert && sternWert) {
                 EXPECT_NEAR(*wert, *sternWert, 1e-9 * (1 + std::fabs(*sternWert))) << stern.toStdString();
+            }
         }
     }
 }
@@ -390,8 +392,9 @@ TEST_F(EineLesung, EineKonstanteMitDemNamenEinesFensterbuchstabensAendertNichts)
                 EXPECT_TRUE(kxtest::gleichGezeigt(ohne, mit));
                 const std::optional<double> a = gezeigterWert(t, term, ohne, p), b = gezeigterWert(t, term, mit, p);
                 EXPECT_EQ(a.has_value(), b.has_value());
-                if (a && b)
+                if (a && b) {
                     EXPECT_NEAR(*a, *b, 1e-12 * (1 + std::fabs(*a)));
+                }
             }
         }
     }

@@ -173,7 +173,7 @@ protected:
         TexEdit::setzeMeldung([this](QWidget*, const QString&, const QString& text) { meldungen_ << text; });
         // Dialogs opened with exec() run their own event loop: close them there.
         schliesser_.setInterval(10);
-        QObject::connect(&schliesser_, &QTimer::timeout, [this] {
+        QObject::connect(&schliesser_, &QTimer::timeout, [] {
             if (laeuft_.isValid() && laeuft_.elapsed() > 1000 && fenster_) {
                 fenster_->close();
                 fenster_ = nullptr;

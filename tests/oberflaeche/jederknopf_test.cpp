@@ -514,8 +514,9 @@ TEST_P(JederKnopf, NichtsStuerztAbOderHaengt)
         zeilen << was + QStringLiteral("\n    after ") + nach;
     EXPECT_TRUE(zeilen.isEmpty()) << zeilen.join(QLatin1Char('\n')).toStdString();
     // The windows did draw onto the open sheet.
-    if (GetParam().blatt)
+    if (GetParam().blatt) {
         EXPECT_GT(meisteObjekte, 2);
+    }
 }
 
 // One field at a time beyond the number range, the others as the window

@@ -56,7 +56,7 @@ std::optional<double> pruefZahl(const QLineEdit* e)
 struct Stelle {
     const char* fenster;
     std::function<void(QWidget*, const QString& term)> rechnen;
-    std::function<QString(QWidget*)> gezeigt;
+    std::function<QString(QWidget*)> gezeigt{};
 };
 
 // The notes: the line typed, "=" pressed as a key in it, "Grad" chosen.
@@ -195,8 +195,9 @@ protected:
                 EXPECT_EQ(meldungen, std::vector<QString>{meldung});
                 if (z.stelle == &notizen)
                     EXPECT_EQ(z.stelle->gezeigt(w), QString::fromUtf8(z.term));
-                else if (z.stelle->gezeigt)
+                else if (z.stelle->gezeigt) {
                     EXPECT_FALSE(z.stelle->gezeigt(w).contains(QLatin1Char(','))) << "a value beside the refused term";
+                }
             }
         }
     }
@@ -305,8 +306,9 @@ TEST_F(Pruefstellen, DefinitionEinerKonstantenWirdGelesen)
                     continue;
                 }
                 EXPECT_FALSE(gezeichnet);
-                if (s.gezeigt)
+                if (s.gezeigt) {
                     EXPECT_FALSE(pruefZahl(pruefAls<Form85>(w)->text2())) << "a value beside the refused term";
+                }
                 const QString k = QString::fromUtf8(z.k);
                 const QString grund = QString::fromUtf8(en ? z.grundEn : z.grundDe);
                 EXPECT_EQ(meldungen,
@@ -458,8 +460,9 @@ TEST_F(Pruefstellen, PolarkurveOhneTerm)
                     continue;
                 EXPECT_EQ(meldungen, std::vector<QString>{meldung});
                 EXPECT_FALSE(gezeichnet);
-                if (s->gezeigt)
+                if (s->gezeigt) {
                     EXPECT_TRUE(s->gezeigt(w).isEmpty());
+                }
             }
             QWidget* w = tippen(*s, QStringLiteral(" y = 1"));
             if (!w)

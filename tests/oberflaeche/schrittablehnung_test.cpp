@@ -372,11 +372,13 @@ TEST_F(Schrittablehnung, JedeAblehnungNenntEinFeldIhresFensters)
                 meldung = meldungen[0];
             }
             EXPECT_NE(meldung, zuVieleSchritteText());
-            if (f.meldung)
+            if (f.meldung) {
                 EXPECT_EQ(meldung, f.meldung());
-            if (!f.imErgebnisfeld)
+            }
+            if (!f.imErgebnisfeld) {
                 EXPECT_FALSE(genannt(meldung, feldnamen(fenster)).isEmpty())
                     << meldung.toStdString() << "\n" << feldnamen(fenster).join(QStringLiteral(" | ")).toStdString();
+            }
             EXPECT_EQ(piepser, piepserVorher) << meldung.toStdString();
             EXPECT_TRUE(f.leer(w)) << meldung.toStdString();
             EXPECT_EQ(anzahl(1), eintraege);
@@ -448,8 +450,9 @@ TEST(Schrittmeldung, JedeArtNenntDieFelderUndDieGrenze)
         for (Schrittmass m : alleSchrittmasse) {
             const QString t = zuVieleSchritteText(m, QStringLiteral("Kasten7"), 4321);
             EXPECT_TRUE(t.contains(QStringLiteral("Kasten7"))) << t.toStdString();
-            if (m == Schrittmass::Glieder || m == Schrittmass::Anzahl || m == Schrittmass::Restklassen)
+            if (m == Schrittmass::Glieder || m == Schrittmass::Anzahl || m == Schrittmass::Restklassen) {
                 EXPECT_TRUE(t.contains(QStringLiteral("4.321"))) << t.toStdString();
+            }
             EXPECT_NE(t, zuVieleSchritteText());
             texte.insert(t);
         }

@@ -381,9 +381,10 @@ TEST_F(Termleser, KonstanteOderUnbekannterBuchstabeWirdNieZuKeinemErgebnis)
             // An unknown letter: named, and nothing reported for it.
             const auto [q, qMeldungen] = lesen(l, unbekannt);
             EXPECT_EQ(qMeldungen.size(), 1u) << q.toStdString();
-            if (!qMeldungen.empty())
+            if (!qMeldungen.empty()) {
                 EXPECT_TRUE(qMeldungen[0].contains(QString::fromUtf8("Das Wort \u201Eq\u201C ist unbekannt")))
                 << qMeldungen[0].toStdString();
+            }
             EXPECT_FALSE(nichtsGefunden(q)) << q.toStdString();
             EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), basis[1]);
             EXPECT_TRUE(kxtest::plotaufrufe().empty());
@@ -446,8 +447,9 @@ TEST_F(Termleser, FremderNameWirdGenanntNichtGerechnet)
                 const auto [gezeigt, m] = lesen(l, term);
                 const QString genannt = QString::fromUtf8("Das Wort \u201E%1\u201C ist unbekannt").arg(f.wort);
                 EXPECT_EQ(m.size(), 1u) << gezeigt.toStdString();
-                if (!m.empty())
+                if (!m.empty()) {
                     EXPECT_TRUE(m[0].contains(genannt)) << m[0].toStdString();
+                }
                 EXPECT_FALSE(nichtsGefunden(gezeigt)) << gezeigt.toStdString();
                 EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), basis[1]);
                 EXPECT_TRUE(kxtest::plotaufrufe().empty());
@@ -466,7 +468,6 @@ TEST_F(Termleser, ZahlMitLeerzeichenWieGetipptGenannt)
     BlattFenster::oeffnen(1);
     for (int s = 1; s <= 4; ++s)
         basis[size_t(s)] = blattZustand().blattObjekte.anzahl(s);
-    ShellZustand& sh = shellZustand();
     for (const char* sprache : {"german", "english"}) {
         kxtest::spracheSetzen(QString::fromLatin1(sprache));
         const QString genannt = englischeOberflaeche()

@@ -150,12 +150,14 @@ TEST_F(Umschreibungen, EinVertippterNameWirdGenanntNichtGerechnet)
                 } else {
                     EXPECT_FALSE(z.gezeichnet) << z.wert.toStdString();
                     EXPECT_EQ(meldungen.size(), 1u);
-                    if (!meldungen.empty())
+                    if (!meldungen.empty()) {
                         EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8("\u201E") + wort + QString::fromUtf8("\u201C")))
                             << meldungen[0].toStdString();
+                    }
                 }
-                if (t.anzeige == kxtest::Anzeige::Wert)
+                if (t.anzeige == kxtest::Anzeige::Wert) {
                     EXPECT_EQ(z.wert, QString::fromLatin1(fall.wert ? fall.wert : ""));
+                }
             }
         }
     }
@@ -344,8 +346,9 @@ TEST_F(Umschreibungen, EinLeerzeichenBeendetDasWort)
                 const auto gezeigt = gezeigteZahl(z.wert);
                 EXPECT_TRUE(gezeigt.has_value()) << z.wert.toStdString();
                 // The complex value window shows the modulus.
-                if (gezeigt)
+                if (gezeigt) {
                     EXPECT_NEAR(gezeigt->first, komplex ? std::abs(fall.wert) : fall.wert, gezeigt->second);
+                }
             } else if (t.kurve) {
                 EXPECT_NEAR(graphwertNach(t, z, v == QLatin1String("x") ? 5 : 1), fall.wert, 1e-9);
             }
@@ -356,9 +359,10 @@ TEST_F(Umschreibungen, EinLeerzeichenBeendetDasWort)
             meldungen.clear();
             EXPECT_FALSE(kxtest::treiben(t, term, werte).gezeichnet);
             EXPECT_EQ(meldungen.size(), 1u);
-            if (meldungen.size() == 1)
+            if (meldungen.size() == 1) {
                 EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8("\u201Esin") + v + QString::fromUtf8("\u201C")))
                     << meldungen[0].toStdString();
+            }
         }
     }
 }

@@ -177,8 +177,9 @@ TEST_F(Figur, AufDemBlattNurDasEigeneBild)
             auf(z).hintergrundfarbeSetzen(QColor(1, 2, 3));
             FigurZeichnen(140, 50, 200, 90, 2.5, 0, 0, 4, z, QString::fromUtf8(f.art));
             for (Zeichenziel k = 1; k <= 8; ++k)
-                if (k != z)
+                if (k != z) {
                     EXPECT_TRUE(auf(k).eintraege().empty()) << k;
+                }
             ASSERT_EQ(auf(z).eintraege().size(), 1u);
             const auto& e = auf(z).eintraege().front();
             EXPECT_EQ(e.art, f.erwartet);

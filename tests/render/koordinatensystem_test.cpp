@@ -249,10 +249,12 @@ TEST_F(Koordinatensystem, DruckerUnterschiede)
     ASSERT_EQ(gitter.size(), 17u * 15u);
     EXPECT_EQ(gitter[0], (Strich{{140, 30}, {140, 30}}));
     for (const auto& e : blatt.eintraege()) {
-        if (e.art == Art::Linie && e.farbe == achsen)
+        if (e.art == Art::Linie && e.farbe == achsen) {
             EXPECT_EQ(e.strichbreite, 3);
-        if (e.art == Art::Linie && e.farbe == raster)
+        }
+        if (e.art == Art::Linie && e.farbe == raster) {
             EXPECT_EQ(e.strichbreite, 1);
+        }
     }
     EXPECT_EQ(blatt.strichbreite(), 1);
 

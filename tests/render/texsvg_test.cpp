@@ -260,10 +260,11 @@ TEST_F(TexSvg, KoordinatensystemTexMitGroessenstufenUndUrsprung)
     // (at most 7 u = 0.00035).
     t = tex(0.00005);
     for (const std::string& z : zeilen(t))
-        if (z.rfind("\\put(", 0) == 0)
+        if (z.rfind("\\put(", 0) == 0) {
             EXPECT_TRUE(z.find("\\line") != std::string::npos || z.find("\\vector") != std::string::npos ||
                         z.find("){x}") != std::string::npos || z.find("){y}") != std::string::npos)
                 << z;
+        }
     EXPECT_TRUE(enthaeltZeile(t, "\\put(0.50,7.00){\\vector(1,0){16.0}}"));
 }
 
@@ -492,8 +493,9 @@ TEST_F(TexSvg, GraphXQuadratAlsSvg)
             EXPECT_EQ(z.back(), "<!-- Ende Graph von f(x) -->");
             goldenVergleichen(t, schritt == 1 ? "graph_xquadrat_polylinie.svg" : "graph_xquadrat_pfad.svg");
             const QImage bild = svgPruefen(svgDokument(t));
-            if (!bild.isNull())
+            if (!bild.isNull()) {
                 EXPECT_GT(pixelDerFarbe(bild, rot), 50);
+            }
         }
     }
 }
@@ -539,8 +541,9 @@ TEST_F(TexSvg, PolylinienEndenNieMitTrenner)
             EXPECT_NE(l.back().back(), ',');
         }
         const QImage bild = svgPruefen(svgDokument(t));
-        if (!bild.isNull())
+        if (!bild.isNull()) {
             EXPECT_GT(pixelDerFarbe(bild, rot), 50);
+        }
     }
 }
 

@@ -87,8 +87,9 @@ TEST_F(Textzeichen, AufDemBlattMitDerObergrenzeUeberDerZeile)
             auf(k).leeren();
         TextzeichenZeichnen(200, 100, 0, 0, z, 'A', 12, 12, z % 2 == 0, z > 2);
         for (Zeichenziel k = 1; k <= 8; ++k)
-            if (k != z)
+            if (k != z) {
                 EXPECT_TRUE(auf(k).eintraege().empty()) << k;
+            }
         ASSERT_EQ(auf(z).eintraege().size(), 1u);
         const auto& e = auf(z).eintraege().front();
         EXPECT_EQ(e.art, Art::Text);

@@ -50,8 +50,9 @@ TEST(Farbelemente, SchluesselUndGruppen)
     std::set<std::string> schluessel;
     std::set<std::string> gruppen;
     for (const Farbgruppe& g : farbgruppen()) {
-        if (g.eltern)
+        if (g.eltern) {
             EXPECT_TRUE(gruppen.count(g.eltern)) << g.schluessel;
+        }
         EXPECT_TRUE(gruppen.insert(g.schluessel).second);
     }
     int englisch = 0;

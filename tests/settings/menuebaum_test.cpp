@@ -44,8 +44,9 @@ void gegenHauptmenuePruefen(std::span<const Menueknoten> baum)
         const QString text = q(k.text);
         SCOPED_TRACE(text.toStdString());
         EXPECT_FALSE(texte.contains(text));
-        if (k.unter)
+        if (k.unter) {
             EXPECT_TRUE(texte.contains(q(k.unter))) << "parent added later or missing";
+        }
         texte.insert(text);
         const int flag = knotenFlag(k);
         ASSERT_GE(flag, 1);
@@ -195,8 +196,9 @@ TEST(Menuebaum, BaumWirdNachFlagsGefaerbt)
         const QString t = (*it)->text(0);
         const bool grau = t == QLatin1String("Rechner") || t == QLatin1String("Formelsammlung");
         EXPECT_EQ((*it)->foreground(0).color(), grau ? QColor(150, 150, 150) : QColor(0, 0, 0)) << t.toStdString();
-        if (!(*it)->parent())
+        if (!(*it)->parent()) {
             EXPECT_EQ((*it)->isExpanded(), t != QLatin1String("Formelsammlung")) << t.toStdString();
+        }
     }
     EXPECT_EQ(knoten, 79);
     // Building again replaces the nodes.

@@ -318,8 +318,9 @@ TEST_F(Blattdatei, UnmoeglicheWerteSindEinSchaden)
         Blattliste liste;
         QString grund;
         EXPECT_EQ(blattdateiPruefen(z, liste, &grund), f.gut) << f.art << " " << f.feld << " = " << f.wert;
-        if (!f.gut)
+        if (!f.gut) {
             EXPECT_TRUE(grund.startsWith(QString::fromUtf8("Die Datei ist beschädigt."))) << grund.toStdString();
+        }
     }
 }
 
@@ -353,8 +354,9 @@ TEST_F(Blattdatei, ZuDichteSchraegbilderWerdenAbgelehnt)
         Blattliste liste;
         QString grund;
         EXPECT_EQ(blattdateiPruefen(z, liste, &grund), f.gut);
-        if (!f.gut)
+        if (!f.gut) {
             EXPECT_EQ(grund, QStringLiteral("Objekt 1: ") + zuVieleSchritteText());
+        }
     }
 }
 

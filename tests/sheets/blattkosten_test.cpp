@@ -1287,8 +1287,9 @@ TEST_F(Blattkosten, JedeArtKostetAufJederAusgabeWasIhrePixelKosten)
         const long long kosten = objektKosten(liste.objekte[1]);
         // A pole search over the widest interval its scan takes stays far
         // below the bound of its evaluations.
-        if (art != "POL")
+        if (art != "POL") {
             EXPECT_LT(50 * objektKosten(liste.objekte[2]), kosten) << art;
+        }
         ASSERT_EQ(laden({a.felder}), QString()) << art;
         const std::array<long long, 4> fein = jedeAusgabeZaehlen();
         ASSERT_EQ(laden({grob}), QString()) << art;

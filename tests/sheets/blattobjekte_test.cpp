@@ -40,8 +40,9 @@ TEST(Zelle, ZahlUndTextJeNachGespeichertemWert)
         EXPECT_EQ(ok, f.ok) << f.text.toStdString();
         EXPECT_EQ(f.zelle.text(), f.text);
         // The text of a number reads back as that number, to its digits.
-        if (f.zelle.istZahl())
+        if (f.zelle.istZahl()) {
             EXPECT_NEAR(Zelle(f.zelle.text()).zahl() / f.zahl, 1.0, 1e-14) << f.text.toStdString();
+        }
     }
 }
 

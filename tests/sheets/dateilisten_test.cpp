@@ -105,9 +105,11 @@ TEST(Dateilisten, OrdnerlisteRolltNurSoWeitWieDerNameBraucht)
         const Lage j = lage(l);
         EXPECT_TRUE(richtig()) << "Name von " << j.links << " bis " << j.rechts << ", Liste " << j.sicht
                                << " breit, quer " << j.quer;
-        if (j.rechts - j.links <= j.sicht && weit.rechts <= j.sicht)
+        if (j.rechts - j.links <= j.sicht && weit.rechts <= j.sicht) {
             EXPECT_EQ(j.quer, 0);
-        if (weit.rechts > j.sicht)
+        }
+        if (weit.rechts > j.sicht) {
             EXPECT_GT(j.quer, 0);
+        }
     }
 }

@@ -14,13 +14,10 @@
 
 namespace {
 
-// A source's text without its comments.
-QString ohneKommentare(const QString& pfad)
+// The code of the source at pfad (kxtest::quellcode: no comments, no texts).
+QString quellcodeDerDatei(const QString& pfad)
 {
-    static const QRegularExpression zeile(QStringLiteral("//[^\n]*"));
-    static const QRegularExpression block(QStringLiteral("/\\*.*?\\*/"),
-                                          QRegularExpression::DotMatchesEverythingOption);
-    return QString::fromUtf8(kxtest::dateiBytes(pfad)).remove(block).remove(zeile);
+    return kxtest::quellcode(QString::fromUtf8(kxtest::dateiBytes(pfad)));
 }
 
 // What the pattern finds in each of the sources (paths below src/), by
@@ -30,7 +27,7 @@ std::map<QString, QStringList> fundstellen(const QStringList& quellen, const QRe
     const QString src = kxtest::quelle() + QStringLiteral("/src/");
     std::map<QString, QStringList> funde;
     for (const QString& q : quellen) {
-        const QString text = ohneKommentare(src + q);
+        const QString text = quellcodeDerDatei(src + q);
         for (auto m = muster.globalMatch(text); m.hasNext();)
             funde[q] << m.next().captured(0).simplified();
     }
@@ -66,7 +63,7 @@ const QStringList druckschicht = {
 TEST(Druckschicht, KeineProzessweiteErsetzung)
 {
     for (const QString& q : druckschicht)
-        ASSERT_FALSE(ohneKommentare(kxtest::quelle() + QStringLiteral("/src/") + q).isEmpty()) << q.toStdString();
+        ASSERT_FALSE(quellcodeDerDatei(kxtest::quelle() + QStringLiteral("/src/") + q).isEmpty()) << q.toStdString();
     const QRegularExpression setzer(QStringLiteral("(?m)^\\s*(?:[\\w:<>&*]+\\s+)+setze\\w*\\s*\\("));
     EXPECT_EQ(fundstellen(druckschicht, setzer), (std::map<QString, QStringList>{}));
 

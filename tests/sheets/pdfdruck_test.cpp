@@ -169,7 +169,7 @@ TEST_F(PdfDruck, KopienWiederholenDieEinmalGezeichneteSeite)
 {
     blattMitXQuadrat();
     std::map<QString, int> gezeichnet;
-    for (const QString art : {Objektart::KS, Objektart::FX}) {
+    for (const QString& art : {Objektart::KS, Objektart::FX}) {
         const Objektzeichner echt = *Artregister::instanz().zeichner(art, Ausgabeart::Drucker);
         Artregister::instanz().eintragen(art, [&gezeichnet, art, echt](const Wiedergabe& w) {
             ++gezeichnet[art];

@@ -1008,7 +1008,8 @@ TEST(Ladename, EndungWirdErgaenztOderMussPassen)
     for (const Fall& f : faelle) {
         const std::optional<QString> n = kx::ladename(QString::fromUtf8(f.name), QString::fromUtf8(f.endung));
         ASSERT_EQ(n.has_value(), f.geladen.has_value()) << f.name;
-        if (n)
+        if (n) {
             EXPECT_EQ(*n, QString::fromUtf8(*f.geladen)) << f.name;
+        }
     }
 }

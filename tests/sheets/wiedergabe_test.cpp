@@ -19,8 +19,8 @@ namespace {
 struct Malaufruf {
     QString art;
     int objekt = 0;
-    std::vector<double> zahlen;
-    std::vector<QString> texte;
+    std::vector<double> zahlen{};
+    std::vector<QString> texte{};
     int strichbreite = 0;
 };
 
@@ -151,8 +151,9 @@ TEST_F(Wiedergabetest, IntegralDurchgaengeNachFlaechenmodus)
             modi[fg].push_back(a.zahlen[0]);
             // Each pass starts from the stored term texts.
             EXPECT_EQ(a.texte[0], fg ? "x" : "x^2");
-            if (fg)
+            if (fg) {
                 EXPECT_EQ(a.texte[1], "2");
+            }
         }
         EXPECT_EQ(modi[0], f.modi);
         EXPECT_EQ(modi[1], f.modi);

@@ -103,8 +103,9 @@ TEST_F(HilfeTest, EnglischAendertNurDieDreiZweisprachigenThemen)
         SCOPED_TRACE(f.schluessel);
         KontextHilfe(QString::fromUtf8(f.schluessel));
         EXPECT_EQ(titel(), QString::fromUtf8(f.titel));
-        if (f.text)
+        if (f.text) {
             EXPECT_EQ(text(), QString::fromUtf8(f.text));
+        }
     }
     // The help window loaded in English has English buttons.
     EXPECT_EQ(hilfe()->command(3)->text(), "&Manual");

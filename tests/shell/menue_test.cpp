@@ -114,8 +114,9 @@ TEST(Menueindex, FlagtextLesen)
             anzahl += gelesen[i];
         for (int i : f.gezeigt)
             EXPECT_TRUE(gelesen[i]) << i;
-        if (f.flags.size() < 100 || f.flags.contains('x'))
+        if (f.flags.size() < 100 || f.flags.contains('x')) {
             EXPECT_EQ(anzahl, int(f.flags.count('1')));
+        }
     }
 }
 
@@ -275,8 +276,9 @@ TEST_F(HauptfensterTest, JederMenuepunktOeffnetSeinFenster)
             ASSERT_NE(w->focusWidget(), nullptr);
             EXPECT_EQ(w->focusWidget()->objectName(), QString::fromUtf8(f.fokus));
         }
-        if (f.art == Art::Aktivieren)
+        if (f.art == Art::Aktivieren) {
             EXPECT_EQ(fenster_->mdiBereich()->activeSubWindow(), reg.rahmen(name));
+        }
         reg.schliessen(name);
     }
 }
@@ -334,8 +336,9 @@ TEST_F(HauptfensterTest, IconknoepfeOeffnenIhreFenster)
         QWidget* w = reg.offen(QString::fromUtf8(f.fenster));
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(aktivesFenster(), reg.rahmen(QString::fromUtf8(f.fenster)));
-        if (*f.fokus)
+        if (*f.fokus) {
             EXPECT_EQ(w->focusWidget()->objectName(), QString::fromUtf8(f.fokus));
+        }
         reg.schliessen(QString::fromUtf8(f.fenster));
     }
 }
@@ -525,8 +528,9 @@ TEST_F(HauptfensterTest, SeitenAusDemArbeitsordner)
     // A shipped page whose folder and name differ in case from the menu's path
     // (the folder of the shipped animation pages renamed to another case).
     QDir arbeit(ordner_.pfad());
-    if (arbeit.exists("animation"))
+    if (arbeit.exists("animation")) {
         ASSERT_TRUE(arbeit.rename("animation", "Animation"));
+    }
     QFile::remove(ordner_.datei("Animation/animationableitung.htm"));
     arbeit.mkpath("Animation");
     QFile seite(ordner_.datei("Animation/AnimationAbleitung.htm"));

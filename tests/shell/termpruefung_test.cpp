@@ -315,8 +315,9 @@ TEST_F(FehlendesMal, AblehnungenZitierenUndSchlagenVorWieGetippt)
                 EXPECT_EQ(ohneMalUndLeer(vorschlag), ohneMalUndLeer(text)) << vorschlag.toStdString();
                 EXPECT_GT(vorschlag.count(QLatin1Char('*')), text.count(QLatin1Char('*'))) << vorschlag.toStdString();
                 const Termlesung wieder = lesenAlsTerm(vorschlag, *e.lesart);
-                if (const Termablehnung* b = std::get_if<Termablehnung>(&wieder))
+                if (const Termablehnung* b = std::get_if<Termablehnung>(&wieder)) {
                     EXPECT_FALSE(gleicheAblehnung(*a, *b)) << vorschlag.toStdString();
+                }
                 break;
             }
             case Grund::ZahlLeerzeichen:
@@ -327,8 +328,9 @@ TEST_F(FehlendesMal, AblehnungenZitierenUndSchlagenVorWieGetippt)
                 QString vorschlag = text;
                 vorschlag.replace(a->genannt, a->gemeint[0]);
                 const Termlesung wieder = lesenAlsTerm(vorschlag, *e.lesart);
-                if (const Termablehnung* b = std::get_if<Termablehnung>(&wieder))
+                if (const Termablehnung* b = std::get_if<Termablehnung>(&wieder)) {
                     EXPECT_NE(b->genannt, a->genannt) << vorschlag.toStdString();
+                }
                 break;
             }
             case Grund::LosesI:

@@ -325,7 +325,8 @@ TEST_P(ZahlfeldLocale, EinWinkelfeldNimmtEinGradzeichen)
     EXPECT_GE(gradpolitiken, 2);
     // A box of no unit reads no degree sign.
     for (const Feldpolitik* p : politik::alle)
-        if (p->einheit == Feldpolitik::Einheit::Keine && p->sonst == Feldpolitik::Sonst::Abweisen)
+        if (p->einheit == Feldpolitik::Einheit::Keine && p->sonst == Feldpolitik::Sonst::Abweisen) {
             EXPECT_EQ(feldzahl(QStringLiteral("n"), QStringLiteral("60") + grad, *p).art(), Feldzahl::Art::KeineZahl)
                 << p->name;
+        }
 }

@@ -195,8 +195,9 @@ TEST(VrmlKorpus, JedeSzeneDerSchreiberWirdGelesen)
                 // Every index names a point of its own shape.
                 for (int i : geo.koordIndex)
                     EXPECT_TRUE(i == -1 || (i >= 0 && size_t(i) < geo.punkte.size())) << i;
-                if (geo.art == vrml::Geometrieart::Flaechen)
+                if (geo.art == vrml::Geometrieart::Flaechen) {
                     EXPECT_FALSE(geo.solid);
+                }
                 EXPECT_FALSE(geo.farbeJeEcke);
                 for (int i : geo.farbIndex)
                     EXPECT_TRUE(i >= 0 && size_t(i) < geo.farben.size()) << i;
@@ -205,8 +206,9 @@ TEST(VrmlKorpus, JedeSzeneDerSchreiberWirdGelesen)
                     continue;
                 }
                 zweifarbig += geo.farben.size() == 2;
-                if (geo.farben.size() != 2)
+                if (geo.farben.size() != 2) {
                     EXPECT_EQ(geo.farben.size(), 1u);
+                }
             }
         EXPECT_EQ(texte, f.texte);
         EXPECT_EQ(kegel, f.pfeile);
