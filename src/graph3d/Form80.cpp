@@ -132,6 +132,10 @@ void Form80::berechnen()
         || !zahlfeldLesen(hauptfenster(), texte_[2], politik::leerIstNull, y)
         || !zahlfeldLesen(hauptfenster(), texte_[3], politik::leerIstNull, schritt))
         return;
+    // The step box shows the current step while the search runs; once it
+    // has ended, the box holds the step as typed again, so that the same
+    // boxes pressed again give the same search.
+    const QString getippterSchritt = texte_[3]->text();
     alterStoppVerwerfen(); // a stop pressed while nothing ran is stale
     sucht_ = true;
     QPointer<Form80> selbst(this);
@@ -141,9 +145,8 @@ void Form80::berechnen()
         ergebnisSetzen(bezeichnungen_[1], formatMuster(st.x, "####0.000000"));
         ergebnisSetzen(bezeichnungen_[2], formatMuster(st.y, "####0.000000"));
     };
-    // The step goes below the six decimals of the box: there it shows as
-    // the plain number (1E-07), so that it never reads 0 and a new search
-    // started from the box takes it on.
+    // A step below the six decimals of the box shows as the plain number
+    // (1E-07), so that it never reads 0.
     m.schritt = [this](double s) {
         ergebnisSetzen(texte_[3], rundetZuNull(s, 6) ? Landesform(s) : formatMuster(s, "##0.000000"));
     };
@@ -161,6 +164,8 @@ void Form80::berechnen()
         kompassSuchen(*f, x, y, schritt, option2_->isChecked(), grenzen, m);
     if (!selbst)
         return;
+    texte_[3]->setText(getippterSchritt);
+    texte_[3]->setCursorPosition(0);
     if (st.ende == Kompassende::OhneWert) {
         // The start point has no value: say so, rather than leave the
         // point of an earlier search standing as this one's result.

@@ -736,13 +736,20 @@ TEST_F(Extrema, JedeGezeigteStelleStimmt)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.term) + " step " + f.s);
-        Form80* w = suche(f.term, f.x, f.y, f.s, f.maximum);
+        // The steps the box shows during the search.
+        QStringList schritte;
+        Form80* w = fenster<Form80>("Form80");
+        QObject::connect(w->text(3), &QLineEdit::textChanged, w, [&schritte](const QString& t) { schritte << t; });
+        w = suche(f.term, f.x, f.y, f.s, f.maximum);
         EXPECT_EQ(punkt(w), f.punkt);
         EXPECT_TRUE(w->bezeichnung(4)->text().isEmpty()) << w->bezeichnung(4)->text().toStdString();
-        // The last step shown is below the last decimal of the point.
-        const double schritt = zahlLesenKomma(w->text(3)->text());
+        // The last step shown during the search is below the last decimal
+        // of the point; then the box holds the step as typed again.
+        ASSERT_GE(schritte.size(), 3);
+        const double schritt = zahlLesenKomma(schritte[schritte.size() - 2]);
         EXPECT_GT(schritt, 0);
         EXPECT_LT(schritt, 1e-6);
+        EXPECT_EQ(w->text(3)->text(), QString::fromUtf8(f.s));
         Fensterregister::instanz().schliessen(QStringLiteral("Form80"));
     }
 }
