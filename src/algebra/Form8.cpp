@@ -14,6 +14,7 @@
 #include "shell/Hauptfenster.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
+#include "shell/Kleinfenster.h"
 #include "shell/Stoppknopf.h"
 #include "shell/Zahlfeld.h"
 
@@ -145,11 +146,10 @@ Form8::Form8(QWidget* parent) : QWidget(parent)
     labels_[8] = feldLabel(this, "Label8", QString(), 120, 2910, form8FensterBreite - 315);
 
     commands_[3] = feldKnopf(this, "Command3", QStringLiteral("&Berechnen"), 120, 2430, 1080);
-    commands_[2] = feldKnopf(this, "Command2", QStringLiteral("S&top"), 1320, 2430, 1080);
+    commands_[2] = steuerelement<Stoppknopf>(this, "Command2", 1320, 2430, 1080, 375, QStringLiteral("S&top"));
     commands_[1] = feldKnopf(this, "Command1", QString::fromUtf8("&Schließen"), 2520, 2430, 1080);
 
     connect(commands_[3], &QPushButton::clicked, this, [this] { berechnen(); });
-    connect(commands_[2], &QPushButton::clicked, this, [this] { stop(); });
     connect(commands_[1], &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
     texte_[1]->installEventFilter(this);
     texte_[2]->installEventFilter(this);
@@ -186,11 +186,6 @@ bool Form8::eventFilter(QObject* o, QEvent* e)
         malpunktEinsetzen(static_cast<QKeyEvent*>(e), static_cast<QLineEdit*>(o)))
         return true;
     return QWidget::eventFilter(o, e);
-}
-
-void Form8::stop()
-{
-    stoppDruecken();
 }
 
 void Form8::closeEvent(QCloseEvent* e)

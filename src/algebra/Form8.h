@@ -23,7 +23,6 @@ public:
     explicit Form8(QWidget* parent = nullptr);
 
     void berechnen();   // Command3 "&Berechnen"
-    void stop();        // Command2 "S&top"
 
     QLineEdit* text(int n) const { return texte_[size_t(n)]; }        // Text1 .. Text9
     QLabel* label(int n) const { return labels_[size_t(n)]; }          // Label1 .. Label8

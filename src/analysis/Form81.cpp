@@ -238,11 +238,8 @@ void Form81::zeichnen(int blatt, const Polarflaeche& e)
     if (checks_[2]->isChecked()) {
         const Blattansicht& a = blattZustand().ansicht;
         double E = v.E, r = a.blattStreckungY[size_t(blatt)];
-        int& abbruch = shellZustand().abbruchStatus;
-        abbruch = 7;
-        KoordinatensystemZeichnen(E, r, v.X0, v.Y0, a.blattErweiterungX[size_t(blatt)],
-                                  a.blattErweiterungY[size_t(blatt)], blatt);
-        abbruch = 0;
+        KoordinatensystemUeberzeichnen(E, r, v.X0, v.Y0, a.blattErweiterungX[size_t(blatt)],
+                                       a.blattErweiterungY[size_t(blatt)], blatt);
     }
     if (BlattFenster* f = BlattFenster::offen(blatt))
         f->bild1()->update();

@@ -250,11 +250,8 @@ void Form82::flaeche()
             const Blattsicht v = blattsicht(s);
             const Blattansicht& an = z.ansicht;
             double E = v.E, r = an.blattStreckungY[size_t(s)], x0 = v.X0, y0 = v.Y0;
-            int& abbruch = shellZustand().abbruchStatus;
-            abbruch = 7;
-            KoordinatensystemZeichnen(E, r, x0, y0, an.blattErweiterungX[size_t(s)], an.blattErweiterungY[size_t(s)],
-                                      s);
-            abbruch = 0;
+            KoordinatensystemUeberzeichnen(E, r, x0, y0, an.blattErweiterungX[size_t(s)],
+                                           an.blattErweiterungY[size_t(s)], s);
             if (BlattFenster* w = BlattFenster::offen(s))
                 w->bild1()->update();
         }

@@ -73,7 +73,7 @@ DDGRAF::DDGRAF(const DreiDFenster& art, QWidget* parent) : ZweiVariablenFenster(
     drahtmodell_ = werkzeugKnopf(this, "Drahtmodell", art_.drahtmodellText, kRechts, y0, kKnopfBreite, 360);
     QPushButton* ex = knopf(2, QStringLiteral("&Ex"), kLinks, y0 + dy, kKnopfBreite);
     QPushButton* zxy = knopf(3, art_.knopf3, kRechts, y0 + dy, kKnopfBreite);
-    QPushButton* stopp = knopf(4, QStringLiteral("&Stop"), kLinks, y0 + 2 * dy, kKnopfBreite);
+    stoppknopf(4, kLinks, y0 + 2 * dy, kKnopfBreite);
     QPushButton* ks = knopf(1, QStringLiteral("KS neu"), kRechts, y0 + 2 * dy, kKnopfBreite);
     QPushButton* kopieren = knopf(20, QStringLiteral("&Kopieren"), kLinks, y0 + 3 * dy, kKnopfBreite);
     QPushButton* speichern = knopf(22, QStringLiteral("&Speichern"), kRechts, y0 + 3 * dy, kKnopfBreite);
@@ -85,7 +85,6 @@ DDGRAF::DDGRAF(const DreiDFenster& art, QWidget* parent) : ZweiVariablenFenster(
     connect(zxy, &QPushButton::clicked, this, [this] { art_.knopf3Aktion(); });
     for (const auto& [n, tipp] : art_.tipps)
         (n == 0 ? drahtmodell_ : command(n))->setToolTip(tipp);
-    connect(stopp, &QPushButton::clicked, this, [this] { stop(); });
     QPointer<DDGRAF> selbst(this);
     mausknopfAnbinden(
         ks,
@@ -113,11 +112,6 @@ DDGRAF::DDGRAF(const DreiDFenster& art, QWidget* parent) : ZweiVariablenFenster(
         farbenZeigen();
         eingabefarbenSetzen();
     });
-}
-
-void DDGRAF::stop()
-{
-    blattZustand().modus = QStringLiteral("ENDE");
 }
 
 void DDGRAF::drahtmodell()

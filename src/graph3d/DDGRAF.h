@@ -34,7 +34,6 @@ public:
 
     void ok();              // Command5
     void drahtmodell();     // Drahtmodell
-    void stop();            // Command4
     QPushButton* drahtmodellKnopf() const { return drahtmodell_; }
 
 private:

@@ -132,7 +132,7 @@ Form78::Form78(const Kartenfenster& art, QWidget* parent) : ZweiVariablenFenster
 
     const int y0 = 3300, dy = 405;
     QPushButton* ok = knopf(5, QStringLiteral("&OK"), kForm78Links, y0, kForm78KnopfBreite);
-    QPushButton* stopp = knopf(4, QStringLiteral("&Stop"), kForm78Rechts, y0, kForm78KnopfBreite);
+    stoppknopf(4, kForm78Rechts, y0, kForm78KnopfBreite);
     QPushButton* zxy = knopf(3, art_.knopf3, kForm78Links, y0 + dy, kForm78KnopfBreite);
     QPushButton* ex = knopf(2, QStringLiteral("&Ex"), kForm78Rechts, y0 + dy, kForm78KnopfBreite);
     QPushButton* ks = knopf(1, QStringLiteral("&KS neu"), kForm78Links, y0 + 2 * dy, kForm78KnopfBreite);
@@ -146,7 +146,6 @@ Form78::Form78(const Kartenfenster& art, QWidget* parent) : ZweiVariablenFenster
     }
 
     connect(ok, &QPushButton::clicked, this, [this] { this->ok(); });
-    connect(stopp, &QPushButton::clicked, this, [this] { stop(); });
     connect(zxy, &QPushButton::clicked, this, [this] { art_.knopf3Aktion(); });
     connect(ex, &QPushButton::clicked, this, [this] { art_.exAktion(); });
     connect(ks, &QPushButton::clicked, this, [this] {
@@ -193,11 +192,6 @@ void Form78::beiAktivierung(bool aktiv)
     eingabefarbenSetzen();
     for (int n : {1, 7})
         feldfarbeSetzen(text(n), sz.farbeAnzeigefelder);
-}
-
-void Form78::stop()
-{
-    stoppDruecken();
 }
 
 void Form78::farbwertZeigen(qint64 wert)

@@ -41,7 +41,6 @@ public:
     ~Form78() override;
 
     void ok();     // Command5
-    void stop();   // Command4
 
     QCheckBox* check1() const { return check1_; }
     QScrollBar* hBildlauf1() const { return hBildlauf1_; }

@@ -10,6 +10,7 @@
 #include "graph3d/ZweiVariablenFenster.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
+#include "shell/Kleinfenster.h"
 #include "shell/Stoppknopf.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
@@ -78,7 +79,8 @@ Form80::Form80(const QString& name, const QString& titel, Suchfunktion funktion,
     bezeichnungen_[4] = werkzeugLabel(this, "Bezeichnung4", QString(), 120, 2160, 3300, 480);
     bezeichnungen_[4]->setWordWrap(true);
     commands_[2] = werkzeugKnopf(this, "Command2", QStringLiteral("&Berechnen"), 120, 2790, 1020);
-    commands_[1] = werkzeugKnopf(this, "Command1", QStringLiteral("S&top"), 1260, 2790, 1020);
+    commands_[1] = steuerelement<Stoppknopf>(this, "Command1", 1260, 2790, 1020, 375, QStringLiteral("S&top"));
+    commands_[1]->setAutoDefault(false);
     commands_[3] = werkzeugKnopf(this, "Command3", QString::fromUtf8("&Schließen"), 2400, 2790, 1020);
 
     englisch_ = englischMoeglich && englischeOberflaeche();
@@ -93,7 +95,6 @@ Form80::Form80(const QString& name, const QString& titel, Suchfunktion funktion,
         alsZahlfeld(texte_[n], feldbeschriftung(frames_[n]->title()));
 
     connect(commands_[2], &QPushButton::clicked, this, [this] { berechnen(); });
-    connect(commands_[1], &QPushButton::clicked, this, [this] { stop(); });
     connect(commands_[3], &QPushButton::clicked, this,
             [this] { Fensterregister::instanz().schliessen(objectName()); });
 }
@@ -102,11 +103,6 @@ QLineEdit* Form80::text(int n) const { return n >= 1 && n <= 3 ? texte_[n] : nul
 QLabel* Form80::bezeichnung(int n) const { return n >= 1 && n <= 4 ? bezeichnungen_[n] : nullptr; }
 QPushButton* Form80::command(int n) const { return n >= 1 && n <= 3 ? commands_[n] : nullptr; }
 QGroupBox* Form80::frame(int n) const { return n >= 1 && n <= 3 ? frames_[n] : nullptr; }
-
-void Form80::stop()
-{
-    stoppDruecken();
-}
 
 void Form80::closeEvent(QCloseEvent* e)
 {
@@ -136,6 +132,10 @@ void Form80::berechnen()
         || !zahlfeldLesen(hauptfenster(), texte_[2], politik::leerIstNull, y)
         || !zahlfeldLesen(hauptfenster(), texte_[3], politik::leerIstNull, schritt))
         return;
+    // The step box shows the current step while the search runs; once it
+    // has ended, the box holds the step as typed again, so that the same
+    // boxes pressed again give the same search.
+    const QString getippterSchritt = texte_[3]->text();
     alterStoppVerwerfen(); // a stop pressed while nothing ran is stale
     sucht_ = true;
     QPointer<Form80> selbst(this);
@@ -145,9 +145,8 @@ void Form80::berechnen()
         ergebnisSetzen(bezeichnungen_[1], formatMuster(st.x, "####0.000000"));
         ergebnisSetzen(bezeichnungen_[2], formatMuster(st.y, "####0.000000"));
     };
-    // The step goes below the six decimals of the box: there it shows as
-    // the plain number (1E-07), so that it never reads 0 and a new search
-    // started from the box takes it on.
+    // A step below the six decimals of the box shows as the plain number
+    // (1E-07), so that it never reads 0.
     m.schritt = [this](double s) {
         ergebnisSetzen(texte_[3], rundetZuNull(s, 6) ? Landesform(s) : formatMuster(s, "##0.000000"));
     };
@@ -165,6 +164,8 @@ void Form80::berechnen()
         kompassSuchen(*f, x, y, schritt, option2_->isChecked(), grenzen, m);
     if (!selbst)
         return;
+    texte_[3]->setText(getippterSchritt);
+    texte_[3]->setCursorPosition(0);
     if (st.ende == Kompassende::OhneWert) {
         // The start point has no value: say so, rather than leave the
         // point of an earlier search standing as this one's result.

@@ -28,7 +28,6 @@ public:
            bool englischMoeglich = false);
 
     void berechnen();   // Command2
-    void stop();        // Command1
 
     QRadioButton* option1() const { return option1_; }
     QRadioButton* option2() const { return option2_; }

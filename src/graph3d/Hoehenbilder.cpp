@@ -632,15 +632,6 @@ void kurveAufDrucker(Hoehenfunktion& h, bool xVariabel, double fest, double von,
     c.ausgeben();
 }
 
-bool gestoppt3D()
-{
-    QString& modus = blattZustand().modus;
-    if (modus != QLatin1String("ENDE"))
-        return false;
-    modus = QStringLiteral("LEER");
-    return true;
-}
-
 } // namespace
 
 void schraegbildZeichnen(Hoehenfunktion& h, const Schraegbild& eingabe, Zeichenziel ziel)
@@ -702,8 +693,7 @@ void schraegbildZeichnen(Hoehenfunktion& h, const Schraegbild& eingabe, Zeichenz
         return;
     }
 
-    // A stop pressed while nothing was drawn is stale.
-    gestoppt3D();
+    alterStoppVerwerfen(); // a stop pressed while nothing was drawn is stale
     Zeichenlauf lauf(ziel);
     if (!lauf.canvas() || zuViele(std::fabs(lauf.canvas()->massstab().breite())))
         return;
@@ -716,7 +706,7 @@ void schraegbildZeichnen(Hoehenfunktion& h, const Schraegbild& eingabe, Zeichenz
             return false;
         if (!durchlass.weiter())
             return false;
-        return !gestoppt3D();
+        return !stoppGenommen();
     };
     for (long long i = 0; i < *zeilen; ++i)
         if (!kurve(true, b.ymax - double(i) * b.ySchritt, b.xmin, *proZeile))
@@ -851,13 +841,10 @@ void hoehenkarteZeichnen(Hoehenfunktion& h, const Hoehenkarte& eingabe, Zeichenz
             druckerSeiteFest(*c);
         return;
     }
-    ShellZustand& sz = shellZustand();
-    sz.abbruchStatus = 7;
     if (drucker)
         druckerSeiteSetzen(*c, k.ex, k.ey, 1);
     double u = k.u, r = k.r;
-    KoordinatensystemZeichnen(u, r, k.sx, k.sy, k.ex, k.ey, ziel);
-    sz.abbruchStatus = 0;
+    KoordinatensystemUeberzeichnen(u, r, k.sx, k.sy, k.ex, k.ey, ziel);
 }
 
 // ---------------------------------------------------------------------------

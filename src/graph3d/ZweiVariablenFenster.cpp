@@ -9,8 +9,10 @@
 #include "sheets/Plotprozeduren.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Hauptfenster.h"
+#include "shell/Kleinfenster.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
+#include "shell/Stoppknopf.h"
 #include "shell/Zahlfeld.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
@@ -73,6 +75,15 @@ QPushButton* ZweiVariablenFenster::knopf(int n, const QString& text, int x, int 
 {
     const QByteArray name = "Command" + QByteArray::number(n);
     QPushButton* k = werkzeugKnopf(this, name.constData(), text, x, y, breite, 360);
+    knoepfe_[n] = k;
+    return k;
+}
+
+QPushButton* ZweiVariablenFenster::stoppknopf(int n, int x, int y, int breite)
+{
+    const QByteArray name = "Command" + QByteArray::number(n);
+    QPushButton* k = steuerelement<Stoppknopf>(this, name.constData(), x, y, breite, 360, QStringLiteral("&Stop"));
+    k->setAutoDefault(false);
     knoepfe_[n] = k;
     return k;
 }

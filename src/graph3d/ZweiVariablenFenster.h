@@ -46,6 +46,8 @@ protected:
     // A label and a number box beside it (twips).
     QLineEdit* zahlfeld(int n, const QString& beschriftung, const QString& wert, int x, int y);
     QPushButton* knopf(int n, const QString& text, int x, int y, int breite);
+    // The Stop button "&Stop" in the place of button n.
+    QPushButton* stoppknopf(int n, int x, int y, int breite);
     // The two colour pictures, below each other's column.
     void farbbilder(int x3, int x2, int y);
     // Shows the low and the high colour.

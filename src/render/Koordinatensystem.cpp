@@ -155,8 +155,13 @@ struct GemerktesBerichtsbild {
     QImage bild;
 };
 
+// What a coordinate system on a sheet finds on its picture: a picture it
+// starts anew (cleared, fitted, with the caption and the background), or a
+// drawing it is drawn over.
+enum class Untergrund { neu, ueberDemBild };
+
 void pixelzielZeichnen(Canvas& c, double u, double r, double xo, double yo, int ex, int ey,
-                       Zeichenziel z);
+                       Zeichenziel z, Untergrund untergrund);
 
 void berichtsbildZeichnen(BildCanvas& c, double u, double r, double xo, double yo, int ex, int ey)
 {
@@ -185,15 +190,15 @@ void berichtsbildZeichnen(BildCanvas& c, double u, double r, double xo, double y
         druckerStrichbreite(1);
         return;
     }
-    pixelzielZeichnen(c, u, r, xo, yo, ex, ey, ziel::bericht);
+    pixelzielZeichnen(c, u, r, xo, yo, ex, ey, ziel::bericht, Untergrund::neu);
     gemerkt = {s, c.bild()};
 }
 
 void pixelzielZeichnen(Canvas& c, double u, double r, double xo, double yo, int ex, int ey,
-                       Zeichenziel z)
+                       Zeichenziel z, Untergrund untergrund)
 {
     ShellZustand& sz = shellZustand();
-    const bool ueberzeichnen = sz.abbruchStatus == 7;
+    const bool ueberzeichnen = untergrund == Untergrund::ueberDemBild;
     const bool drucker = z == ziel::drucker;
 
     // Preparing the picture: the sheet window fits its picture, then the
@@ -293,8 +298,10 @@ std::string achsenZahlText(double v)
     return gemerkt.emplace(schluessel, achsenZahlTextNeu(v)).first->second;
 }
 
-void KoordinatensystemZeichnen(double& u, double& r, double xo, double yo, int ex, int ey,
-                               Zeichenziel z)
+namespace {
+
+void koordinatensystem(double& u, double& r, double xo, double yo, int ex, int ey, Zeichenziel z,
+                       Untergrund untergrund)
 {
     RenderZustand& rz = renderZustand();
     rz.ursprungX = xo;
@@ -315,12 +322,26 @@ void KoordinatensystemZeichnen(double& u, double& r, double xo, double yo, int e
             if (BildCanvas* b = z == ziel::bericht ? renderZustand().ziele.bild(z) : nullptr)
                 berichtsbildZeichnen(*b, einheitSicher(u), einheitSicher(r), xo, yo, ex, ey);
             else
-                pixelzielZeichnen(*c, einheitSicher(u), einheitSicher(r), xo, yo, ex, ey, z);
+                pixelzielZeichnen(*c, einheitSicher(u), einheitSicher(r), xo, yo, ex, ey, z, untergrund);
             return;
         }
     }
     // Targets without a canvas: nothing drawn, the printer back at width 1.
     druckerStrichbreite(1);
+}
+
+} // namespace
+
+void KoordinatensystemZeichnen(double& u, double& r, double xo, double yo, int ex, int ey,
+                               Zeichenziel z)
+{
+    koordinatensystem(u, r, xo, yo, ex, ey, z, Untergrund::neu);
+}
+
+void KoordinatensystemUeberzeichnen(double& u, double& r, double xo, double yo, int ex, int ey,
+                                    Zeichenziel z)
+{
+    koordinatensystem(u, r, xo, yo, ex, ey, z, Untergrund::ueberDemBild);
 }
 
 } // namespace kx

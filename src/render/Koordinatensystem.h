@@ -10,14 +10,20 @@ namespace kx {
 
 // Draws the coordinate system with scale u, unit ratio r, origin (xo, yo) in
 // grid units and size steps ex, ey (a negative step makes the frame one
-// unit smaller on each side) on the target. Reads rasterArt,
-// abbruchStatus (7: draw over the picture), the colours farbeHintergrund,
-// farbeRaster and farbeKoordinatensystem; writes ursprungX and ursprungY.
-// A target that is not open draws nothing. The TeX target starts texPuffer
-// anew with the picture head; the SVG target appends to svgPuffer with the
-// scale svgMassstab.
+// unit smaller on each side) on the target. Reads rasterArt, the colours
+// farbeHintergrund, farbeRaster and farbeKoordinatensystem; writes ursprungX
+// and ursprungY. A target that is not open draws nothing. The TeX target
+// starts texPuffer anew with the picture head; the SVG target appends to
+// svgPuffer with the scale svgMassstab. A sheet's picture is cleared and
+// gets its caption and background first.
 void KoordinatensystemZeichnen(double& u, double& r, double xo, double yo, int ex, int ey,
                                Zeichenziel ziel);
+// The same drawn over what a sheet's picture shows (the axes over a map or
+// over areas): the sheet's picture is fitted to its window but neither
+// cleared nor captioned, and no background is painted. On the other targets
+// the same as KoordinatensystemZeichnen.
+void KoordinatensystemUeberzeichnen(double& u, double& r, double xo, double yo, int ex, int ey,
+                                    Zeichenziel ziel);
 
 // The text of an axis number on pixel targets: "##0.0##" with a point,
 // always with a decimal point, "0.0" for zero (2 -> "2.0", -0.25 -> "-0.25").

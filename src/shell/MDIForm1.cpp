@@ -602,10 +602,17 @@ void MDIForm1::iconAusloesen(int nummer)
     }
 }
 
-bool MDIForm1::Programmende()
+void MDIForm1::beenden(Endfrage frage)
+{
+    endfrage_ = frage;
+    close();
+    endfrage_ = Endfrage::stellen;
+}
+
+bool MDIForm1::Programmende(Endfrage frage)
 {
     const ShellZustand& z = shellZustand();
-    if (z.abbruchStatus != 7) {
+    if (frage == Endfrage::stellen) {
         QString titel, text;
         if (englischeOberflaeche()) {
             text = QStringLiteral("Are You sure to exit Kurvanix ") + z.versionsText + QStringLiteral(" ?");
@@ -632,7 +639,7 @@ bool MDIForm1::Programmende()
 
 void MDIForm1::closeEvent(QCloseEvent* e)
 {
-    if (Programmende()) {
+    if (Programmende(endfrage_)) {
         e->ignore();
         return;
     }

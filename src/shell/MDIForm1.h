@@ -48,6 +48,12 @@ public:
     // iconLeisteEnde and the window width.
     void leisteAnordnen();
 
+    // How the end of the program is confirmed: by the question (closing the
+    // window, the icon and the menu command), or not at all.
+    enum class Endfrage { stellen, keine };
+    // Ends the program as closing the main window does, asking first or not.
+    void beenden(Endfrage frage);
+
     // The quick-info line. Every change starts its five seconds anew.
     void quickInfoSetzen(const QString& text);
     QString quickInfo() const;
@@ -90,7 +96,7 @@ protected:
 
 private:
     // The exit confirmation; true keeps the program running.
-    bool Programmende();
+    bool Programmende(Endfrage frage);
     void kopierHinweis();
     void imBildschirmHalten();
 
@@ -106,6 +112,9 @@ private:
     QTimer* zeit1_ = nullptr;
     qint64 hinweisAblauf_ = 0;
     bool ersteAnzeige_ = true;
+    // How the close going on is confirmed: by the question, but while
+    // beenden closes the window as it was asked.
+    Endfrage endfrage_ = Endfrage::stellen;
 
     std::function<qint64()> ms_;
     std::function<QTime()> tageszeit_;

@@ -1,6 +1,6 @@
 #pragma once
 // The shared variables of the application shell: the language, the help
-// topic, the stop state, and every setting that the settings profile holds.
+// topic, and every setting that the settings profile holds.
 //
 // Arrays keep the numbering the windows use: iconPositionen, nutzerNamen and
 // nutzerDefinitionen are used from index 1 (cell 0 stays unused), festeTerme
@@ -68,7 +68,6 @@ private:
 struct ShellZustand {
     // ---- start values set by the start-up (never stored) ----
     QString hilfeThema = QStringLiteral("LEER");   // help topic of the active window
-    int abbruchStatus = 0;                         // stop state; 7: end without asking, draw over
     QString versionsText = QStringLiteral("6.2");
     QString profilPfad;                            // path of the profile read at start
     int tooltipsAn = 0;                            // -1 quick-info texts on, 0 off

@@ -1,34 +1,29 @@
 #include "shell/Stoppknopf.h"
 
-#include "shell/ShellZustand.h"
-
 namespace kx {
 
 namespace {
 
-constexpr int kStoppVerlangt = 1;
-constexpr int kStoppGenommen = 2;
+// Asked for by a Stop button and not yet taken or dropped by a run.
+bool stoppVerlangt = false;
 
 } // namespace
 
-void stoppDruecken()
+Stoppknopf::Stoppknopf(const QString& text, QWidget* eltern) : QPushButton(text, eltern)
 {
-    shellZustand().abbruchStatus = kStoppVerlangt;
+    connect(this, &QPushButton::clicked, this, [] { stoppVerlangt = true; });
 }
 
 void alterStoppVerwerfen()
 {
-    int& status = shellZustand().abbruchStatus;
-    if (status == kStoppVerlangt)
-        status = kStoppGenommen;
+    stoppVerlangt = false;
 }
 
 bool stoppGenommen()
 {
-    int& status = shellZustand().abbruchStatus;
-    if (status != kStoppVerlangt)
+    if (!stoppVerlangt)
         return false;
-    status = kStoppGenommen;
+    stoppVerlangt = false;
     return true;
 }
 

@@ -1,15 +1,24 @@
 #pragma once
 // The Stop of a search or a drawing that runs on the user-interface thread
-// and lets the messages through between its steps (abbruchStatus of the
-// shell's state): Stop asks for the end (1), the run takes the request at
-// its next look (2) and ends. A stop belongs to the run it was pressed
-// during: one pressed while nothing ran ends no later run, which drops it
-// as it starts. Every Stop button and every run that looks for one goes
-// through these three.
+// and lets the messages through between its steps. A Stop button asks for
+// the end; the run going on takes the request at its next look and ends.
+// A stop belongs to the run it was pressed during: one pressed while
+// nothing ran ends no later run, which drops it as it starts.
+//
+// The stop itself is private to this file: a Stoppknopf is the only thing
+// that presses it, and the runs only drop it as they start and take it at
+// their looks. Nothing else can read or write it.
+#include <QPushButton>
+
 namespace kx {
 
-// The Stop buttons: the run going on ends at its next look.
-void stoppDruecken();
+// A Stop button: a click asks the run going on to end.
+class Stoppknopf : public QPushButton {
+    Q_OBJECT
+public:
+    Stoppknopf(const QString& text, QWidget* eltern);
+};
+
 // A run as it starts: a stop pressed before it is dropped.
 void alterStoppVerwerfen();
 // A run's look between its steps: true, once, for a stop pressed during it.

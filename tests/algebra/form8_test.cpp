@@ -751,7 +751,6 @@ TEST_F(Form8Test, StopKommtInnerhalbEinerZehntelsekundeDurch)
     ASSERT_GE(gedrueckt, 0);
     EXPECT_LT(fenster->durchlaeufe(), 10000);
     EXPECT_GT(fenster->durchlaeufe(), 1);
-    EXPECT_EQ(shellZustand().abbruchStatus, 2);
     EXPECT_LE(lesungen - gedrueckt, 100);
     EXPECT_TRUE(fenster->label(8)->text().isEmpty()) << fenster->label(8)->text().toStdString();
 }
@@ -775,7 +774,6 @@ TEST_F(Form8Test, StopEndetNachEinemDurchlauf)
     rechnen("x + y = 1000", "x = y", "0", "0", "0,001");
     EXPECT_TRUE(gesehen);
     EXPECT_EQ(fenster->durchlaeufe(), 1);
-    EXPECT_EQ(shellZustand().abbruchStatus, 2);
     EXPECT_EQ(anzeige().mid(0, 2), (QStringList{"0,001000", "0,001000"}));
     EXPECT_TRUE(fenster->command(3)->isEnabled());
 

@@ -304,7 +304,6 @@ TEST_F(Integralwerkzeuge, FlaecheZwischenZweiFunktionen)
     const QString zwei = QStringLiteral("Trapezsumme orientiert:  -1,125\r\nTrapezsumme absolut: 1,125\r\n");
     EXPECT_EQ(f->text3Inhalt(), zwei + zwei);
     EXPECT_FALSE(c1.nur(Art::Flaeche).empty());
-    EXPECT_EQ(shellZustand().abbruchStatus, 0);
 
     // Without drawing: 19 and no new graphs.
     const int vorher = anzahl(1);

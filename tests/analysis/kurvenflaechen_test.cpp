@@ -270,5 +270,4 @@ TEST_F(Kurvenflaechen, DreieckeGefuelltUndKoordinatensystemDarueber)
     EXPECT_EQ(c->pixelLesen(polarPixel(1, 2 * std::cos(phi), 2 * std::sin(phi))), QColor(200, 100, 0));
     // The coordinate system was drawn over it: the x axis shows again.
     EXPECT_EQ(c->pixelLesen(QPointF(380 + 45, 240)), kxtest::ksFarbe);
-    EXPECT_EQ(shellZustand().abbruchStatus, 0);
 }

@@ -164,19 +164,17 @@ TEST_F(KomplexFunktionen, StopLaesstDieKarteBisZurLetztenZeile)
     int durchlaeufe = 0;
     QObject::connect(&uhr, &QTimer::timeout, f, [&] {
         if (++durchlaeufe == 5)
-            f->stop();
+            f->command(4)->click();
     });
     uhr.start(0);
     f->command(5)->click();
     uhr.stop();
-    EXPECT_EQ(shellZustand().abbruchStatus, 2);
     const QImage gestoppt = bild(1);
     EXPECT_FALSE(gestoppt == leer);
     // The top rows stay as they were; the replay draws all and the axes.
     EXPECT_TRUE(gestoppt.copy(0, 0, gestoppt.width(), 20) == leer.copy(0, 0, leer.width(), 20));
     BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
     EXPECT_FALSE(bild(1) == gestoppt);
-    EXPECT_EQ(shellZustand().abbruchStatus, 0);
     durchlassAbstandMs() = 30;
 }
 
@@ -544,17 +542,29 @@ TEST_F(KomplexFunktionen, ExtremaDesBetrags)
         f->command(2)->click();
         return f;
     };
+    // The steps the box shows during a search.
+    QStringList schritte;
+    kextrem* offen = fenster<kextrem>("kextrem");
+    const QMetaObject::Connection verbunden = QObject::connect(
+        offen->text(3), &QLineEdit::textChanged, offen, [&schritte](const QString& t) { schritte << t; });
     kextrem* f = suche("z", "0", "0", "1", false);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Extrema f(x+yi)"));
-    EXPECT_EQ(f->text(3)->text(), QStringLiteral("1E-07"));
+    // The last step shown, then the step as typed again.
+    ASSERT_GE(schritte.size(), 2);
+    EXPECT_EQ(schritte[schritte.size() - 2], QStringLiteral("1E-07"));
+    EXPECT_EQ(f->text(3)->text(), QStringLiteral("1"));
     EXPECT_EQ(f->bezeichnung(3)->text(), QStringLiteral("0,000000"));
     EXPECT_EQ(f->durchlaeufe(), 8);
     // Every shown decimal is resolved: the zero of z^2 - 2 at
     // 1.41421356..., and the step box shows the last step without reading 0.
+    schritte.clear();
     f = suche("z^2-2", "1", "0", "1", false);
     EXPECT_EQ(f->bezeichnung(1)->text(), QStringLiteral("1,414214"));
     EXPECT_EQ(f->bezeichnung(2)->text(), QStringLiteral("0,000000"));
-    EXPECT_EQ(f->text(3)->text(), QStringLiteral("1E-07"));
+    ASSERT_GE(schritte.size(), 2);
+    EXPECT_EQ(schritte[schritte.size() - 2], QStringLiteral("1E-07"));
+    EXPECT_EQ(f->text(3)->text(), QStringLiteral("1"));
+    QObject::disconnect(verbunden);
     // A term in z finds what the same term in x finds.
     const auto punkt = [](kextrem* k) {
         return QStringList{k->bezeichnung(1)->text(), k->bezeichnung(2)->text(), k->bezeichnung(3)->text()};

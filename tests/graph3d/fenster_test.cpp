@@ -127,9 +127,7 @@ TEST_F(Fenster3D, DdgrafStopImLeerlaufUndZweitesOk)
     KoordinatensystemAnlegen(1);
     // Stop while nothing is drawn, then OK: the whole picture.
     f->command(4)->click();
-    EXPECT_EQ(blattZustand().modus, QStringLiteral("ENDE"));
     f->command(5)->click();
-    EXPECT_EQ(blattZustand().modus, QStringLiteral("LEER"));
     const QImage gezeichnet = bild(1);
     BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
     EXPECT_TRUE(gezeichnet == bild(1));
@@ -381,13 +379,11 @@ TEST_F(Fenster3D, KarteStopImLeerlaufUndAchsen)
     KoordinatensystemAnlegen(1);
     f->check1()->setChecked(true);
     f->command(5)->click();
-    EXPECT_EQ(shellZustand().abbruchStatus, 0);
     EXPECT_EQ(blattZustand().blattObjekte.feld(1, 2, 22).zahl(), 1);
     const QImage mitAchsen = bild(1);
     EXPECT_GT(pixelIn(mitAchsen, ksFarbe), 100);
     // Stop while idle, then a zoom: the map is replayed in full.
     f->command(4)->click();
-    EXPECT_EQ(shellZustand().abbruchStatus, 1);
     BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
     EXPECT_TRUE(mitAchsen == bild(1));
 }
@@ -741,13 +737,20 @@ TEST_F(Extrema, JedeGezeigteStelleStimmt)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.term) + " step " + f.s);
-        Form80* w = suche(f.term, f.x, f.y, f.s, f.maximum);
+        // The steps the box shows during the search.
+        QStringList schritte;
+        Form80* w = fenster<Form80>("Form80");
+        QObject::connect(w->text(3), &QLineEdit::textChanged, w, [&schritte](const QString& t) { schritte << t; });
+        w = suche(f.term, f.x, f.y, f.s, f.maximum);
         EXPECT_EQ(punkt(w), f.punkt);
         EXPECT_TRUE(w->bezeichnung(4)->text().isEmpty()) << w->bezeichnung(4)->text().toStdString();
-        // The last step shown is below the last decimal of the point.
-        const double schritt = zahlLesenKomma(w->text(3)->text());
+        // The last step shown during the search is below the last decimal
+        // of the point; then the box holds the step as typed again.
+        ASSERT_GE(schritte.size(), 3);
+        const double schritt = zahlLesenKomma(schritte[schritte.size() - 2]);
         EXPECT_GT(schritt, 0);
         EXPECT_LT(schritt, 1e-6);
+        EXPECT_EQ(w->text(3)->text(), QString::fromUtf8(f.s));
         Fensterregister::instanz().schliessen(QStringLiteral("Form80"));
     }
 }
@@ -763,11 +766,10 @@ TEST_F(Extrema, OhneWertEndetAmLetztenGutenPunkt)
     ASSERT_EQ(punkt(f)[2], "0,000000");
     f = suche("z = sqr(x)+y", "-2", "3", "1", false);
     EXPECT_EQ(punkt(f), (QStringList{"-2,000000", "3,000000", "nicht definiert"}));
-    // Stop pressed while idle is stale; stop during the search ends it.
-    shellZustand().abbruchStatus = 1;
+    // Stop pressed while idle is stale.
+    f->command(1)->click();
     f = suche("z = x^2+y^2", "1", "1", "1", false);
     EXPECT_EQ(f->durchlaeufe(), 9);
-    EXPECT_EQ(shellZustand().abbruchStatus, 2);
 }
 
 TEST_F(Extrema, ZuGrosseZahlWirdAbgelehnt)

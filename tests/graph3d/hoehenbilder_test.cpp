@@ -10,6 +10,7 @@
 #include "render/Variablenersatz.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/Plotprozeduren.h"
+#include "shell/Stoppknopf.h"
 
 #include <cmath>
 #include <memory>
@@ -165,20 +166,29 @@ TEST_F(Schraegbilder, LueckenUndFarben)
 TEST_F(Schraegbilder, StopNachDerErstenKurveNurWennErNeuIst)
 {
     Mitschreiber h("x*y");
+    Stoppknopf stopp(QStringLiteral("&Stop"), nullptr);
     // A stale stop is voided when the drawing starts.
-    blattZustand().modus = QStringLiteral("ENDE");
+    stopp.click();
     schraegbildZeichnen(h, Schraegbild{}, 3);
     EXPECT_EQ(h.linien.size(), 34u);
-    // Pressed during the third curve: the drawing ends after it.
+    // Pressed during the third curve: the drawing ends after it, and the
+    // drawing tool that waits on the sheets still waits.
+    blattZustand().modus = QStringLiteral("GERADE");
     h.linien.clear();
-    h.beiLinie = [](int n) {
+    h.beiLinie = [&stopp](int n) {
         if (n == 3)
-            blattZustand().modus = QStringLiteral("ENDE");
+            stopp.click();
     };
     schraegbildZeichnen(h, Schraegbild{}, 3);
     EXPECT_EQ(h.linien.size(), 3u);
-    EXPECT_EQ(blattZustand().modus, QStringLiteral("LEER"));
+    EXPECT_EQ(blattZustand().modus, QStringLiteral("GERADE"));
+    blattZustand().modus = QStringLiteral("LEER");
     EXPECT_FALSE(zeichnungLaeuft());
+    // The next drawing is whole.
+    h.linien.clear();
+    h.beiLinie = {};
+    schraegbildZeichnen(h, Schraegbild{}, 3);
+    EXPECT_EQ(h.linien.size(), 34u);
 
     // Closing the sheet ends the drawing (oblique picture and map alike).
     for (bool karte : {false, true}) {
@@ -702,17 +712,16 @@ TEST_F(Hoehenkarten, StopEndetNachDerLetztenVollenZeile)
     BildCanvas c;
     c.massstabSetzen(bildMassstab(0, 0));
     renderZustand().ziele.anmelden(4, &c);
-    ShellZustand& sz = shellZustand();
+    Stoppknopf stopp(QStringLiteral("&Stop"), nullptr);
     Hoehenkarte k;
     k.achsen = true;
     k.farben = {Farbe{0, 0, 255}, Farbschritt{}, 0};
 
     // A stale stop is voided: the whole map, then the axes over it.
-    sz.abbruchStatus = 1;
+    stopp.click();
     Mitschreiber voll("1");
     hoehenkarteZeichnen(voll, k, 4);
     EXPECT_EQ(voll.linien.size(), 391u);
-    EXPECT_EQ(sz.abbruchStatus, 0);
     EXPECT_GT(pixelIn(c.bild(), ksFarbe), 0);
 
     // Pressed while row 100 is computed: that row is drawn, no further one,
@@ -722,11 +731,10 @@ TEST_F(Hoehenkarten, StopEndetNachDerLetztenVollenZeile)
     Mitschreiber h("1");
     h.beiLinie = [&](int n) {
         if (n == 100)
-            sz.abbruchStatus = 1;
+            stopp.click();
     };
     hoehenkarteZeichnen(h, k, 4);
     EXPECT_EQ(h.linien.size(), 100u);
-    EXPECT_EQ(sz.abbruchStatus, 2);
     EXPECT_EQ(pixelIn(c.bild(), ksFarbe), 0);
     const QImage b = c.bild();
     // Row y = -6.5 + 99 pixels is painted, the one above it is not.

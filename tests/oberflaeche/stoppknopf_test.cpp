@@ -5,20 +5,21 @@
 #include "allefenster.h"
 
 #include "algebra/Form8.h"
+#include "complex/KomplexFunktionen.h"
 #include "graph3d/DDGRAF.h"
 #include "graph3d/Form78.h"
 #include "graph3d/Form80.h"
 #include "sheets/BlattNeuZeichnen.h"
+#include "sheets/BlattZustand.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
+#include "shell/Stoppknopf.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 
 #include <functional>
-#include <map>
 #include <set>
 
 using namespace kx;
@@ -28,7 +29,6 @@ namespace stoppknopf {
 // A window with a Stop button: how its Stop and its start are pressed and
 // what it shows when its run has ended.
 struct Stoppfenster {
-    const char* quelle;  // the source of the window
     const char* fenster; // its name in the window registry
     std::function<void(QWidget*)> stopp;
     // Starts the run; the pass of the test (0, 1) picks the term of a
@@ -60,10 +60,23 @@ QString blattBild()
            + QString::number(bild.width());
 }
 
+// A window that draws on sheet 1 (its Stop is button 4, its OK button 5):
+// the term of each pass, so that a picture not drawn in full differs from
+// the whole one of the pass before.
+template <class T> Stoppfenster bildfenster(const char* name, QString term0, QString term1)
+{
+    return {name, [](QWidget* w) { alsFenster<T>(w)->command(4)->click(); },
+            [term0, term1](QWidget* w, int lauf) {
+                eingabeTextSetzen(lauf == 0 ? term0 : term1);
+                alsFenster<T>(w)->command(5)->click();
+            },
+            [](QWidget*) { return blattBild(); }, {}};
+}
+
 const std::vector<Stoppfenster>& stoppfenster()
 {
     static const std::vector<Stoppfenster> f{
-        {"algebra/Form8.cpp", "Form8", [](QWidget* w) { alsFenster<Form8>(w)->command(2)->click(); },
+        {"Form8", [](QWidget* w) { alsFenster<Form8>(w)->command(2)->click(); },
          [](QWidget* w, int) {
              Form8* f = alsFenster<Form8>(w);
              f->text(1)->setText(QStringLiteral("x + y = 3"));
@@ -76,7 +89,7 @@ const std::vector<Stoppfenster>& stoppfenster()
                     + f->label(8)->text();
          },
          [] { return sechsStellen((3 + 2) / 2.0) + QLatin1Char(';') + sechsStellen((3 - 2) / 2.0) + QLatin1Char(';'); }},
-        {"graph3d/Form80.cpp", "Form80", [](QWidget* w) { alsFenster<Form80>(w)->command(1)->click(); },
+        {"Form80", [](QWidget* w) { alsFenster<Form80>(w)->command(1)->click(); },
          [](QWidget* w, int) {
              Form80* f = alsFenster<Form80>(w);
              eingabeTextSetzen(QStringLiteral("z = (x-1)^2+(y-2)^2"));
@@ -90,25 +103,30 @@ const std::vector<Stoppfenster>& stoppfenster()
                     + f->bezeichnung(3)->text();
          },
          [] { return sechsStellen(1) + QLatin1Char(';') + sechsStellen(2) + QLatin1Char(';') + sechsStellen(0); }},
-        {"graph3d/Form78.cpp", "Form78", [](QWidget* w) { alsFenster<Form78>(w)->command(4)->click(); },
-         [](QWidget* w, int lauf) {
-             eingabeTextSetzen(lauf == 0 ? QStringLiteral("z = x*y/8") : QStringLiteral("z = (x-y)/4"));
-             alsFenster<Form78>(w)->command(5)->click();
+        // The complex twin: |z^2 - 1| is least at z = 1.
+        {"kextrem", [](QWidget* w) { alsFenster<kextrem>(w)->command(1)->click(); },
+         [](QWidget* w, int) {
+             kextrem* f = alsFenster<kextrem>(w);
+             eingabeTextSetzen(QStringLiteral("z^2-1"));
+             for (int n = 1; n <= 3; ++n)
+                 f->text(n)->setText(QStringLiteral("0,5"));
+             f->command(2)->click();
          },
-         [](QWidget*) { return blattBild(); }, {}},
-        // Its Stop is a mark of its own (the sheets' mode), read by the same
-        // drawing of the surfaces.
-        {"graph3d/DDGRAF.cpp", "DDGRAF", [](QWidget* w) { alsFenster<DDGRAF>(w)->command(4)->click(); },
-         [](QWidget* w, int lauf) {
-             eingabeTextSetzen(lauf == 0 ? QStringLiteral("z = x*y/8") : QStringLiteral("z = (x-y)/4"));
-             alsFenster<DDGRAF>(w)->command(5)->click();
+         [](QWidget* w) {
+             kextrem* f = alsFenster<kextrem>(w);
+             return f->bezeichnung(1)->text() + QLatin1Char(';') + f->bezeichnung(2)->text() + QLatin1Char(';')
+                    + f->bezeichnung(3)->text();
          },
-         [](QWidget*) { return blattBild(); }, {}},
+         [] { return sechsStellen(1) + QLatin1Char(';') + sechsStellen(0) + QLatin1Char(';') + sechsStellen(0); }},
+        bildfenster<Form78>("Form78", QStringLiteral("z = x*y/8"), QStringLiteral("z = (x-y)/4")),
+        bildfenster<funkomplex>("funkomplex", QStringLiteral("z^2"), QStringLiteral("z+1")),
+        bildfenster<DDGRAF>("DDGRAF", QStringLiteral("z = x*y/8"), QStringLiteral("z = (x-y)/4")),
+        bildfenster<Dkomplex>("Dkomplex", QStringLiteral("z^2"), QStringLiteral("z+1")),
     };
     return f;
 }
 
-class Stoppknopf : public kxtest::AlleFensterTest {
+class Stoppknoepfe : public kxtest::AlleFensterTest {
 protected:
     void SetUp() override
     {
@@ -121,36 +139,32 @@ protected:
 
 using namespace stoppknopf;
 
-// Every Stop button that asks a run to end through the shell's stop is in
-// the table below, and no other place reads the stop: the rest of the
-// readers of abbruchStatus mean its other value, the axes drawn over a
-// picture (7).
-TEST(StoppknopfListe, JederStoppknopfIstInDerTabelle)
+// Every window with a Stop button is in the table above: the windows of
+// the program are opened one by one and their Stop buttons found by their
+// type, the only thing that presses the stop.
+TEST_F(Stoppknoepfe, JederStoppknopfIstInDerTabelle)
 {
-    std::set<QString> knoepfe;
-    for (const auto& [datei, n] :
-         kxtest::aufrufeInDenQuellen(QRegularExpression(QStringLiteral(R"(\bstoppDruecken\(\))"))))
-        knoepfe.insert(datei);
-    knoepfe.erase(QStringLiteral("shell/Stoppknopf.cpp"));
+    Fensterregister& reg = Fensterregister::instanz();
+    std::set<QString> mitStopp;
+    for (const QString& name : reg.namen()) {
+        const Fenstereintrag* e = reg.eintrag(name);
+        if (!e || !e->fabrik)
+            continue;
+        QWidget* w = reg.zeigen(name);
+        if (!w)
+            continue;
+        if (!w->findChildren<kx::Stoppknopf*>().isEmpty())
+            mitStopp.insert(name);
+        reg.schliessen(name);
+        QApplication::processEvents();
+    }
     std::set<QString> tabelle;
     for (const Stoppfenster& f : stoppfenster())
-        tabelle.insert(QString::fromLatin1(f.quelle));
-    tabelle.erase(QStringLiteral("graph3d/DDGRAF.cpp"));
-    EXPECT_EQ(knoepfe, tabelle) << "a Stop button came or went: drive it in the table";
-
-    const std::map<QString, int> erwartet{
-        {QStringLiteral("shell/Stoppknopf.cpp"), 3},      // Stop, the start of a run, its look
-        {QStringLiteral("shell/MDIForm1.cpp"), 1},        // 7: the program ends without asking
-        {QStringLiteral("render/Koordinatensystem.cpp"), 1}, // 7: the axes drawn over the picture
-        {QStringLiteral("graph3d/Hoehenbilder.cpp"), 2},  // 7 and back to 0 around the map's axes
-        {QStringLiteral("analysis/Form81.cpp"), 1},       // the same around the polar areas' axes
-        {QStringLiteral("analysis/Form82.cpp"), 1},       // the same around the integral areas' axes
-    };
-    EXPECT_EQ(kxtest::aufrufeInDenQuellen(QRegularExpression(QStringLiteral(R"(\babbruchStatus\b)"))), erwartet)
-        << "a reader of the stop came or went: let it go through shell/Stoppknopf.h";
+        tabelle.insert(QString::fromLatin1(f.fenster));
+    EXPECT_EQ(mitStopp, tabelle) << "a Stop button came or went: drive it in the table";
 }
 
-TEST_F(Stoppknopf, StoppImLeerlaufBeendetKeinenSpaeterenLauf)
+TEST_F(Stoppknoepfe, StoppImLeerlaufBeendetKeinenSpaeterenLauf)
 {
     for (const bool englisch : {false, true}) {
         kxtest::spracheSetzen(englisch ? QStringLiteral("english") : QStringLiteral("german"));

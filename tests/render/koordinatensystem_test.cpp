@@ -193,14 +193,19 @@ TEST_F(Koordinatensystem, UeberzeichnenLaesstDasBildStehen)
 {
     bool ueber = false;
     renderZustand().ziele.anmelden(ziel::blatt2, &blatt, [&](int, int, bool u) { ueber = u; });
-    shellZustand().abbruchStatus = 7;
-    zeichnen(1, 1, 0, 0, 0, 0, ziel::blatt2);
+    double u = 1, r = 1;
+    KoordinatensystemUeberzeichnen(u, r, 0, 0, 0, 0, ziel::blatt2);
     EXPECT_TRUE(ueber);
     EXPECT_TRUE(blatt.nur(Art::Loeschen).empty());
     EXPECT_TRUE(blatt.nur(Art::Rechteck).empty());
     EXPECT_TRUE(blatt.nur(Art::Massstab).empty());
     EXPECT_FALSE(striche(blatt.eintraege(), raster).empty());
     EXPECT_FALSE(striche(blatt.eintraege(), achsen).empty());
+    // Drawn anew, the picture is cleared and scaled again.
+    blatt.leeren();
+    KoordinatensystemZeichnen(u, r, 0, 0, 0, 0, ziel::blatt2);
+    EXPECT_FALSE(ueber);
+    EXPECT_EQ(blatt.nur(Art::Loeschen).size(), 1u);
 }
 
 TEST_F(Koordinatensystem, Rasterarten)
@@ -281,9 +286,9 @@ TEST_F(Koordinatensystem, DruckerUnterschiede)
 TEST_F(Koordinatensystem, BerichtsbildWirdGeloeschtUndSkaliert)
 {
     renderZustand().ziele.anmelden(ziel::bericht, &blatt);
-    shellZustand().abbruchStatus = 7; // the report picture is cleared anyway
     shellZustand().rasterArt = 5;
-    zeichnen(1, 1, 0, 0, 0, 0, ziel::bericht);
+    double u = 1, r = 1;
+    KoordinatensystemUeberzeichnen(u, r, 0, 0, 0, 0, ziel::bericht); // the report picture is cleared anyway
     EXPECT_EQ(blatt.massstab(), bildMassstab(0, 0));
     EXPECT_EQ(blatt.nur(Art::Loeschen).size(), 1u);
     const auto gitter = striche(blatt.eintraege(), raster);

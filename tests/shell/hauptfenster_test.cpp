@@ -308,13 +308,19 @@ TEST_F(HauptfensterTest, JaBeendetUndSchliesstDieKindfenster)
         EXPECT_EQ(Fensterregister::instanz().offen(name), nullptr) << name;
 }
 
-TEST_F(HauptfensterTest, AbbruchStatusSiebenEndetOhneFrage)
+// Ended without the question, the program ends even where the answer
+// would be No; the next close asks again.
+TEST_F(HauptfensterTest, EndeOhneFrage)
 {
     fenster_->show();
-    shellZustand().abbruchStatus = 7;
     antwortJa_ = false;
-    EXPECT_TRUE(fenster_->close());
+    fenster_->beenden(MDIForm1::Endfrage::keine);
+    EXPECT_FALSE(fenster_->isVisible());
     EXPECT_TRUE(fragen_.empty());
+    fenster_->show();
+    EXPECT_FALSE(fenster_->close());
+    EXPECT_EQ(fragen_.size(), 1u);
+    EXPECT_TRUE(fenster_->isVisible());
 }
 
 // ---- copy and paste ----
