@@ -863,4 +863,89 @@ QString spaltenzahl(const QString& voll, int breite)
     return zahlKuerzen(voll, [breite](const QString& t) { return t.size() <= breite; });
 }
 
+// ---- results shown to the pupil ---------------------------------------------
+
+namespace {
+
+// How far, in units of the last digit of the terms' size, a value may lie
+// from 0 and still be a 0 its computation did not hit. The computations of
+// the result windows are a few steps deep (inputs read from decimals, each
+// product and sum rounding by half a unit, a value kept from an earlier
+// step), far fewer than 64; a value that is really there is larger than that
+// by orders (a difference of 1E-12 between terms of the size 1 is 4500
+// units).
+constexpr double kRundungsspielraum = 64 * std::numeric_limits<double>::epsilon();
+
+// The shortest text that reads back as v: digits with a point, and an
+// exponent "E" where that is shorter (0.1, -0.6000000000000001, 1E-20).
+QString kurzUndGenau(double v)
+{
+    char buf[40];
+    const auto [ende, fehler] = std::to_chars(buf, buf + sizeof buf, v);
+    if (fehler != std::errc())
+        return QString::fromStdString(zahlText(v));
+    QString t = QString::fromLatin1(buf, ende - buf);
+    t.replace(QLatin1Char('e'), QLatin1Char('E'));
+    return t;
+}
+
+} // namespace
+
+Ergebnis Ergebnis::summe(std::initializer_list<double> summanden)
+{
+    double wert = 0, groesse = 0;
+    for (double s : summanden) {
+        wert += s;
+        groesse += std::fabs(s);
+    }
+    return {wert, groesse};
+}
+
+Ergebnis Ergebnis::summe(const std::vector<double>& summanden)
+{
+    double wert = 0, groesse = 0;
+    for (double s : summanden) {
+        wert += s;
+        groesse += std::fabs(s);
+    }
+    return {wert, groesse};
+}
+
+double Ergebnis::wert() const
+{
+    if (std::isfinite(wert_) && std::fabs(wert_) <= kRundungsspielraum * groesse_)
+        return 0;
+    return wert_;
+}
+
+Ergebnistext ergebnisText(const Ergebnis& e, Ergebnismuster form)
+{
+    // -0 shows as 0.
+    const double v = e.wert() == 0 ? 0.0 : e.wert();
+    QString schlicht = QString::fromStdString(zahlText(v));
+    if (form.mitNull() && schlicht.startsWith(QLatin1String(" .")))
+        schlicht.replace(0, 2, QStringLiteral("0."));
+    else if (form.mitNull() && schlicht.startsWith(QLatin1String("-.")))
+        schlicht.replace(0, 2, QStringLiteral("-0."));
+    if (!std::isfinite(v))
+        return {schlicht, {}};
+    const auto mitGanzem = [v](const QString& gezeigt, double gelesen) -> Ergebnistext {
+        if (gelesen == v)
+            return {gezeigt, {}};
+        return {gezeigt, kurzUndGenau(v)};
+    };
+    const std::string_view muster = form.text();
+    if (!form.istMuster())
+        return mitGanzem(schlicht, zahlLesenPunkt(schlicht));
+    const size_t punkt = muster.find('.');
+    const int nachkomma = punkt == std::string_view::npos ? 0 : int(muster.size() - punkt - 1);
+    const QString fest = formatMuster(v, muster);
+    const double gelesen = zahlLesenKomma(fest);
+    const bool haeltDieZiffern = gelesen == v || std::fabs(gelesen - v) <= kRundungsspielraum * e.groesse() ||
+                                 std::fabs(v) >= std::pow(10.0, 1 - nachkomma);
+    if (haeltDieZiffern)
+        return mitGanzem(fest, gelesen);
+    return mitGanzem(schlicht, zahlLesenPunkt(schlicht));
+}
+
 } // namespace kx
