@@ -1,6 +1,7 @@
 #include "common/Zahlformat.h"
 
 #include "common/Cp1252.h"
+#include "common/Rundung.h"
 
 #include <QLocale>
 
@@ -867,15 +868,6 @@ QString spaltenzahl(const QString& voll, int breite)
 
 namespace {
 
-// How far, in units of the last digit of the terms' size, a value may lie
-// from 0 and still be a 0 its computation did not hit. The computations of
-// the result windows are a few steps deep (inputs read from decimals, each
-// product and sum rounding by half a unit, a value kept from an earlier
-// step), far fewer than 64; a value that is really there is larger than that
-// by orders (a difference of 1E-12 between terms of the size 1 is 4500
-// units).
-constexpr double kRundungsspielraum = 64 * std::numeric_limits<double>::epsilon();
-
 // The shortest text that reads back as v: digits with a point, and an
 // exponent "E" where that is shorter (0.1, -0.6000000000000001, 1E-20).
 QString kurzUndGenau(double v)
@@ -898,7 +890,7 @@ Ergebnis Ergebnis::summe(std::initializer_list<double> summanden)
         wert += s;
         groesse += std::fabs(s);
     }
-    return {wert, groesse};
+    return {wert, groesse, int(summanden.size())};
 }
 
 Ergebnis Ergebnis::summe(const std::vector<double>& summanden)
@@ -908,14 +900,29 @@ Ergebnis Ergebnis::summe(const std::vector<double>& summanden)
         wert += s;
         groesse += std::fabs(s);
     }
-    return {wert, groesse};
+    return {wert, groesse, int(summanden.size())};
+}
+
+Ergebnis Ergebnis::summe(std::initializer_list<Ergebnis> summanden)
+{
+    double wert = 0, groesse = 0;
+    int glieder = 0;
+    for (const Ergebnis& s : summanden) {
+        wert += s.wert_;
+        groesse += s.groesse_;
+        glieder += s.glieder_;
+    }
+    return {wert, groesse, glieder};
 }
 
 double Ergebnis::wert() const
 {
-    if (std::isfinite(wert_) && std::fabs(wert_) <= kRundungsspielraum * groesse_)
-        return 0;
-    return wert_;
+    return std::isfinite(wert_) && gleichBisAufRundung(0) ? 0 : wert_;
+}
+
+bool Ergebnis::gleichBisAufRundung(double anderer) const
+{
+    return imRundungsrauschen(anderer - wert_, groesse_, std::max(glieder_, 1), einheitenJeGlied);
 }
 
 Ergebnistext ergebnisText(const Ergebnis& e, Ergebnismuster form)
@@ -941,7 +948,7 @@ Ergebnistext ergebnisText(const Ergebnis& e, Ergebnismuster form)
     const int nachkomma = punkt == std::string_view::npos ? 0 : int(muster.size() - punkt - 1);
     const QString fest = formatMuster(v, muster);
     const double gelesen = zahlLesenKomma(fest);
-    const bool haeltDieZiffern = gelesen == v || std::fabs(gelesen - v) <= kRundungsspielraum * e.groesse() ||
+    const bool haeltDieZiffern = gelesen == v || e.gleichBisAufRundung(gelesen) ||
                                  std::fabs(v) >= std::pow(10.0, 1 - nachkomma);
     if (haeltDieZiffern)
         return mitGanzem(fest, gelesen);

@@ -108,7 +108,7 @@ Ergebnis summeBerechnen(const std::string& term, double von, double bis)
     // A sum beyond the range of numbers is infinite: it has no value to show.
     if (!std::isfinite(summe))
         return Ergebnis::einzeln(std::numeric_limits<double>::infinity());
-    return {summe, groesse};
+    return {summe, groesse, int(std::min<long long>(*anzahl, std::numeric_limits<int>::max()))};
 }
 
 Objektkosten folgeObjektKosten(const Objektfelder& o, double)

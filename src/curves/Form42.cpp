@@ -52,7 +52,7 @@ Kennwerte kennwerte(const std::vector<double>& x)
         summe += v / c;
         groesse += std::abs(v / c);
     }
-    k.summe = Ergebnis(summe * c, groesse * c);
+    k.summe = Ergebnis(summe * c, groesse * c, int(x.size()));
     const double n = double(x.size());
     if (x.empty())
         return k;
@@ -70,7 +70,7 @@ Kennwerte kennwerte(const std::vector<double>& x)
         m += rest * c;
     // The mean is as far from 0 as the sum, measured against the mean size
     // of the values (0,1, 0,2 and -0,3 have the mean 0).
-    k.mittel = Ergebnis(m, groesse / n * c);
+    k.mittel = Ergebnis(m, groesse / n * c, int(x.size()));
     if (x.size() < 2)
         return k;
     // Each distance from the mean that lies within the rounding of the value

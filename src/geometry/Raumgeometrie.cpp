@@ -257,10 +257,8 @@ std::optional<std::array<Ergebnis, 4>> hesseform(const Punkt3& p, const Punkt3& 
     const double l = vektorlaenge({c[0].wert(), c[1].wert(), c[2].wert()});
     if (!(l > 0) || !std::isfinite(l))
         return std::nullopt;
-    std::array<Ergebnis, 4> h{Ergebnis(c[0].wert(), c[0].groesse()).durch(l),
-                              Ergebnis(c[1].wert(), c[1].groesse()).durch(l),
-                              Ergebnis(c[2].wert(), c[2].groesse()).durch(l), Ergebnis::einzeln(0)};
-    h[3] = Ergebnis::summe({h[0].wert() * p.x, h[1].wert() * p.y, h[2].wert() * p.z}).mal(-1);
+    const Ergebnis nx = c[0].beurteilt().durch(l), ny = c[1].beurteilt().durch(l), nz = c[2].beurteilt().durch(l);
+    std::array<Ergebnis, 4> h{nx, ny, nz, Ergebnis::summe({nx.mal(p.x), ny.mal(p.y), nz.mal(p.z)}).mal(-1)};
     return h;
 }
 

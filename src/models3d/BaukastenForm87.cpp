@@ -59,10 +59,8 @@ std::optional<std::array<Ergebnis, 4>> hesseNormalform(const std::array<double, 
     const double l = std::sqrt(x * x + y * y + z * z);
     if (!(l > 0) || !std::isfinite(l))
         return std::nullopt;
-    const Ergebnis ex = Ergebnis(x, nx.groesse()).durch(l), ey = Ergebnis(y, ny.groesse()).durch(l),
-                   ez = Ergebnis(z, nz.groesse()).durch(l);
-    const double a = ex.wert(), b = ey.wert(), c = ez.wert();
-    const Ergebnis d = Ergebnis::summe({p[0] * a, p[1] * b, p[2] * c}).mal(-1);
+    const Ergebnis ex = nx.beurteilt().durch(l), ey = ny.beurteilt().durch(l), ez = nz.beurteilt().durch(l);
+    const Ergebnis d = Ergebnis::summe({ex.mal(p[0]), ey.mal(p[1]), ez.mal(p[2])}).mal(-1);
     return std::array<Ergebnis, 4>{ex, ey, ez, d};
 }
 

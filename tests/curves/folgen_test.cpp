@@ -223,8 +223,8 @@ TEST(Folgenwerte, ErgebnistexteUndSummen)
         // Members whose sum lies within their rounding: -0,1 + 0 + 0,1
         // (it summed to 2.8E-17).
         {"0.1*N-0.2", 1, 3, 0},
-        // Small members keep their sum, rounded as the members add up.
-        {"1E-20*N", 1, 3, 1e-20 * 1 + 1e-20 * 2 + 1e-20 * 3},
+        // Small members keep their sum: (1 + 2 + 3) / 2^70, exact in binary.
+        {"N/2^70", 1, 3, std::ldexp(6.0, -70)},
     };
     for (const auto& f : summen) {
         SCOPED_TRACE(std::string(f.term) + " " + std::to_string(f.von) + ".." + std::to_string(f.bis));
