@@ -922,6 +922,11 @@ double Ergebnis::wert() const
 
 bool Ergebnis::gleichBisAufRundung(double anderer) const
 {
+    // Terms whose sizes add up beyond the range of numbers (1.7E308 twice
+    // and -1.7E308, summed in smaller units) leave no measure of their
+    // rounding: the value stands as computed.
+    if (!std::isfinite(groesse_))
+        return anderer == wert_;
     return imRundungsrauschen(anderer - wert_, groesse_, std::max(glieder_, 1), einheitenJeGlied);
 }
 
