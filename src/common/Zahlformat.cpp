@@ -1,6 +1,7 @@
 #include "common/Zahlformat.h"
 
 #include "common/Cp1252.h"
+#include "common/Rundung.h"
 
 #include <QLocale>
 
@@ -861,6 +862,102 @@ void inSpalteSchreiben(QString& zeile, int spalte, const QString& text)
 QString spaltenzahl(const QString& voll, int breite)
 {
     return zahlKuerzen(voll, [breite](const QString& t) { return t.size() <= breite; });
+}
+
+// ---- results shown to the pupil ---------------------------------------------
+
+namespace {
+
+// The shortest text that reads back as v: digits with a point, and an
+// exponent "E" where that is shorter (0.1, -0.6000000000000001, 1E-20).
+QString kurzUndGenau(double v)
+{
+    char buf[40];
+    const auto [ende, fehler] = std::to_chars(buf, buf + sizeof buf, v);
+    if (fehler != std::errc())
+        return QString::fromStdString(zahlText(v));
+    QString t = QString::fromLatin1(buf, ende - buf);
+    t.replace(QLatin1Char('e'), QLatin1Char('E'));
+    return t;
+}
+
+} // namespace
+
+Ergebnis Ergebnis::summe(std::initializer_list<double> summanden)
+{
+    double wert = 0, groesse = 0;
+    for (double s : summanden) {
+        wert += s;
+        groesse += std::fabs(s);
+    }
+    return {wert, groesse, int(summanden.size())};
+}
+
+Ergebnis Ergebnis::summe(const std::vector<double>& summanden)
+{
+    double wert = 0, groesse = 0;
+    for (double s : summanden) {
+        wert += s;
+        groesse += std::fabs(s);
+    }
+    return {wert, groesse, int(summanden.size())};
+}
+
+Ergebnis Ergebnis::summe(std::initializer_list<Ergebnis> summanden)
+{
+    double wert = 0, groesse = 0;
+    int glieder = 0;
+    for (const Ergebnis& s : summanden) {
+        wert += s.wert_;
+        groesse += s.groesse_;
+        glieder += s.glieder_;
+    }
+    return {wert, groesse, glieder};
+}
+
+double Ergebnis::wert() const
+{
+    return std::isfinite(wert_) && gleichBisAufRundung(0) ? 0 : wert_;
+}
+
+bool Ergebnis::gleichBisAufRundung(double anderer) const
+{
+    // Terms whose sizes add up beyond the range of numbers (1.7E308 twice
+    // and -1.7E308, summed in smaller units) leave no measure of their
+    // rounding: the value stands as computed.
+    if (!std::isfinite(groesse_))
+        return anderer == wert_;
+    return imRundungsrauschen(anderer - wert_, groesse_, std::max(glieder_, 1), einheitenJeGlied);
+}
+
+Ergebnistext ergebnisText(const Ergebnis& e, Ergebnismuster form)
+{
+    // -0 shows as 0.
+    const double v = e.wert() == 0 ? 0.0 : e.wert();
+    QString schlicht = QString::fromStdString(zahlText(v));
+    if (form.mitNull() && schlicht.startsWith(QLatin1String(" .")))
+        schlicht.replace(0, 2, QStringLiteral("0."));
+    else if (form.mitNull() && schlicht.startsWith(QLatin1String("-.")))
+        schlicht.replace(0, 2, QStringLiteral("-0."));
+    if (!std::isfinite(v))
+        return {schlicht, {}};
+    const auto mitGanzem = [v](const QString& gezeigt, double gelesen) -> Ergebnistext {
+        if (gelesen == v)
+            return {gezeigt, {}};
+        return {gezeigt, kurzUndGenau(v)};
+    };
+    const std::string_view muster = form.text();
+    if (!form.istMuster())
+        return mitGanzem(schlicht, zahlLesenPunkt(schlicht));
+    const size_t punkt = muster.find('.');
+    const int nachkomma = punkt == std::string_view::npos ? 0 : int(muster.size() - punkt - 1);
+    const QString fest = formatMuster(v, muster);
+    const double gelesen = zahlLesenKomma(fest);
+    const bool haeltDieZiffern = gelesen == v || e.gleichBisAufRundung(gelesen) ||
+                                 std::fabs(v) >= std::pow(10.0, 1 - nachkomma);
+    if (haeltDieZiffern)
+        return mitGanzem(fest, gelesen);
+    return mitGanzem(schlicht, zahlLesenPunkt(schlicht));
 }
 
 } // namespace kx

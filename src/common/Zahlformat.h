@@ -2,10 +2,13 @@
 // Number texts: the format patterns of the system, the plain number text,
 // and the two readers of typed numbers.
 #include <QString>
+#include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kx {
 
@@ -103,5 +106,85 @@ double zahlLesenOhneLeerzeichen(QString text);
 // comma on a German system; group separators allowed. ok is false (and the
 // result 0) when the text is not a number.
 double zahlLesenLocale(const QString& text, bool* ok = nullptr);
+
+// ---- results shown to the pupil ---------------------------------------------
+// A computed value together with the size of the terms it came from (the sum
+// of the sizes of its summands) and their number. Each term of a sum adds a
+// few units of the last place of its size to the sum's rounding (Rundung.h),
+// so a value within that distance of 0 is a 0 whose computation did not come
+// out exactly (0,1*3 + 0,3*(-1) gives 5.55E-17); a small value of small terms
+// keeps its digits (1E-5 * 2E-5 = 2E-10).
+class Ergebnis {
+public:
+    Ergebnis(double wert, double groesse, int glieder)
+        : wert_(wert), groesse_(std::fabs(groesse)), glieder_(glieder)
+    {
+    }
+    // A value made by products, quotients and roots alone: its rounding is
+    // measured against itself.
+    static Ergebnis einzeln(double wert) { return {wert, wert, 1}; }
+    // The sum of the summands (a difference is a sum with a negated term).
+    static Ergebnis summe(std::initializer_list<double> summanden);
+    static Ergebnis summe(const std::vector<double>& summanden);
+    // The sum of results: their roundings add up, and so do their sizes.
+    static Ergebnis summe(std::initializer_list<Ergebnis> summanden);
+    // The value and its size times or divided by a number.
+    Ergebnis mal(double faktor) const { return {wert_ * faktor, groesse_ * faktor, glieder_}; }
+    Ergebnis durch(double teiler) const { return {wert_ / teiler, groesse_ / teiler, glieder_}; }
+    // The value as it is shown and kept: 0 where it lies within the rounding
+    // of its computation, else the value as computed.
+    double wert() const;
+    // Whether another number lies within the rounding of this value (the
+    // 0,06 a pattern shows of 0.059999999999999984).
+    bool gleichBisAufRundung(double anderer) const;
+    // The same value with its size, judged: a leftover is 0 from here on.
+    Ergebnis beurteilt() const { return {wert(), groesse_, glieder_}; }
+    double groesse() const { return groesse_; }
+
+private:
+    double wert_;
+    double groesse_;
+    int glieder_;
+};
+
+// How a window shows its results: a pattern of formatMuster ("####0.0###",
+// "0.00"), the plain number text of zahlText (" .5"), or that text with a 0
+// before the point ("0.5", "-0.25", " 3").
+class Ergebnismuster {
+public:
+    static Ergebnismuster muster(std::string_view m) { return Ergebnismuster(m, Art::Muster); }
+    static Ergebnismuster schlicht() { return Ergebnismuster({}, Art::Schlicht); }
+    static Ergebnismuster schlichtMitNull() { return Ergebnismuster({}, Art::SchlichtMitNull); }
+    std::string_view text() const { return muster_; }
+    bool istMuster() const { return art_ == Art::Muster; }
+    bool mitNull() const { return art_ == Art::SchlichtMitNull; }
+
+private:
+    enum class Art { Muster, Schlicht, SchlichtMitNull };
+    Ergebnismuster(std::string_view m, Art a) : muster_(m), art_(a) {}
+    std::string_view muster_;
+    Art art_;
+};
+
+// What a result box shows, and the whole value where it shows fewer digits
+// than the value has: the shortest text that reads back exactly, with a
+// point and an exponent "E" where that is shorter, so that the next step
+// (a swap of the vector window, a copy into another window) goes on with
+// the value itself. ganz is empty where gezeigt reads back as the value.
+struct Ergebnistext {
+    QString gezeigt;
+    QString ganz;
+};
+
+// The one writer of a result shown to a pupil. The value is judged by
+// Ergebnis::wert (a rounding leftover is 0, and 0 shows as 0, never as
+// -0,0). A pattern is used where it keeps the value's digits: where it reads
+// back as the value, within the rounding of its computation (0,06 of
+// 0.06000000000000001), or with at least two significant digits (0,12 of
+// 0,1234 with two decimals); a value the pattern would drop to fewer digits
+// (0,0077 with two decimals) is shown in the plain form, which holds them
+// all. A value that is no finite number comes back in the plain form; the
+// windows say what it means in their own words.
+Ergebnistext ergebnisText(const Ergebnis& e, Ergebnismuster form);
 
 } // namespace kx

@@ -91,31 +91,24 @@ double folgenwertBerechnen(const std::string& term, double n)
     return folgenwert(f, n);
 }
 
-double summeBerechnen(const std::string& term, double von, double bis)
+Ergebnis summeBerechnen(const std::string& term, double von, double bis)
 {
     const auto anzahl = schrittAnzahl(von, bis, 1);
     if (!anzahl)
-        return std::numeric_limits<double>::quiet_NaN();
+        return Ergebnis::einzeln(std::numeric_limits<double>::quiet_NaN());
     Renderterm f(folgenterm(term));
-    double summe = 0;
+    double summe = 0, groesse = 0;
     for (long long k = 0; k < *anzahl; ++k) {
         const double v = folgenwert(f, von + double(k));
         if (!std::isfinite(v))
-            return v;
+            return Ergebnis::einzeln(v);
         summe += v;
+        groesse += std::fabs(v);
     }
     // A sum beyond the range of numbers is infinite: it has no value to show.
-    return std::isfinite(summe) ? summe : std::numeric_limits<double>::infinity();
-}
-
-QString ergebnisText(double v)
-{
-    QString t = QString::fromLatin1(zahlText(v));
-    if (t.startsWith(QLatin1String(" .")))
-        t.replace(0, 2, QStringLiteral("0."));
-    else if (t.startsWith(QLatin1String("-.")))
-        t.replace(0, 2, QStringLiteral("-0."));
-    return t;
+    if (!std::isfinite(summe))
+        return Ergebnis::einzeln(std::numeric_limits<double>::infinity());
+    return {summe, groesse, int(std::min<long long>(*anzahl, std::numeric_limits<int>::max()))};
 }
 
 Objektkosten folgeObjektKosten(const Objektfelder& o, double)

@@ -1,6 +1,7 @@
 #pragma once
 // Sequences and series as bars: the renderer of "FOLGE" and "REIHE" records
 // and the number texts of single terms and partial sums.
+#include "common/Zahlformat.h"
 #include "render/Zeichenziel.h"
 #include "term/Termlaeufe.h"
 #include "sheets/Blattkosten.h"
@@ -57,11 +58,9 @@ inline const Variablenlesart folgenLesart(lesarten::folge, {});
 // defined (at one n of the sum); infinite where the value, a member of the
 // sum or the sum lies beyond the range of numbers. The sum is NaN beyond the
 // step bound as well (check it first with zuVieleSchritte).
+// The sum comes with the size of its members: a sum within their rounding
+// is 0 (0,1·n - 0,2 from 1 to 3).
 double folgenwertBerechnen(const std::string& term, double n);
-double summeBerechnen(const std::string& term, double von, double bis);
-
-// A result as the result box shows it: the plain number text with "0."
-// for " ." and "-0." for "-." (" 3", "0.5", " 1.5", "-0.25").
-QString ergebnisText(double v);
+Ergebnis summeBerechnen(const std::string& term, double von, double bis);
 
 } // namespace kx

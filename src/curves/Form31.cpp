@@ -230,7 +230,7 @@ void Form31::wertBerechnen()
     const std::optional<Folgeterm> e = folgeLesen();
     if (!e)
         return;
-    ergebnisZeigen(folgenwertBerechnen(e->term, n));
+    ergebnisZeigen(Ergebnis::einzeln(folgenwertBerechnen(e->term, n)));
 }
 
 void Form31::summeBerechnen()
@@ -249,16 +249,16 @@ void Form31::summeBerechnen()
     ergebnisZeigen(kx::summeBerechnen(e->term, von, bis));
 }
 
-void Form31::ergebnisZeigen(double wert)
+void Form31::ergebnisZeigen(const Ergebnis& wert)
 {
     // A value that does not exist (1/n at 0) or lies beyond the range of
     // numbers (2^n at 1100) is said in the result box, as a result box says it.
-    if (std::isnan(wert))
+    if (std::isnan(wert.wert()))
         ergebnisSetzen(texte_[3], nichtDefiniertText());
-    else if (std::isinf(wert))
+    else if (std::isinf(wert.wert()))
         ergebnisSetzen(texte_[3], zahlenbereichText());
     else
-        ergebnisSetzen(texte_[3], ergebnisText(wert));
+        ergebnisSetzen(texte_[3], ergebnisText(wert, Ergebnismuster::schlichtMitNull()));
 }
 
 } // namespace kx

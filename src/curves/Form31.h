@@ -15,6 +15,7 @@ class QPushButton;
 namespace kx {
 
 class Blattknoepfe;
+class Ergebnis;
 
 class Form31 : public Kurvenfenster {
     Q_OBJECT
@@ -38,7 +39,7 @@ public:
 private:
     QPushButton* knopf(QWidget* eltern, int n, const char* text, const char* tooltip, int x, int y, int breite);
     void zeichnenAls(const QString& art);
-    void ergebnisZeigen(double wert);
+    void ergebnisZeigen(const Ergebnis& wert);
     void beiAktivierung();
 
     QLineEdit* texte_[5] = {};

@@ -47,10 +47,12 @@ Kennwerte kennwerte(const std::vector<double>& x)
 {
     Kennwerte k;
     const double c = massstab(x);
-    double summe = 0;
-    for (double v : x)
+    double summe = 0, groesse = 0;
+    for (double v : x) {
         summe += v / c;
-    k.summe = summe * c;
+        groesse += std::abs(v / c);
+    }
+    k.summe = Ergebnis(summe * c, groesse * c, int(x.size()));
     const double n = double(x.size());
     if (x.empty())
         return k;
@@ -66,14 +68,21 @@ Kennwerte kennwerte(const std::vector<double>& x)
         rest += (v / c - m / c) / n;
     if (std::isfinite(m + rest * c))
         m += rest * c;
-    k.mittel = m;
+    // The mean is as far from 0 as the sum, measured against the mean size
+    // of the values (0,1, 0,2 and -0,3 have the mean 0).
+    k.mittel = Ergebnis(m, groesse / n * c, int(x.size()));
     if (x.size() < 2)
         return k;
+    // Each distance from the mean that lies within the rounding of the value
+    // and the mean is 0, so equal values have no deviation, while values
+    // that differ keep theirs however small it is.
     double q = 0;
-    for (double v : x)
-        q += (v / c - m / c) * (v / c - m / c);
+    for (double v : x) {
+        const double d = Ergebnis::summe({v / c, -m / c}).wert();
+        q += d * d;
+    }
     if (!std::isnan(q))
-        k.abweichung = q / (n - 1) * c * c;
+        k.abweichung = Ergebnis::einzeln(q / (n - 1) * c * c);
     return k;
 }
 
@@ -126,10 +135,12 @@ void Form42::berechnen()
     // A result of numbers that has no value (the mean of none) is not
     // defined; one beyond the range of numbers (the sum of 1E308 and 1E308)
     // exists but cannot be shown.
-    auto anzeige = [](std::optional<double> v) {
-        if (!v || std::isnan(*v))
-            return nichtDefiniertText();
-        return std::isfinite(*v) ? QString::fromLatin1(zahlText(*v)) : zahlenbereichText();
+    auto anzeige = [](const std::optional<Ergebnis>& v) -> Ergebnistext {
+        if (!v || std::isnan(v->wert()))
+            return {nichtDefiniertText(), {}};
+        if (!std::isfinite(v->wert()))
+            return {zahlenbereichText(), {}};
+        return ergebnisText(*v, Ergebnismuster::schlicht());
     };
     ergebnisSetzen(summe_, anzeige(k.summe));
     ergebnisSetzen(mittel_, anzeige(k.mittel));
@@ -139,15 +150,15 @@ void Form42::berechnen()
 void Form42::grafik()
 {
     const Kennwerte k = kennwerte(tabelle_.x);
-    if (!k.mittel || !k.abweichung || !std::isfinite(*k.abweichung)) {
+    if (!k.mittel || !k.abweichung || !std::isfinite(k.abweichung->wert())) {
         piepen();
         return;
     }
     auto* f = qobject_cast<Form75*>(Fensterregister::instanz().aktivieren(QStringLiteral("Form75")));
     if (!f)
         return;
-    f->normalVorgeben(QString::fromLatin1(zahlText(*k.mittel)),
-                      QString::fromLatin1(zahlText(std::sqrt(*k.abweichung))));
+    f->normalVorgeben(ergebnisText(*k.mittel, Ergebnismuster::schlicht()),
+                      ergebnisText(Ergebnis::einzeln(std::sqrt(k.abweichung->wert())), Ergebnismuster::schlicht()));
 }
 
 } // namespace kx

@@ -3,6 +3,7 @@
 // squared deviation, and hand mean and standard deviation to the
 // distribution window as a normal distribution. The values are kept in
 // ".WMS" value tables.
+#include "common/Zahlformat.h"
 #include "curves/Wertefenster.h"
 
 #include <array>
@@ -36,12 +37,14 @@ private:
     QLabel* label7_ = nullptr;
 };
 
-// Mean and mean squared deviation (divided by n - 1) of the values; the
-// deviation is nothing for fewer than two values, the mean for none.
+// Sum, mean and mean squared deviation (divided by n - 1) of the values,
+// each with the size of the terms it came from (a sum of 0,1, 0,2 and -0,3
+// is 0 within its rounding); the deviation is nothing for fewer than two
+// values, the mean for none.
 struct Kennwerte {
-    double summe = 0;
-    std::optional<double> mittel;
-    std::optional<double> abweichung;
+    Ergebnis summe = Ergebnis::einzeln(0);
+    std::optional<Ergebnis> mittel;
+    std::optional<Ergebnis> abweichung;
 };
 Kennwerte kennwerte(const std::vector<double>& x);
 

@@ -167,7 +167,7 @@ void Form75::artWaehlen(const QString& art)
     }
 }
 
-void Form75::normalVorgeben(const QString& m, const QString& s)
+void Form75::normalVorgeben(const Ergebnistext& m, const Ergebnistext& s)
 {
     label1_->setText(QStringLiteral("Normal"));
     bezeichnungen_[1]->setText(mu() + QStringLiteral(" ="));

@@ -13,6 +13,7 @@ class QPushButton;
 namespace kx {
 
 class Blattknoepfe;
+struct Ergebnistext;
 
 class Form75 : public QWidget {
     Q_OBJECT
@@ -28,7 +29,7 @@ public:
     void zeichnen();
     // What the statistics window hands over: the captions of the normal
     // distribution and its mean and standard deviation as texts.
-    void normalVorgeben(const QString& mu, const QString& sigma);
+    void normalVorgeben(const Ergebnistext& mu, const Ergebnistext& sigma);
 
     QLabel* label1() const { return label1_; }
     QLabel* bezeichnung(int n) const { return bezeichnungen_[size_t(n)]; }

@@ -1,7 +1,6 @@
 #include "geometry/Dreiecke.h"
 
 #include "common/Zahlformat.h"
-#include "geometry/Ergebnisform.h"
 #include "render/Canvas.h"
 #include "shell/Oberflaechenschrift.h"
 #include "shell/Rueckfrage.h"
@@ -47,7 +46,7 @@ QString tabellenzeile(int breite, const double* werte, const int* spalten, int a
     QString zeile(breite, QLatin1Char(' '));
     for (int i = 0; i < anzahl; ++i) {
         const int raum = (i + 1 < anzahl ? spalten[i + 1] : breite + 1) - spalten[i] - 1;
-        inSpalteSchreiben(zeile, spalten[i], spaltenzahl(ergebnisform(werte[i], "0.00").gezeigt.trimmed(), raum));
+        inSpalteSchreiben(zeile, spalten[i], spaltenzahl(ergebnisText(Ergebnis::einzeln(werte[i]), Ergebnismuster::muster("0.00")).gezeigt.trimmed(), raum));
     }
     return zeile;
 }

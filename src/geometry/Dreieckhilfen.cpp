@@ -1,7 +1,6 @@
 #include "geometry/Dreieckhilfen.h"
 
 #include "common/Zahlformat.h"
-#include "geometry/Ergebnisform.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Kleinfenster.h"
 #include "shell/Rueckfrage.h"
@@ -52,16 +51,13 @@ void Dreieckskizze::paintEvent(QPaintEvent*)
 
 void dreieckWertSetzen(QLineEdit* feld, double v)
 {
-    const Ergebnisform f = ergebnisform(v, "0.00");
-    if (f.ganz.isEmpty())
-        ergebnisSetzen(feld, f.gezeigt);
-    else
-        ergebnisSetzen(feld, f.gezeigt, f.ganz);
+    ergebnisSetzen(feld, ergebnisText(Ergebnis::einzeln(v), Ergebnismuster::muster("0.00")));
 }
 
 void dreieckWinkelSetzen(QLabel* feld, double grad)
 {
-    ergebnisSetzen(feld, ergebnisform(grad, "0.00").gezeigt + QString::fromUtf8("°"));
+    ergebnisSetzen(feld, ergebnisText(Ergebnis::einzeln(grad), Ergebnismuster::muster("0.00")).gezeigt +
+                             QString::fromUtf8("°"));
 }
 
 void meldungszeileLeeren(QLabel* zeile)

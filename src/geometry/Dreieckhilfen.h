@@ -25,7 +25,7 @@ protected:
 };
 
 // A side, angle or measure into its box: "0.00" with the user's decimal
-// separator where that keeps its digits, else the point form (ergebnisform);
+// separator where that keeps its digits, else the point form (ergebnisText);
 // the box keeps the whole value for the next "Berechnen".
 void dreieckWertSetzen(QLineEdit* feld, double v);
 // An angle into a label, in the same form, followed by "°".

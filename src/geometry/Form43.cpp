@@ -94,8 +94,10 @@ void Form43::englischSetzen()
 
 void Form43::berechnen()
 {
-    // An empty box is not given, a box holding a number is (0 and below
-    // included, which solve nothing); one holding no number stops here.
+    // A box holding no number stops here. Of the lengths read, those
+    // greater than 0 are given; an empty box, 0 and below are not, and the
+    // solution overwrites them (a box that a first calculation filled with
+    // its -1 or 0 is computed again).
     Rechtwinkelmasse m;
     const std::optional<int> gelesen =
         gegebeneWerteLesen(this, {{texte_[1], &politik::zahl, &m.a},
@@ -106,14 +108,13 @@ void Form43::berechnen()
                                {texte_[6], &politik::zahl, &m.h}});
     if (!gelesen)
         return;
-    const int gegeben = *gelesen;
     meldungszeileLeeren(meldung_);
-    if (gegeben != 2) {
+    if (gegebeneLaengen(m) != 2) {
         piepen();
         meldungszeileSetzen(meldung_, meldungZweiWerte());
         return;
     }
-    if (gegebeneLaengen(m) != 2 || !rechtwinkligLoesen(m)) {
+    if (!rechtwinkligLoesen(m)) {
         piepen();
         meldungszeileSetzen(meldung_, meldungUnloesbar());
         return;

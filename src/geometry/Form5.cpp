@@ -242,12 +242,8 @@ void Form5::rechnen(Vektoroperation op)
     const Vektorergebnis e = vektorRechnen(op, p_, q_, r_, knoepfe_[4]->text(), knoepfe_[5]->text());
     if (!e.rahmen.isEmpty())
         frame1_->setTitle(e.rahmen);
-    for (size_t i = 0; i < 3; ++i) {
-        if (e.ganz[i].isEmpty())
-            ergebnisSetzen(texte_[boxenR[i]], e.texte[i]);
-        else
-            ergebnisSetzen(texte_[boxenR[i]], e.texte[i], e.ganz[i]);
-    }
+    for (size_t i = 0; i < 3; ++i)
+        ergebnisSetzen(texte_[boxenR[i]], e.felder[i]);
     // The sides start at p and q as read here, which is where "&Zeichnen"
     // puts them: the live ends of segments 4 and 5 may lie elsewhere (a
     // turn of the view moves them).
@@ -256,9 +252,15 @@ void Form5::rechnen(Vektoroperation op)
 
 void Form5::tauschen(const std::array<std::pair<int, int>, 3>& paare)
 {
+    // A box goes over as it shows, with the whole value it keeps behind a
+    // shorter text (a result of 2/3 shows 0,6667 and goes on as 2/3).
+    const auto inhalt = [this](int n) {
+        const QString ganz = ergebnisLesen(texte_[n]);
+        return Ergebnistext{texte_[n]->text(), ganz == texte_[n]->text() ? QString() : ganz};
+    };
     for (const auto& [a, b] : paare) {
-        const QString t = ergebnisLesen(texte_[a]);
-        ergebnisSetzen(texte_[a], ergebnisLesen(texte_[b]));
+        const Ergebnistext t = inhalt(a);
+        ergebnisSetzen(texte_[a], inhalt(b));
         ergebnisSetzen(texte_[b], t);
     }
 }

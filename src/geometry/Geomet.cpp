@@ -96,6 +96,17 @@ QString ergebnisText(double v, const char* muster)
     return formatMuster(rundetZuNull(v, punkt ? int(std::strlen(punkt + 1)) : 0) ? 0.0 : v, muster);
 }
 
+// A number of the plane's forms, as the one writer of results shows it: a
+// rounding leftover is 0.
+Ergebnistext ebenenzahl(const Ergebnis& e)
+{
+    if (std::isnan(e.wert()))
+        return {nichtDefiniertText(), {}};
+    if (std::isinf(e.wert()))
+        return {zahlenbereichText(), {}};
+    return ergebnisText(e, Ergebnismuster::schlicht());
+}
+
 } // namespace
 
 GeometZustand& geometZustand()
@@ -698,7 +709,7 @@ void Geomet::inHesseform()
     if (!lesen(29, 30, 31, p) || !lesen(32, 33, 34, a) || !lesen(35, 36, 37, b))
         return;
     labels_[32]->clear();
-    const std::optional<std::array<double, 4>> h = hesseform(p, a, b);
+    const std::optional<std::array<Ergebnis, 4>> h = hesseform(p, a, b);
     if (!h) {
         labels_[32]->setText(englischeOberflaeche() ? QStringLiteral("There is no correct equation!")
                                                     : QStringLiteral("Es liegt keine korrekte Gleichung vor!"));
@@ -706,7 +717,7 @@ void Geomet::inHesseform()
     }
     const std::array<int, 4> boxen{10, 9, 11, 38};
     for (size_t i = 0; i < 4; ++i)
-        ergebnisSetzen(texte_[boxen[i]], ergebnisText((*h)[i], nullptr));
+        ergebnisSetzen(texte_[boxen[i]], ebenenzahl((*h)[i]));
 }
 
 void Geomet::inParameterform()

@@ -245,14 +245,21 @@ Ebenenschnitt ebenenSchnitt(Punkt3 p1, const Punkt3& a1Ein, const Punkt3& b1Ein,
 
 // ---- the two forms of a plane ---------------------------------------------------
 
-std::optional<std::array<double, 4>> hesseform(const Punkt3& p, const Punkt3& a, const Punkt3& b)
+std::optional<std::array<Ergebnis, 4>> hesseform(const Punkt3& p, const Punkt3& a, const Punkt3& b)
 {
-    const Punkt3 c = kreuz(handlich(a), handlich(b));
-    const double l = vektorlaenge(c);
+    // Each coordinate of a x b is a difference of two products and d a sum
+    // of three: a coordinate of a plane parallel to an axis and d of a plane
+    // through the origin are 0, however the scaling rounded.
+    const Punkt3 u = handlich(a), v = handlich(b);
+    const std::array<Ergebnis, 3> c{Ergebnis::summe({u.y * v.z, -(u.z * v.y)}),
+                                    Ergebnis::summe({u.z * v.x, -(u.x * v.z)}),
+                                    Ergebnis::summe({u.x * v.y, -(u.y * v.x)})};
+    const double l = vektorlaenge({c[0].wert(), c[1].wert(), c[2].wert()});
     if (!(l > 0) || !std::isfinite(l))
         return std::nullopt;
-    const Punkt3 n = mal(1 / l, c);
-    return std::array<double, 4>{n.x, n.y, n.z, -(n.x * p.x + n.y * p.y + n.z * p.z)};
+    const Ergebnis nx = c[0].beurteilt().durch(l), ny = c[1].beurteilt().durch(l), nz = c[2].beurteilt().durch(l);
+    std::array<Ergebnis, 4> h{nx, ny, nz, Ergebnis::summe({nx.mal(p.x), ny.mal(p.y), nz.mal(p.z)}).mal(-1)};
+    return h;
 }
 
 namespace {

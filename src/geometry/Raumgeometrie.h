@@ -2,6 +2,7 @@
 // Points, lines and planes in space: the six cases of the analytic geometry
 // window, their distances and intersections, the two forms of a plane, the
 // saved task, and the segment plan of the window's 3D model.
+#include "common/Zahlformat.h"
 #include "graph3d/Streckenmodell.h"
 #include "shell/ShellZustand.h"
 
@@ -71,8 +72,10 @@ Ebenenschnitt ebenenSchnitt(Punkt3 p1, const Punkt3& a1, const Punkt3& b1, const
 // ---- the two forms of a plane ---------------------------------------------------
 
 // The Hesse normal form n·x + d = 0 (n of length 1, the way of a x b) of the
-// plane p + s*a + t*b; nothing when a x b is the zero vector.
-std::optional<std::array<double, 4>> hesseform(const Punkt3& p, const Punkt3& a, const Punkt3& b);
+// plane p + s*a + t*b, each number with the size of the terms it came from
+// (a plane through the origin has d = 0); nothing when a x b is the zero
+// vector.
+std::optional<std::array<Ergebnis, 4>> hesseform(const Punkt3& p, const Punkt3& a, const Punkt3& b);
 
 // The parameter form of A*x + B*y + C*z + D = 0 as the texts of its nine
 // boxes (point, first and second direction): fixed components "0" and "1",

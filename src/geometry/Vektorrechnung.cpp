@@ -2,7 +2,6 @@
 
 #include "common/Zahlformat.h"
 #include "analysis/Werkzeugflaechen.h"
-#include "geometry/Ergebnisform.h"
 #include "geometry/Raumvektor.h"
 
 #include <algorithm>
@@ -10,15 +9,6 @@
 #include <limits>
 
 namespace kx {
-
-namespace {
-
-QString schlicht(double v)
-{
-    return QString::fromLatin1(zahlText(v));
-}
-
-} // namespace
 
 double vektorwinkel(const Punkt3& pEin, const Punkt3& qEin)
 {
@@ -59,75 +49,70 @@ Vektorergebnis vektorRechnen(Vektoroperation op, const Punkt3& p, const Punkt3& 
     // its box says that it has none rather than show the old one as the
     // result.
     std::array<bool, 3> endlich{true, true, true};
+    std::array<Ergebnis, 3> werte{Ergebnis::einzeln(0), Ergebnis::einzeln(0), Ergebnis::einzeln(0)};
     double* const ziel[] = {&r.x, &r.y, &r.z};
-    auto setzen = [&](int i, double wert) {
-        if (std::isfinite(wert))
-            *ziel[i] = wert;
-        else
+    auto setzen = [&](int i, const Ergebnis& wert) {
+        if (std::isfinite(wert.wert())) {
+            *ziel[i] = wert.wert();
+            werte[size_t(i)] = wert;
+        } else {
             endlich[size_t(i)] = false;
+        }
     };
-    auto text = [&](int i, const QString& t) { return endlich[size_t(i)] ? t : nichtDefiniertText(); };
-    // The pattern where it keeps the value's digits, else the point form;
-    // the box keeps the whole value for the next step.
-    auto fest = [&](int i, double wert, const char* m) {
-        if (!endlich[size_t(i)])
-            return;
-        const Ergebnisform f = ergebnisform(wert, m);
-        e.texte[size_t(i)] = f.gezeigt;
-        e.ganz[size_t(i)] = f.ganz;
+    const Ergebnistext keinWert{nichtDefiniertText(), {}};
+    auto zeigen = [&](int i, Ergebnismuster form) {
+        e.felder[size_t(i)] = endlich[size_t(i)] ? ergebnisText(werte[size_t(i)], form) : keinWert;
     };
-    auto vektorZeigen = [&] {
-        e.texte = {nichtDefiniertText(), nichtDefiniertText(), nichtDefiniertText()};
-        fest(0, r.x, "####0.0###");
-        fest(1, r.y, "####0.0###");
-        fest(2, r.z, "####0.0###");
+    const Ergebnismuster muster = Ergebnismuster::muster("####0.0###");
+    auto vektorZeigen = [&](Ergebnismuster form) {
+        zeigen(0, form);
+        zeigen(1, form);
+        zeigen(2, form);
     };
-    auto zahlZeigen = [&](const QString& t) { e.texte = {text(0, t), QString(), QString()}; };
-    auto festZeigen = [&](const char* m) {
-        e.texte = {nichtDefiniertText(), QString(), QString()};
-        fest(0, r.x, m);
-    };
+    auto summe = [](double a, double b) { return Ergebnis::summe({a, b}); };
     switch (op) {
     case Vektoroperation::Summe:
         e.rahmen = QStringLiteral("Ergebnis p+q");
-        setzen(0, p.x + q.x);
-        setzen(1, p.y + q.y);
-        setzen(2, p.z + q.z);
-        vektorZeigen();
+        setzen(0, summe(p.x, q.x));
+        setzen(1, summe(p.y, q.y));
+        setzen(2, summe(p.z, q.z));
+        vektorZeigen(muster);
         break;
     case Vektoroperation::Differenz:
         e.rahmen = QStringLiteral("Ergebnis p-q");
-        setzen(0, p.x - q.x);
-        setzen(1, p.y - q.y);
-        setzen(2, p.z - q.z);
-        vektorZeigen();
+        setzen(0, summe(p.x, -q.x));
+        setzen(1, summe(p.y, -q.y));
+        setzen(2, summe(p.z, -q.z));
+        vektorZeigen(muster);
         break;
     case Vektoroperation::Kreuzprodukt:
         e.rahmen = QStringLiteral("Ergebnis pxq");
-        setzen(0, p.y * q.z - p.z * q.y);
-        setzen(1, p.z * q.x - p.x * q.z);
-        setzen(2, p.x * q.y - p.y * q.x);
-        vektorZeigen();
+        setzen(0, summe(p.y * q.z, -(p.z * q.y)));
+        setzen(1, summe(p.z * q.x, -(p.x * q.z)));
+        setzen(2, summe(p.x * q.y, -(p.y * q.x)));
+        vektorZeigen(muster);
         break;
     case Vektoroperation::Skalarprodukt:
         e.rahmen = skalarTitel;
-        setzen(0, p.x * q.x + p.y * q.y + p.z * q.z);
-        festZeigen("####0.0###");
+        setzen(0, Ergebnis::summe({p.x * q.x, p.y * q.y, p.z * q.z}));
+        zeigen(0, muster);
         break;
     case Vektoroperation::Winkel:
         e.rahmen = winkelTitel;
-        setzen(0, vektorwinkel(p, q));
+        setzen(0, Ergebnis::einzeln(vektorwinkel(p, q)));
+        zeigen(0, Ergebnismuster::muster("####0.0#"));
         // The angle's formula is good to about 2E-4 degrees (a right angle
         // comes out as 89.99979): its two decimals are all the digits it
         // has, and they are what the box keeps.
-        zahlZeigen(formatMuster(r.x, "####0.0#") + QChar(0xB0));
+        if (endlich[0])
+            e.felder[0] = {e.felder[0].gezeigt + QChar(0xB0), {}};
         break;
     case Vektoroperation::LaengeP:
     case Vektoroperation::LaengeQ: {
         const bool vonP = op == Vektoroperation::LaengeP;
         e.rahmen = vonP ? QStringLiteral("Ergebnis N(p)") : QStringLiteral("Ergebnis N(q)");
-        setzen(0, vektorlaenge(vonP ? p : q));
-        zahlZeigen(schlicht(r.x));
+        setzen(0, Ergebnis::einzeln(vektorlaenge(vonP ? p : q)));
+        zeigen(0, Ergebnismuster::schlicht());
         break;
     }
     case Vektoroperation::EinheitP:
@@ -135,15 +120,15 @@ Vektorergebnis vektorRechnen(Vektoroperation op, const Punkt3& p, const Punkt3& 
         const Punkt3& v = op == Vektoroperation::EinheitP ? p : q;
         const double l = vektorlaenge(v);
         if (l > 0 && std::isfinite(l)) {
-            setzen(0, v.x / l);
-            setzen(1, v.y / l);
-            setzen(2, v.z / l);
+            setzen(0, Ergebnis::einzeln(v.x / l));
+            setzen(1, Ergebnis::einzeln(v.y / l));
+            setzen(2, Ergebnis::einzeln(v.z / l));
         } else {
             // A zero vector has no direction, and one with a coordinate
             // beyond the range has none to be read.
             endlich = {false, false, false};
         }
-        e.texte = {text(0, schlicht(r.x)), text(1, schlicht(r.y)), text(2, schlicht(r.z))};
+        vektorZeigen(Ergebnismuster::schlicht());
         break;
     }
     }

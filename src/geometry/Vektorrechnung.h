@@ -2,6 +2,7 @@
 // The vector calculator: the nine operations on p and q with the texts of
 // their result boxes, and the segment plan of its 3D model (axes, ticks, the
 // vectors, their boxes or supports and the parallelogram of p+q).
+#include "common/Zahlformat.h"
 #include "graph3d/Streckenmodell.h"
 #include "shell/ShellZustand.h"
 
@@ -17,10 +18,9 @@ enum class Vektoroperation { Summe, Differenz, Kreuzprodukt, Skalarprodukt, Wink
 // What an operation puts into the result boxes Text9, Text10, Text11 and
 // the caption of the result frame (empty: the caption stays).
 struct Vektorergebnis {
-    std::array<QString, 3> texte;
-    // The whole value of a box whose text shows it with fewer digits (the
-    // pattern "####0.0###" of 2/3); empty where the text is the value.
-    std::array<QString, 3> ganz;
+    // What each box shows, with the whole value where the text shows fewer
+    // digits (the pattern "####0.0###" of 2/3).
+    std::array<Ergebnistext, 3> felder;
     QString rahmen;
     bool endlich = true;  // false: a coordinate has no value and reads "nicht definiert"
 };
@@ -31,7 +31,10 @@ struct Vektorergebnis {
 // read: both give no number.
 double vektorwinkel(const Punkt3& p, const Punkt3& q);
 
-// Carries out the operation. r holds the last result and keeps a coordinate
+// Carries out the operation. A sum, a difference, a cross or a dot product
+// that lies within the rounding of its terms is 0 (perpendicular vectors
+// have the dot product 0, parallel ones the cross product 0). r holds the
+// last result as shown and keeps a coordinate
 // that has no value (its computation overflows, or it needs the direction
 // of a zero vector), whose box then reads "nicht definiert";
 // skalarTitel is the caption of the dot-product

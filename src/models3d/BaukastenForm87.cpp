@@ -23,10 +23,12 @@ namespace {
 constexpr int kForm87Breite = 7200, kForm87Hoehe = 3300;
 
 // A value beyond the range of numbers (a point typed as 1E999) reads
-// "nicht definiert".
-QString zahl(double v)
+// "nicht definiert"; a value within the rounding of its terms reads 0.
+Ergebnistext zahl(const Ergebnis& v)
 {
-    return std::isfinite(v) ? QString::fromStdString(zahlText(v)) : nichtDefiniertText();
+    if (!std::isfinite(v.wert()))
+        return {nichtDefiniertText(), {}};
+    return ergebnisText(v, Ergebnismuster::schlicht());
 }
 
 // The direction divided by its largest component in size: the cross product
@@ -42,18 +44,24 @@ std::array<double, 3> skaliert(const std::array<double, 3>& r)
 
 } // namespace
 
-std::optional<std::array<double, 4>> hesseNormalform(const std::array<double, 3>& p, const std::array<double, 3>& ru,
-                                                     const std::array<double, 3>& rv)
+std::optional<std::array<Ergebnis, 4>> hesseNormalform(const std::array<double, 3>& p,
+                                                       const std::array<double, 3>& ru,
+                                                       const std::array<double, 3>& rv)
 {
     const std::array<double, 3> u = skaliert(ru), v = skaliert(rv);
-    const double nx = u[1] * v[2] - u[2] * v[1];
-    const double ny = u[2] * v[0] - u[0] * v[2];
-    const double nz = u[0] * v[1] - u[1] * v[0];
-    const double l = std::sqrt(nx * nx + ny * ny + nz * nz);
+    // Each coordinate of the normal is a difference of two products, and d
+    // a sum of three: a plane through the origin has d = 0, and one parallel
+    // to an axis a normal coordinate 0, however the scaling rounded.
+    const Ergebnis nx = Ergebnis::summe({u[1] * v[2], -(u[2] * v[1])});
+    const Ergebnis ny = Ergebnis::summe({u[2] * v[0], -(u[0] * v[2])});
+    const Ergebnis nz = Ergebnis::summe({u[0] * v[1], -(u[1] * v[0])});
+    const double x = nx.wert(), y = ny.wert(), z = nz.wert();
+    const double l = std::sqrt(x * x + y * y + z * z);
     if (!(l > 0) || !std::isfinite(l))
         return std::nullopt;
-    const double ex = nx / l, ey = ny / l, ez = nz / l;
-    return std::array<double, 4>{ex, ey, ez, -(p[0] * ex + p[1] * ey + p[2] * ez)};
+    const Ergebnis ex = nx.beurteilt().durch(l), ey = ny.beurteilt().durch(l), ez = nz.beurteilt().durch(l);
+    const Ergebnis d = Ergebnis::summe({ex.mal(p[0]), ey.mal(p[1]), ez.mal(p[2])}).mal(-1);
+    return std::array<Ergebnis, 4>{ex, ey, ez, d};
 }
 
 Form87::Form87(QWidget* parent) : QWidget(parent)
@@ -134,16 +142,16 @@ void Form87::inParameter()
         !zahlfeldLesen(this, texte_[11], politik::leerIstNullBisUnendlich, c) || !zahlfeldLesen(this, texte_[38], politik::leerIstNullBisUnendlich, d))
         return;
     label32_->clear();
-    const QString null = QStringLiteral("0"), eins = QStringLiteral("1");
-    auto setze = [this](int ab, const QString& x, const QString& y, const QString& z) {
+    const Ergebnistext null{QStringLiteral("0"), {}}, eins{QStringLiteral("1"), {}};
+    auto setze = [this](int ab, const Ergebnistext& x, const Ergebnistext& y, const Ergebnistext& z) {
         ergebnisSetzen(texte_[ab], x);
         ergebnisSetzen(texte_[ab + 1], y);
         ergebnisSetzen(texte_[ab + 2], z);
     };
     if (c != 0) {
-        setze(29, null, null, zahl(-d / c));
-        setze(32, eins, null, zahl(-a / c));
-        setze(35, null, eins, zahl(-b / c));
+        setze(29, null, null, zahl(Ergebnis::einzeln(-d / c)));
+        setze(32, eins, null, zahl(Ergebnis::einzeln(-a / c)));
+        setze(35, null, eins, zahl(Ergebnis::einzeln(-b / c)));
         return;
     }
     setze(35, null, null, eins);
@@ -153,10 +161,10 @@ void Form87::inParameter()
             label32_->setText(englischeOberflaeche() ? QStringLiteral("no equation of a plane!")
                                                      : QStringLiteral("keine Ebenengleichung!"));
         else
-            setze(29, zahl(-d / a), null, null);
+            setze(29, zahl(Ergebnis::einzeln(-d / a)), null, null);
     } else {
-        setze(29, eins, zahl((-d - a) / b), null);
-        setze(32, eins, zahl(-a / b), null);
+        setze(29, eins, zahl(Ergebnis::summe({-d, -a}).durch(b)), null);
+        setze(32, eins, zahl(Ergebnis::einzeln(-a / b)), null);
     }
 }
 

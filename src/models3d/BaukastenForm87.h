@@ -2,6 +2,8 @@
 // The window "Umrechnen von Ebenengleichungen": a plane given by a point and
 // two directions turned into its Hesse normal form and back, and the
 // coefficients copied into the plane tab of the construction kit.
+#include "common/Zahlformat.h"
+
 #include <QWidget>
 
 #include <array>
@@ -14,10 +16,10 @@ class QPushButton;
 
 namespace kx {
 
-// The unit normal (a, b, c) and d of the plane P + t u + s v; nothing when
-// u and v are parallel or zero.
-std::optional<std::array<double, 4>> hesseNormalform(const std::array<double, 3>& p, const std::array<double, 3>& u,
-                                                     const std::array<double, 3>& v);
+// The unit normal (a, b, c) and d of the plane P + t u + s v, each with the
+// size of the terms it came from; nothing when u and v are parallel or zero.
+std::optional<std::array<Ergebnis, 4>> hesseNormalform(const std::array<double, 3>& p, const std::array<double, 3>& u,
+                                                       const std::array<double, 3>& v);
 
 class Form87 : public QWidget {
     Q_OBJECT

@@ -272,6 +272,14 @@ void ergebnisSetzen(QLineEdit* feld, const QString& gezeigt, const QString& ganz
     feld->setCursorPosition(0);
 }
 
+void ergebnisSetzen(QLineEdit* feld, const Ergebnistext& ergebnis)
+{
+    if (ergebnis.ganz.isEmpty())
+        ergebnisSetzen(feld, ergebnis.gezeigt);
+    else
+        ergebnisSetzen(feld, ergebnis.gezeigt, ergebnis.ganz);
+}
+
 void ergebnisSetzen(QLineEdit* feld, const QString& vorspann, const QString& text,
                     const QString& ganzerVorspann)
 {
@@ -294,6 +302,20 @@ void ergebnisSetzen(QLabel* feld, const QString& text)
     const int rand = feld->margin() + (feld->indent() > 0 ? feld->indent() : 0);
     const QString gezeigt = passendeZahl(feld, text, feld->contentsRect().width() - 2 * rand);
     ganzenTextMerken(feld, text, gezeigt);
+    feld->setText(gezeigt);
+}
+
+void ergebnisSetzen(QLabel* feld, const Ergebnistext& ergebnis)
+{
+    if (!feld)
+        return;
+    if (ergebnis.ganz.isEmpty()) {
+        ergebnisSetzen(feld, ergebnis.gezeigt);
+        return;
+    }
+    const int rand = feld->margin() + (feld->indent() > 0 ? feld->indent() : 0);
+    const QString gezeigt = passendeZahl(feld, ergebnis.gezeigt, feld->contentsRect().width() - 2 * rand);
+    ganzenTextMerken(feld, ergebnis.ganz, gezeigt);
     feld->setText(gezeigt);
 }
 

@@ -9,6 +9,8 @@ class QWidget;
 
 namespace kx {
 
+struct Ergebnistext;
+
 // Moving the mouse over the control writes the text into the main window's
 // quick-info line.
 void quickInfoAnbinden(QWidget* steuerelement, const QString& text);
@@ -26,6 +28,10 @@ void ergebnisSetzen(QLineEdit* feld, const QString& text);
 // and keeps ganz, the whole value, one step away as above, so that what is
 // read back for the next step is the value itself.
 void ergebnisSetzen(QLineEdit* feld, const QString& gezeigt, const QString& ganz);
+// The same for a result written by the number format's one writer of
+// results (ergebnisText): the box shows its text and keeps the whole value
+// where the text shows fewer digits.
+void ergebnisSetzen(QLineEdit* feld, const Ergebnistext& ergebnis);
 // The same for a line that shows what was computed before its result
 // ("2+3 = 5"): vorspann stands as it is, the number after it is shortened to
 // fit the rest of the box (or to its shortest form where the box has no room
@@ -36,6 +42,7 @@ void ergebnisSetzen(QLineEdit* feld, const QString& vorspann, const QString& tex
 // The same for a label, within its contents rectangle: its tool tip shows
 // the whole text, and ergebnisLesen gives it.
 void ergebnisSetzen(QLabel* feld, const QString& text);
+void ergebnisSetzen(QLabel* feld, const Ergebnistext& ergebnis);
 // What a box or a label holds for reading back: the whole text that
 // ergebnisSetzen wrote, as long as it still shows its shorter form; else
 // its text.

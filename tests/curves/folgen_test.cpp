@@ -204,7 +204,9 @@ TEST(Folgenwerte, ErgebnistexteUndSummen)
     };
     for (const Fall& f : {Fall{3, " 3"}, Fall{0.5, "0.5"}, Fall{1.5, " 1.5"}, Fall{-0.25, "-0.25"},
                           Fall{0, " 0"}, Fall{-7, "-7"}})
-        EXPECT_EQ(ergebnisText(f.v), QString::fromLatin1(f.text)) << f.v;
+        EXPECT_EQ(ergebnisText(Ergebnis::einzeln(f.v), Ergebnismuster::schlichtMitNull()).gezeigt,
+                  QString::fromLatin1(f.text))
+            << f.v;
     // A member (von = bis: the value of the term) or a sum: its value, NaN
     // where a member is not defined, infinite beyond the range of numbers.
     const double nd = std::nan(""), inf = std::numeric_limits<double>::infinity();
@@ -218,15 +220,52 @@ TEST(Folgenwerte, ErgebnistexteUndSummen)
         {"LN(N)", -1, -1, nd},     {"2^N", 1100, 1100, inf}, {"2^N", 1099, 1100, inf},
         // Members each within the range whose sum is not (it read Inf).
         {"10^308", 1, 2, inf},     {"10^308*(2-N)", 1, 3, 0},
+        // Members whose sum lies within their rounding: -0,1 + 0 + 0,1
+        // (it summed to 2.8E-17).
+        {"0.1*N-0.2", 1, 3, 0},
+        // Small members keep their sum: (1 + 2 + 3) / 2^70, exact in binary.
+        {"N/2^70", 1, 3, std::ldexp(6.0, -70)},
     };
     for (const auto& f : summen) {
         SCOPED_TRACE(std::string(f.term) + " " + std::to_string(f.von) + ".." + std::to_string(f.bis));
-        const double v = f.von == f.bis ? folgenwertBerechnen(f.term, f.von) : summeBerechnen(f.term, f.von, f.bis);
+        const double v =
+            f.von == f.bis ? folgenwertBerechnen(f.term, f.von) : summeBerechnen(f.term, f.von, f.bis).wert();
         if (std::isnan(f.wert))
             EXPECT_TRUE(std::isnan(v)) << v;
         else
             EXPECT_EQ(v, f.wert);
     }
+}
+
+// A sum whose members cancel within their rounding shows 0: 0,1n - 0,2
+// from 1 to 3 is -0,1 + 0 + 0,1 (it showed 2.77555756156289E-17); small
+// members keep their sum: n · 10^-20 from 1 to 3 is 6E-20. In both languages,
+// under the default and the German number settings.
+TEST_F(Folgen, SummeOhneRundungsrest)
+{
+    renderZustand().ziele.abmelden(1);
+    for (const QLocale& zahlen : {QLocale::c(), kxtest::deutsch()})
+        for (const bool englisch : {false, true}) {
+            kxtest::LocaleWahl wahl(zahlen);
+            kxtest::spracheSetzen(englisch ? QStringLiteral("english") : QStringLiteral("german"));
+            SCOPED_TRACE(zahlen.name().toStdString() + (englisch ? " english" : " german"));
+            Form31* f = oeffnen<Form31>("Form31");
+            ASSERT_NE(f, nullptr);
+            const struct {
+                const char* term;
+                const char* summe;
+            } faelle[] = {{"y = 2n+1", " 15"}, {"y = 0.1n-0.2", " 0"}, {"y = n*10^(-20)", " 6E-20"}};
+            for (const auto& c : faelle) {
+                SCOPED_TRACE(c.term);
+                eingabeTextSetzen(QString::fromLatin1(c.term));
+                f->text(1)->setText(QStringLiteral("1"));
+                f->text(3)->setText(QStringLiteral("3"));
+                f->command(2)->click();
+                EXPECT_EQ(f->text(4)->text(), QString::fromLatin1(c.summe));
+            }
+            Fensterregister::instanz().schliessen(QStringLiteral("Form31"));
+        }
+    kxtest::spracheSetzen(QStringLiteral("german"));
 }
 
 TEST_F(Folgen, FensterRechnetUndZeichnet)

@@ -301,10 +301,11 @@ TEST_F(Dreieckfenster, Form43VerweigertMitPiepUndAendertNichts)
          QString::fromUtf8("Bitte geben Sie genau 2 Werte ein. Sonst ist die Aufgabe nicht bzw. nicht eindeutig lösbar.")},
         {{"3", "4", "5", "", "", ""},
          QString::fromUtf8("Bitte geben Sie genau 2 Werte ein. Sonst ist die Aufgabe nicht bzw. nicht eindeutig lösbar.")},
-        // A typed value is given, a negative one too: it solves nothing.
-        {{"3", "4", "-7", "", "", ""},
+        // A value of 0 or below is not given: one length is left.
+        {{"3", "-4", "", "", "", ""},
          QString::fromUtf8("Bitte geben Sie genau 2 Werte ein. Sonst ist die Aufgabe nicht bzw. nicht eindeutig lösbar.")},
-        {{"3", "-4", "", "", "", ""}, QString::fromUtf8("Die Aufgabe ist nicht bzw. nicht eindeutig lösbar.")},
+        {{"0", "0", "5", "", "", ""},
+         QString::fromUtf8("Bitte geben Sie genau 2 Werte ein. Sonst ist die Aufgabe nicht bzw. nicht eindeutig lösbar.")},
     };
     int piepser = 0;
     for (const Fall& fall : faelle) {
@@ -323,6 +324,59 @@ TEST_F(Dreieckfenster, Form43VerweigertMitPiepUndAendertNichts)
     eingeben(f, {"3", "4", "", "", "", ""});
     f.command(1)->click();
     EXPECT_TRUE(f.label21()->text().isEmpty());
+}
+
+// A length of 0 or below counts as not given and is overwritten by the one
+// computed, as a first calculation leaves every box filled: a = 3, b = 4
+// with c = -1 or 0 gives the triangle of a = 3, b = 4. In both languages,
+// under the default and the German number settings.
+TEST_F(Dreieckfenster, Form43UeberschreibtWerteBisNull)
+{
+    // c = sqrt(a² + b²), p = a²/c, q = b²/c, h = sqrt(p q), the angles by
+    // the window's arc tangent in degrees (pi as 3.141593).
+    const auto loesung = [](double a, double b) {
+        const double c = std::sqrt(a * a + b * b), p = a * a / c, q = b * b / c, h = std::sqrt(p * q);
+        return std::array<double, 8>{a, b, c, p, q, h, std::atan(h / q) * 180 / 3.141593,
+                                     std::atan(h / p) * 180 / 3.141593};
+    };
+    struct Fall {
+        std::array<const char*, 6> eingabe;  // a, b, c, p, q, h
+        double a, b;
+    };
+    const Fall faelle[] = {
+        {{"3", "4", "", "", "", ""}, 3, 4},
+        {{"3", "4", "-1", "", "", ""}, 3, 4},
+        {{"3", "4", "0", "", "", ""}, 3, 4},
+        {{"3", "4", "0", "0", "-2", "0"}, 3, 4},
+        {{"-3", "4", "", "", "", "2,4"}, 3, 4},
+        {{"0,3", "0,4", "-0,5", "", "", ""}, 0.3, 0.4},
+    };
+    for (const QLocale& zahlen : {QLocale::c(), kxtest::deutsch()})
+        for (const bool englisch : {false, true}) {
+            kxtest::LocaleWahl wahl(zahlen);
+            kxtest::spracheSetzen(englisch ? QStringLiteral("english") : QStringLiteral("german"));
+            SCOPED_TRACE(zahlen.name().toStdString() + (englisch ? " english" : " german"));
+            Form43 f;
+            for (const Fall& fall : faelle) {
+                std::array<QString, 6> getippt;
+                for (size_t i = 0; i < 6; ++i)
+                    getippt[i] = QString::fromUtf8(fall.eingabe[i]).replace(QLatin1Char(','), QLocale().decimalPoint());
+                SCOPED_TRACE(getippt[0].toStdString() + " " + getippt[2].toStdString());
+                for (int i = 1; i <= 6; ++i)
+                    f.text(i)->setText(getippt[size_t(i - 1)]);
+                f.command(1)->click();
+                const std::array<double, 8> l = loesung(fall.a, fall.b);
+                QStringList erwartet;
+                for (int i = 0; i < 6; ++i)
+                    erwartet << QLocale().toString(l[size_t(i)], 'f', 2);
+                EXPECT_EQ(felder(f, 1, 6), erwartet);
+                EXPECT_EQ(f.label1()->text(), QLocale().toString(l[6], 'f', 2) + QString::fromUtf8("°"));
+                EXPECT_EQ(f.label2()->text(), QLocale().toString(l[7], 'f', 2) + QString::fromUtf8("°"));
+                EXPECT_TRUE(f.label21()->text().isEmpty());
+            }
+            EXPECT_EQ(piepser_, 0);
+        }
+    kxtest::spracheSetzen(QStringLiteral("german"));
 }
 
 TEST_F(Dreieckfenster, Form43AnzeigeUndCE)
@@ -437,6 +491,37 @@ TEST_F(Dreieckfenster, Form50LoestUndZeigtFlaecheUmfangHoehen)
     EXPECT_EQ(z[5].size(), 68);
     EXPECT_EQ(z[5].mid(0, 4), "3,00");
     EXPECT_EQ(z[5].mid(40, 5), "90,00");
+}
+
+// A small triangle shows its measures with two decimals where they hold
+// the value within its rounding: a = 0,5, b = 0,3, c = 0,4 is right-angled
+// at C, its area 0,3 · 0,4 / 2 = 0,06 (not ".06"), its heights 2A/a, 2A/b,
+// 2A/c. In both languages, under the default and the German number
+// settings.
+TEST_F(Dreieckfenster, Form50KleineMasseMitZweiStellen)
+{
+    // In hundredths: the area 0,3 · 0,4 / 2, the perimeter, the heights.
+    const double a = 0.5, b = 0.3, c = 0.4, flaeche = 0.06;
+    const double masse[] = {flaeche, a + b + c, 2 * flaeche / a, 2 * flaeche / b, 2 * flaeche / c};
+    for (const QLocale& zahlen : {QLocale::c(), kxtest::deutsch()})
+        for (const bool englisch : {false, true}) {
+            kxtest::LocaleWahl wahl(zahlen);
+            kxtest::spracheSetzen(englisch ? QStringLiteral("english") : QStringLiteral("german"));
+            SCOPED_TRACE(zahlen.name().toStdString() + (englisch ? " english" : " german"));
+            Form50 f;
+            const QString punkt = QLocale().decimalPoint();
+            f.text(1)->setText(QStringLiteral("0") + punkt + QStringLiteral("5"));
+            f.text(2)->setText(QStringLiteral("0") + punkt + QStringLiteral("3"));
+            f.text(3)->setText(QStringLiteral("0") + punkt + QStringLiteral("4"));
+            f.command(1)->click();
+            QStringList erwartet;
+            for (double m : masse)
+                erwartet << QLocale().toString(m, 'f', 2);
+            EXPECT_EQ(felder(f, 8, 12), erwartet);
+            EXPECT_EQ(f.text(4)->text(), QLocale().toString(90.0, 'f', 2));  // alfa, opposite a
+            EXPECT_EQ(piepser_, 0);
+        }
+    kxtest::spracheSetzen(QStringLiteral("german"));
 }
 
 // An angle may be typed with its degree sign, once: a = 5, b = 3 and gamma

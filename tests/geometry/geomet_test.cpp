@@ -239,9 +239,11 @@ TEST(Raumgeometrie, SehrGrosseUndSehrKleineRichtungen)
     nahe(a.fuss1, {3, 0, 0}, "large lines, foot 1");
     nahe(a.fuss2, {3, 0, 1}, "large lines, foot 2");
     for (double g : {1e-200, 1e200}) {
-        const std::optional<std::array<double, 4>> h = hesseform({1, 2, 3}, {g, 0, 0}, {0, g, 0});
+        const std::optional<std::array<Ergebnis, 4>> h = hesseform({1, 2, 3}, {g, 0, 0}, {0, g, 0});
         ASSERT_TRUE(h) << g;
-        EXPECT_EQ(*h, (std::array<double, 4>{0, 0, 1, -3})) << g;
+        EXPECT_EQ((std::array<double, 4>{(*h)[0].wert(), (*h)[1].wert(), (*h)[2].wert(), (*h)[3].wert()}),
+                  (std::array<double, 4>{0, 0, 1, -3}))
+            << g;
         const std::optional<Punkt3> s = geradeEbeneSchnitt({1, 2, 5}, {0, 0, g}, {0, 0, 0}, {g, 0, 0}, {0, g, 0});
         ASSERT_TRUE(s) << g;
         nahe(*s, {1, 2, 0}, "line and plane");
@@ -313,8 +315,12 @@ TEST(Raumgeometrie, RichtungenJederGroesseWieBeiGroesseEins)
              return v;
          }},
         {"normal form", [&](double k) {
-             const std::optional<std::array<double, 4>> h = hesseform({1, 2, 3}, mal(k, {1, 0, 1}), mal(k, {0, 2, 1}));
-             return h ? std::vector<double>(h->begin(), h->end()) : std::vector<double>{};
+             const std::optional<std::array<Ergebnis, 4>> h = hesseform({1, 2, 3}, mal(k, {1, 0, 1}), mal(k, {0, 2, 1}));
+             std::vector<double> v;
+             if (h)
+                 for (const Ergebnis& e : *h)
+                     v.push_back(e.wert());
+             return v;
          }},
     };
     for (const Fall& f : faelle) {
@@ -496,6 +502,26 @@ TEST_F(GeometTest, EbenenformenHinUndZurueck)
     EXPECT_EQ(f->text(38)->text(), QStringLiteral("5"));
 }
 
+// A plane through the origin has d = 0 and the parametric point (0|0|0),
+// however the scaling of the directions rounds: P = (1|2|3), u = (1|2|3),
+// v = (3|0|-1), and P = u + v of u = (2|-1|0), v = (3|3|-2).
+TEST_F(GeometTest, EbeneDurchDenUrsprungHatDNull)
+{
+    const std::array<std::array<const char*, 9>, 3> ebenen{{
+        {"1", "2", "3", "1", "2", "3", "3", "0", "-1"},
+        {"5", "2", "-2", "2", "-1", "0", "3", "3", "-2"},
+        {"0,3", "0,6", "0,9", "0,1", "0,2", "0,3", "3", "0", "-1"},
+    }};
+    for (const auto& e : ebenen) {
+        SCOPED_TRACE(e[0]);
+        ebenenform(e);
+        f->command(2)->click();
+        EXPECT_EQ(f->text(38)->text(), QStringLiteral(" 0"));
+        f->command(3)->click();
+        EXPECT_EQ(boxen(29), (std::array<QString, 3>{"0", "0", " 0"}));
+    }
+}
+
 // Results beyond the range of numbers showed Inf or NaN. One that is no
 // number has no value; one that exists beyond the range says so, in the
 // result frame and in the plane-form panel alike.
@@ -534,13 +560,14 @@ TEST_F(GeometTest, ErgebnisseJenseitsDesZahlenbereichs)
 }
 
 // The converted numbers are long (" .577350269189626"): each box shows them
-// shorter, sign and all, and reads them back whole.
+// shorter, sign and all, and reads them back whole, to the last bit.
 TEST_F(GeometTest, EbenenformZeigtDenAnfangDerZahlen)
 {
     ebenenform({"1", "2", "3", "1", "1", "0", "0", "1", "1"});
     f->command(2)->click();
     EXPECT_EQ(f->text(9)->text(), QStringLiteral("-.57735"));
-    EXPECT_EQ(ergebnisLesen(f->text(9)), QStringLiteral("-.577350269189626"));
+    // The normal (1; -1; 1) over sqrt 3, kept to the last bit.
+    EXPECT_EQ(zahlLesenPunkt(ergebnisLesen(f->text(9))), -1 / std::sqrt(3.0));
     for (int n : {10, 9, 11, 38})
         EXPECT_EQ(f->text(n)->cursorPosition(), 0) << n;
     f->text(10)->setText(QStringLiteral("1"));

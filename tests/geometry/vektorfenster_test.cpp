@@ -7,6 +7,8 @@
 
 #include <QGroupBox>
 
+#include <cmath>
+
 using namespace kx;
 using namespace kxtest;
 
@@ -231,6 +233,110 @@ TEST_F(Vektorfenster, KleineErgebnisseBehaltenIhreWerte)
     }
 }
 
+// A result that lies within the rounding of the terms it came from is 0:
+// perpendicular vectors have the dot product 0, parallel ones the cross
+// product 0, and a product carried on by swap(r,p) stays exact. A small
+// result that is really there keeps its digits. In both languages, under
+// the default and the German number settings, with the values typed as the
+// settings write them.
+TEST_F(Vektorfenster, RundungsresteZeigenNull)
+{
+    // The coordinates in tenths, so that each expected value is computed
+    // exactly in whole numbers: the dot product in hundredths.
+    struct Vektor {
+        std::array<int, 3> zehntel;
+    };
+    const auto skalar = [](const Vektor& p, const Vektor& q) {
+        return p.zehntel[0] * q.zehntel[0] + p.zehntel[1] * q.zehntel[1] + p.zehntel[2] * q.zehntel[2];
+    };
+    const auto kreuz = [](const Vektor& p, const Vektor& q) {
+        const auto& a = p.zehntel;
+        const auto& b = q.zehntel;
+        return std::array<int, 3>{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    };
+    struct Fall {
+        const char* name;
+        Vektor p, q;
+    };
+    const Fall faelle[] = {
+        {"book case", {{10, 20, 30}}, {{40, 50, 60}}},
+        {"perpendicular", {{1, 2, 3}}, {{30, 0, -10}}},
+        {"parallel", {{1, 7, 3}}, {{3, 21, 9}}},
+        {"perpendicular, larger", {{7, 1, 5}}, {{-5, 10, 5}}},
+    };
+    // "####0.0###" of a value in hundredths or ten-thousandths.
+    const auto muster = [](long long zaehler, int nenner) {
+        const QString t = QLocale().toString(double(zaehler) / nenner, 'f', 4);
+        QString r = t;
+        while (r.endsWith(QLatin1Char('0')) && !r.endsWith(QString(QLocale().decimalPoint()) + QLatin1Char('0')))
+            r.chop(1);
+        return r;
+    };
+    const auto zahl = [](int zehntel) { return QLocale().toString(zehntel / 10.0); };
+    for (const QLocale& zahlen : {QLocale::c(), kxtest::deutsch()})
+        for (const bool englisch : {false, true}) {
+            kxtest::LocaleWahl wahl(zahlen);
+            kxtest::spracheSetzen(englisch ? QStringLiteral("english") : QStringLiteral("german"));
+            SCOPED_TRACE(zahlen.name().toStdString() + (englisch ? " english" : " german"));
+            Form5* f = oeffnen();
+            ASSERT_NE(f, nullptr);
+            const auto setzen = [&](const Vektor& p, const Vektor& q) {
+                for (int i = 0; i < 3; ++i) {
+                    f->text(i + 1)->setText(zahl(p.zehntel[size_t(i)]));
+                    f->text(8 - i)->setText(zahl(q.zehntel[size_t(i)]));
+                }
+            };
+            for (const Fall& c : faelle) {
+                SCOPED_TRACE(c.name);
+                setzen(c.p, c.q);
+                f->command(4)->click();
+                EXPECT_EQ(f->text(9)->text(), muster(skalar(c.p, c.q), 100));
+                EXPECT_EQ(ergebnisLesen(f->text(9)), f->text(9)->text());
+                f->command(3)->click();
+                const std::array<int, 3> r = kreuz(c.p, c.q);
+                for (int i = 0; i < 3; ++i)
+                    EXPECT_EQ(f->text(9 + i)->text(), muster(r[size_t(i)], 100)) << i;
+                // r moved into p, then r·q, in ten-thousandths.
+                f->command(7)->click();
+                f->command(4)->click();
+                EXPECT_EQ(f->text(9)->text(), muster(skalar({r}, c.q), 1000));
+            }
+            // Small values that are really there keep their digits:
+            // 1E-5 · 2E-5 = 2E-10, and their cross product with (0; 1E-5; 0).
+            f->command(17)->click();
+            f->text(1)->setText(QStringLiteral("1E-5"));
+            f->text(8)->setText(QStringLiteral("2E-5"));
+            f->command(4)->click();
+            EXPECT_EQ(f->text(9)->text(), QStringLiteral(" 2E-10"));
+            f->text(7)->setText(QStringLiteral("1E-5"));
+            f->command(3)->click();
+            EXPECT_EQ(f->text(9)->text(), muster(0, 1));
+            EXPECT_EQ(f->text(10)->text(), muster(0, 1));
+            EXPECT_EQ(f->text(11)->text(), QStringLiteral(" 1E-10"));
+            schliessen();
+        }
+    kxtest::spracheSetzen(QStringLiteral("german"));
+}
+
+// A result shown with fewer digits than it has goes on whole: swap(r,p)
+// moves the text as shown and the value behind it, to the last bit.
+TEST_F(Vektorfenster, TauschenTraegtDenGanzenWert)
+{
+    Form5* f = oeffnen();
+    // p - q = (2/3 - 0; 0,1 + 0,2; 0): shown with four decimals, kept whole.
+    vektorenSetzen(f, {"0,6666666666666666", "0,1", "0"}, {"0", "-0,2", "0"});
+    f->command(2)->click();
+    const std::array<double, 3> r{0.6666666666666666, 0.1 + 0.2, 0};
+    const std::array<QString, 3> gezeigt = ergebnis(f);
+    EXPECT_EQ(gezeigt[0], QStringLiteral("0,6667"));
+    EXPECT_EQ(gezeigt[1], QStringLiteral("0,3"));
+    f->command(7)->click();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(f->text(i + 1)->text(), gezeigt[size_t(i)]) << i;
+        EXPECT_EQ(zahlLesenKomma(ergebnisLesen(f->text(i + 1))), r[size_t(i)]) << i;
+    }
+}
+
 TEST_F(Vektorfenster, TauschenUndLoeschenArbeitenAufDenTexten)
 {
     Form5* f = oeffnen();
@@ -268,7 +374,7 @@ TEST_F(Vektorfenster, GetauschteTexteZeigenIhrenAnfang)
     f->command(10)->click();
     f->command(7)->click();
     EXPECT_EQ(f->text(1)->text(), QStringLiteral("-.57735027"));
-    EXPECT_EQ(ergebnisLesen(f->text(1)), QStringLiteral("-.577350269189626"));
+    EXPECT_EQ(zahlLesenKomma(ergebnisLesen(f->text(1))), -1 / std::sqrt(3.0));
     f->command(6)->click();
     f->command(8)->click();
     for (int n : {1, 2, 3, 6, 7, 8, 9, 10, 11})

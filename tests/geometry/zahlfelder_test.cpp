@@ -236,10 +236,11 @@ TEST_F(GeoZahlfelder, RechtwinkligesDreieck)
         for (const GeoText& t : kGeoTexte) {
             SCOPED_TRACE(t.text);
             dreieckEingeben(f, {{1, t.text}, {2, "1"}});
+            // A value of 0 or below is not given: one value is left.
             if (t.wert > 0)
                 EXPECT_NEAR(geoWert(f.text(3)), std::hypot(t.wert, 1.0), 1e-6 * std::hypot(t.wert, 1.0));
             else
-                EXPECT_EQ(f.label21()->text(), meldungUnloesbar());
+                EXPECT_EQ(f.label21()->text(), meldungZweiWerte());
         }
         EXPECT_TRUE(meldungen.isEmpty());
 

@@ -532,13 +532,13 @@ TEST(Kennwerte, RandDesZahlbereichs)
         const Kennwerte k = kennwerte(f.x);
         ASSERT_EQ(k.mittel.has_value(), f.mittel.has_value()) << f.x.size();
         if (f.mittel) {
-            EXPECT_DOUBLE_EQ(*k.mittel, *f.mittel);
+            EXPECT_DOUBLE_EQ(k.mittel->wert(), *f.mittel);
         }
         ASSERT_EQ(k.abweichung.has_value(), f.abweichung.has_value()) << f.x.size();
-        if (f.abweichung && std::isinf(*f.abweichung))
-            EXPECT_EQ(*k.abweichung, *f.abweichung);
-        else if (f.abweichung) {
-            EXPECT_NEAR(*k.abweichung, *f.abweichung, 1e-12);
+        if (f.abweichung && std::isinf(*f.abweichung)) {
+            EXPECT_EQ(k.abweichung->wert(), *f.abweichung);
+        } else if (f.abweichung) {
+            EXPECT_NEAR(k.abweichung->wert(), *f.abweichung, 1e-12);
         }
     }
 }
@@ -552,14 +552,66 @@ TEST(Kennwerte, GleicheWerteWeichenNichtAb)
         for (size_t n : {2u, 3u, 10u, 120u}) {
             const Kennwerte k = kennwerte(std::vector<double>(n, v));
             ASSERT_TRUE(k.mittel && k.abweichung) << v << " " << n;
-            EXPECT_EQ(*k.mittel, v) << n;
-            EXPECT_EQ(*k.abweichung, 0) << v << " " << n;
+            EXPECT_EQ(k.mittel->wert(), v) << n;
+            EXPECT_EQ(k.abweichung->wert(), 0) << v << " " << n;
         }
     }
     // Values that differ keep their deviation.
     const Kennwerte k = kennwerte({0.1, 0.2, 0.3});
-    EXPECT_NEAR(*k.mittel, 0.2, 1e-16);
-    EXPECT_NEAR(*k.abweichung, 0.01, 1e-17);
+    EXPECT_NEAR(k.mittel->wert(), 0.2, 1e-16);
+    EXPECT_NEAR(k.abweichung->wert(), 0.01, 1e-17);
+}
+
+// A sum or a mean that lies within the rounding of the values it came from
+// is 0: 0,1, 0,2 and -0,3 have the sum 0 and the mean 0 (they showed
+// 5.551115E-17 and 3.23815E-17). Small values that are really there keep
+// their digits, and values that differ by little keep their deviation. In
+// both languages, under the default and the German number settings, typed
+// as the settings write them.
+TEST_F(Wertetabellen, StatistikZeigtRundungsresteAlsNull)
+{
+    struct Fall {
+        std::vector<const char*> werte;  // with a comma, typed with the settings' separator
+        // The results computed by hand: the plain form of the sum and the
+        // mean, and the mean squared deviation (divided by n - 1).
+        const char *summe, *mittel;
+        double abweichung;
+    };
+    const Fall faelle[] = {
+        // 2+4+4+4+5+5+7+9 = 40, mean 5, squares 9+1+1+1+0+0+4+16 = 32 over 7.
+        {{"2", "4", "4", "4", "5", "5", "7", "9"}, " 40", " 5", 32.0 / 7},
+        // 0.1+0.2-0.3 = 0, mean 0, squares 0.01+0.04+0.09 = 0.14 over 2.
+        {{"0,1", "0,2", "-0,3"}, " 0", " 0", (0.1 * 0.1 + 0.2 * 0.2 + 0.3 * 0.3) / 2},
+        {{"0,3", "-0,1", "-0,2"}, " 0", " 0", (0.1 * 0.1 + 0.2 * 0.2 + 0.3 * 0.3) / 2},
+        // Equal values: no deviation.
+        {{"0,1", "0,1", "0,1"}, " .3", " .1", 0},
+        // 1E-10 + 2E-10 = 3E-10, mean 1.5E-10, squares 2 · 0.25E-20 over 1.
+        {{"1E-10", "2E-10"}, " 3E-10", " 1.5E-10", 2 * 0.5e-10 * 0.5e-10},
+        // 1 and 1,000001: the sum 2.000001, mean 1.0000005, squares
+        // 2 · (d/2)² over 1 with d the typed difference.
+        {{"1", "1,000001"}, " 2.000001", " 1.0000005", (1.000001 - 1) * (1.000001 - 1) / 2},
+    };
+    for (const QLocale& zahlen : {QLocale::c(), kxtest::deutsch()})
+        for (const bool englisch : {false, true}) {
+            kxtest::LocaleWahl wahl(zahlen);
+            kxtest::spracheSetzen(englisch ? QStringLiteral("english") : QStringLiteral("german"));
+            SCOPED_TRACE(zahlen.name().toStdString() + (englisch ? " english" : " german"));
+            Form42* f = oeffnen<Form42>("Form42");
+            ASSERT_NE(f, nullptr);
+            for (const Fall& fall : faelle) {
+                SCOPED_TRACE(fall.werte[0]);
+                f->alleLoeschen();
+                for (const char* w : fall.werte)
+                    eingeben(f, QString::fromLatin1(w).replace(QLatin1Char(','), QLocale().decimalPoint()));
+                f->command(3)->click();
+                EXPECT_EQ(f->text3()->text(), QString::fromLatin1(fall.summe));
+                EXPECT_EQ(f->text2()->text(), QString::fromLatin1(fall.mittel));
+                EXPECT_NEAR(zahlLesenPunkt(ergebnisLesen(f->text4())), fall.abweichung, 1e-9 * fall.abweichung)
+                    << ergebnisLesen(f->text4()).toStdString();
+            }
+            Fensterregister::instanz().schliessen(QStringLiteral("Form42"));
+        }
+    kxtest::spracheSetzen(QStringLiteral("german"));
 }
 
 // Results that are no number read "nicht definiert"; results that exist

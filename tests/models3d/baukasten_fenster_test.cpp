@@ -509,6 +509,67 @@ TEST_F(Baukastenfenster, Ebenengleichungen)
         << k->text(69)->text().toStdString();
 }
 
+// A plane through the origin has d = 0, and its parametric form the point
+// (0|0|0), however the scaling of the directions rounds: P = (1|2|3), u =
+// (1|2|3), v = (3|0|-1) showed d = -2.22E-16 and the point (0|0|-4.38E-16).
+// The normal is u x v = (-2; 10; -6) over its length sqrt(140). Then every
+// plane P = s u + t v of whole directions and whole s, t.
+TEST_F(Baukastenfenster, EbenenDurchDenUrsprungHabenDNull)
+{
+    const auto setzen = [](Form87* f, const std::array<int, 9>& puv) {
+        for (int i = 0; i < 9; ++i)
+            f->text(29 + i)->setText(QString::number(puv[size_t(i)]));
+    };
+    for (const QLocale& zahlen : {QLocale::c(), kxtest::deutsch()})
+        for (const bool englisch : {false, true}) {
+            kxtest::LocaleWahl wahl(zahlen);
+            kxtest::spracheSetzen(englisch ? QStringLiteral("english") : QStringLiteral("german"));
+            SCOPED_TRACE(zahlen.name().toStdString() + (englisch ? " english" : " german"));
+            Form87* f = form87();
+            ASSERT_TRUE(f);
+            setzen(f, {1, 2, 3, 1, 2, 3, 3, 0, -1});
+            f->command(2)->click();
+            const double l = std::sqrt(140.0);
+            EXPECT_NEAR(zahlLesenPunkt(ergebnisLesen(f->text(10))), -2 / l, 1e-15);
+            EXPECT_NEAR(zahlLesenPunkt(ergebnisLesen(f->text(9))), 10 / l, 1e-15);
+            EXPECT_NEAR(zahlLesenPunkt(ergebnisLesen(f->text(11))), -6 / l, 1e-15);
+            EXPECT_EQ(ergebnisLesen(f->text(38)), QStringLiteral(" 0"));
+            f->command(3)->click();
+            EXPECT_EQ(ergebnisLesen(f->text(29)), QStringLiteral("0"));
+            EXPECT_EQ(ergebnisLesen(f->text(30)), QStringLiteral("0"));
+            EXPECT_EQ(ergebnisLesen(f->text(31)), QStringLiteral(" 0"));
+            Fensterregister::instanz().schliessen(QStringLiteral("Form87"));
+        }
+    kxtest::spracheSetzen(QStringLiteral("german"));
+
+    Form87* f = form87();
+    ASSERT_TRUE(f);
+    const std::array<int, 3> richtungen[] = {{1, 2, 3},  {3, 0, -1}, {1, 1, 1},  {2, -1, 0}, {0, 1, 2},  {1, 0, 0},
+                                            {3, 3, -2}, {-1, 2, 2}, {2, 3, 5},  {1, -3, 1}, {0, 0, 1},  {3, 1, 2}};
+    int ebenen = 0;
+    for (const auto& u : richtungen)
+        for (const auto& v : richtungen) {
+            const std::array<int, 3> n{u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+            if (&u >= &v || n == std::array<int, 3>{0, 0, 0})
+                continue;
+            for (const auto& [s, t] : {std::pair{1, 1}, std::pair{2, -1}, std::pair{-3, 2}}) {
+                const std::array<int, 3> p{s * u[0] + t * v[0], s * u[1] + t * v[1], s * u[2] + t * v[2]};
+                SCOPED_TRACE(QStringLiteral("P = (%1|%2|%3), u = (%4|%5|%6), v = (%7|%8|%9)")
+                                 .arg(p[0]).arg(p[1]).arg(p[2]).arg(u[0]).arg(u[1]).arg(u[2]).arg(v[0]).arg(v[1]).arg(v[2])
+                                 .toStdString());
+                setzen(f, {p[0], p[1], p[2], u[0], u[1], u[2], v[0], v[1], v[2]});
+                f->command(2)->click();
+                EXPECT_EQ(ergebnisLesen(f->text(38)), QStringLiteral(" 0"));
+                // A normal coordinate that is 0 shows 0.
+                for (int i = 0; i < 3; ++i)
+                    if (n[size_t(i)] == 0)
+                        EXPECT_EQ(ergebnisLesen(f->text(i == 0 ? 10 : i == 1 ? 9 : 11)), QStringLiteral(" 0")) << i;
+                ++ebenen;
+            }
+        }
+    EXPECT_GT(ebenen, 150);
+}
+
 // A point and two directions with very large or very small numbers: the
 // plane is found, and the pupil's check holds: the normal has length 1, the
 // point satisfies the equation and both directions are at right angles to
@@ -581,7 +642,8 @@ TEST_F(Baukastenfenster, EbenengleichungZeigtDenAnfangJedesErgebnisses)
     for (int i = 0; i < 9; ++i)
         tippen(f, 29 + i, QString::fromLatin1(puv[i]));
     f->command(2)->click();
-    ASSERT_EQ(ergebnisLesen(f->text(10)), QStringLiteral("-.894427190999916"));
+    // The normal (-2; 0; 1) over sqrt 5, kept whole behind a shorter text.
+    ASSERT_NEAR(zahlLesenPunkt(ergebnisLesen(f->text(10))), -2 / std::sqrt(5.0), 1e-15);
     anfangSichtbar({10, 9, 11, 38});
 
     const char* abcd[4] = {"1", "1", "3", "1"};
@@ -589,7 +651,7 @@ TEST_F(Baukastenfenster, EbenengleichungZeigtDenAnfangJedesErgebnisses)
     for (int i = 0; i < 4; ++i)
         tippen(f, boxen[i], QString::fromLatin1(abcd[i]));
     f->command(3)->click();
-    ASSERT_EQ(ergebnisLesen(f->text(31)), QStringLiteral("-.333333333333333"));
+    ASSERT_EQ(zahlLesenPunkt(ergebnisLesen(f->text(31))), -1.0 / 3);
     anfangSichtbar({29, 30, 31, 32, 33, 34, 35, 36, 37});
 }
 
