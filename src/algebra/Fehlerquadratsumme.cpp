@@ -2,6 +2,7 @@
 
 #include "algebra/Gleichungsaufgaben.h"
 #include "common/Cp1252.h"
+#include "common/Termzahl.h"
 #include "common/Zahlformat.h"
 
 namespace kx {
@@ -30,7 +31,9 @@ Fehlerquadratsumme::Fehlerquadratsumme(std::string vorlage) : vorlage_(std::move
 
 std::string Fehlerquadratsumme::text(double y) const
 {
-    const std::string wert = '(' + zahlTextAlleStellen(y).value_or(formatMusterAscii(y, "#####0.0#####")) + ')';
+    // A value beyond the numbers as the pattern writes it, which the
+    // evaluator refuses.
+    const std::string wert = termzahl(y, Termstelle::Faktor).value_or('(' + formatMusterAscii(y, "#####0.0#####") + ')');
     std::string t;
     t.reserve(vorlage_.size() + 8 * wert.size());
     for (char c : vorlage_) {

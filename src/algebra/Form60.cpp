@@ -99,18 +99,20 @@ void Form60::berechnen()
 
     // The polynomial window's degree and coefficients, read at the press
     // as that window's own buttons read them: a box that holds no number,
-    // or a degree above 9, is named and nothing is factorised. Without that
+    // or a degree that is none, is named and nothing is factorised. Without that
     // window there is nothing to factorise.
-    std::array<double, 10> c{};
+    std::array<double, kHoechsterGrad + 1> c{};
     int n = -1;
     if (auto* polynom = Fensterregister::instanz().offenAls<Form45>(QStringLiteral("Form45"))) {
-        std::vector<double> a;
-        if (const std::optional<QString> abgewiesen = polynom->boxenLesen(a, n)) {
+        const Polynomlesung l = polynom->boxenLesen();
+        if (const auto* abgewiesen = std::get_if<QString>(&l)) {
             warnen(this, QStringLiteral("Kurvanix"), *abgewiesen);
             return;
         }
-        for (size_t k = 0; k < c.size() && k < a.size(); ++k)
-            c[k] = a[k];
+        const Polynomboxen& p = std::get<Polynomboxen>(l);
+        n = p.n;
+        for (size_t k = 0; k < c.size() && k < p.a.size(); ++k)
+            c[k] = p.a[k];
     }
     double m = 0;
     if (!zahlfeldLesen(this, text2_, politik::zahl, m))

@@ -4,6 +4,7 @@
 #include "shell/Rueckfrage.h"
 #include "shell/Termpruefung.h"
 #include "common/Cp1252.h"
+#include "common/Termzahl.h"
 #include "common/Zahlformat.h"
 #include "render/Graph.h"
 #include "render/Variablenersatz.h"
@@ -47,7 +48,7 @@ Slots konstantenEinsaetze(const std::array<bool, kAlleKonstanten>& gebraucht)
         const bool mitX = maschine.vorbereiten(d).find(char(detail::kPlatzX)) != std::string::npos;
         bool fehler = false;
         const double wert = maschine.wert(0, false, fehler);
-        const std::optional<std::string> zahl = zahlTextAlleStellen(wert);
+        const std::optional<std::string> zahl = termzahl(wert, Termstelle::Allein);
         einsatz[size_t(i)] = !mitX && !fehler && std::isfinite(wert) && zahl ? *zahl : d;
     }
     return einsatz;

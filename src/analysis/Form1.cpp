@@ -31,10 +31,11 @@ const QString kForm1Name = QStringLiteral("Form1");
 
 QString linearTerm(const Termteil& m, const Termteil& n)
 {
-    QString nTeil = n.text();
+    QString nTeil = n.an(Termstelle::Summand);
     if (!n.leer() && !n.mitMinus())
-        nTeil = QStringLiteral("+ ") + nTeil;
-    return QStringLiteral(" y = ") + (m.leer() ? QStringLiteral("0") : m.text()) + QStringLiteral("x ") + nTeil;
+        nTeil.insert(1, QLatin1Char(' '));
+    return QStringLiteral(" y = ") + (m.leer() ? QStringLiteral("0") : m.an(Termstelle::Vorfaktor)) + QStringLiteral("x ")
+           + nTeil;
 }
 
 QString linearNullstelle(const Feldzahl& m, const Feldzahl& n)

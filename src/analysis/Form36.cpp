@@ -36,10 +36,15 @@ namespace {
 const QString kForm36Name = QStringLiteral("Form36");
 const QString kQuadrat = QString(QChar(0x00B2));
 
-// "+" and the number when it is 0 or more, else the number.
-QString vorzeichenTeil(double v)
+// A kept number at its place in a term; one beyond the numbers (from a huge
+// a) as the boxes show it, which no check reads.
+QString termwert(double v, Termstelle stelle)
 {
-    return v < 0 ? dezimalText(v) : QStringLiteral("+") + dezimalText(v);
+    if (const std::optional<std::string> t = termzahl(v, stelle))
+        return QString::fromStdString(*t);
+    return (v < 0 || stelle == Termstelle::Allein || stelle == Termstelle::Vorfaktor ? QString()
+                                                                                       : QStringLiteral("+"))
+           + dezimalText(v);
 }
 
 QString balkenterm(const QString& t)
@@ -49,16 +54,27 @@ QString balkenterm(const QString& t)
 
 } // namespace
 
-QString normalformTerm(const Termteil& p, const Termteil& q)
+QString normalformTerm(double p, double q)
 {
     // A box that is empty or reads as 0 leaves its summand out.
-    auto teil = [](const Termteil& f) { return f.mitMinus() ? f.text() : QStringLiteral("+") + f.text(); };
     QString term = QStringLiteral("x") + kQuadrat;
-    if (!p.null())
-        term += teil(p) + QStringLiteral("x");
-    if (!q.null())
-        term += teil(q);
+    if (p != 0)
+        term += termwert(p, Termstelle::Summandvorfaktor) + QStringLiteral("x");
+    if (q != 0)
+        term += termwert(q, Termstelle::Summand);
     return term;
+}
+
+QString scheitelformTerm(double d, double e)
+{
+    return QStringLiteral("(x") + termwert(d, Termstelle::Summand) + QStringLiteral(")") + kQuadrat
+           + termwert(e, Termstelle::Summand);
+}
+
+QString allgemeineFormTerm(double a, double b, double c)
+{
+    return termwert(a, Termstelle::Vorfaktor) + QStringLiteral("x") + kQuadrat
+           + termwert(b, Termstelle::Summandvorfaktor) + QStringLiteral("x") + termwert(c, Termstelle::Summand);
 }
 
 NullstellenScheitel quadratNullstellen(const Quadratzahlen& z, bool allgemein, double a)
@@ -260,8 +276,7 @@ void Form36::normalGeaendert()
     // While a box holds no number (a text half typed) the parabola stays
     // the one read last.
     const Feldzahl p = feldzahl(texte_[6], politik::leerIstNull), q = feldzahl(texte_[8], politik::leerIstNull);
-    const std::optional<Termteil> pTeil = p.termteil(), qTeil = q.termteil();
-    if (!pTeil || !qTeil)
+    if (!p.termteil() || !q.termteil())
         return;
     if (frames_[1]->isVisibleTo(this)) {
         z_.p = p.wert();
@@ -273,7 +288,7 @@ void Form36::normalGeaendert()
         z_.C = z_.q;
         z_.letzteForm = 1;
     }
-    eingabeTextSetzen(balkenterm(normalformTerm(*pTeil, *qTeil)));
+    eingabeTextSetzen(balkenterm(normalformTerm(p.wert(), q.wert())));
     wiederZeigen(this, kForm36Name);
 }
 
@@ -293,8 +308,7 @@ void Form36::scheitelGeaendert()
         z_.C = z_.q;
         z_.letzteForm = 2;
     }
-    eingabeTextSetzen(balkenterm(QStringLiteral("(x") + vorzeichenTeil(z_.d) + QStringLiteral(")") + kQuadrat
-                                 + vorzeichenTeil(z_.e)));
+    eingabeTextSetzen(balkenterm(scheitelformTerm(z_.d, z_.e)));
     wiederZeigen(this, kForm36Name);
 }
 
@@ -318,8 +332,7 @@ void Form36::allgemeinGeaendert()
         z_.e = z_.q - z_.p * z_.p / 4;
         z_.letzteForm = 3;
     }
-    eingabeTextSetzen(balkenterm(dezimalText(z_.A) + QStringLiteral("x") + kQuadrat + vorzeichenTeil(z_.B) + QStringLiteral("x")
-                                 + vorzeichenTeil(z_.C)));
+    eingabeTextSetzen(balkenterm(allgemeineFormTerm(z_.A, z_.B, z_.C)));
     wiederZeigen(this, kForm36Name);
 }
 
@@ -381,12 +394,17 @@ void Form36::nullstellenScheitel()
     auto* box = qobject_cast<Form37*>(Fensterregister::instanz().laden(QStringLiteral("Form37")));
     if (!box)
         return;
-    ergebnisSetzen(box->bezeichnung1(), eingabeText());
     double a = 0;
     if (allgemein) {
         a = werte->front();
         z_.A = a;
     }
+    // Headed by the term of the numbers computed with, which the input bar
+    // holds only until another window or the user writes it.
+    const int form = frames_[1]->isVisibleTo(this) ? 1 : frames_[2]->isVisibleTo(this) ? 2 : 3;
+    ergebnisSetzen(box->bezeichnung1(), balkenterm(form == 1   ? normalformTerm(z_.p, z_.q)
+                                                   : form == 2 ? scheitelformTerm(z_.d, z_.e)
+                                                               : allgemeineFormTerm(z_.A, z_.B, z_.C)));
     const NullstellenScheitel r = quadratNullstellen(z_, allgemein, a);
     listeSetzen(box->text1(), r.nullstellen);
     ergebnisSetzen(box->text2(), r.scheitel);

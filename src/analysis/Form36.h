@@ -27,9 +27,13 @@ struct Quadratzahlen {
     int letzteForm = 0;      // 1 normal, 2 vertex, 3 general: the form last edited
 };
 
-// The normal-form term (without " y = ") from the values the boxes of p
-// and q read (see Termteil): "x²+3x-0.5", "x²+3.14159x".
-QString normalformTerm(const Termteil& p, const Termteil& q);
+// The terms of the three forms (without " y = "), each number written by
+// the one writer of a value into a term: the normal form without the
+// summands of a p or q of 0 ("x²+3x-0.5", "x²+3.14159x"), the vertex form
+// "(x+0.5)²-1", the general form "2x²-4x+0".
+QString normalformTerm(double p, double q);
+QString scheitelformTerm(double d, double e);
+QString allgemeineFormTerm(double a, double b, double c);
 
 // Zeros and vertex: the text of the zeros box and of the vertex box.
 struct NullstellenScheitel {

@@ -6,6 +6,7 @@
 #include "analysis/Parameterterm.h"
 #include "analysis/Polynomnullstellen.h"
 #include "analysis/Werkzeugfenster.h"
+#include "common/Termzahl.h"
 #include "common/Zahlformat.h"
 #include "sheets/BlattZustand.h"
 #include "shell/Fensterhilfen.h"
@@ -31,12 +32,13 @@ namespace kx {
 namespace {
 const QString kForm45Name = QStringLiteral("Form45");
 
-// The degree a box reads as: its number as a whole number.
-int gradAus(double v)
+// The degree a box holds: a whole number from 0 to the highest degree,
+// else nothing.
+std::optional<int> gradLesen(const Feldzahl& g)
 {
-    if (!(std::fabs(v) < 1e6))
-        return v > 0 ? 1000000 : -1000000;
-    return int(std::lround(v));
+    if (!g.gelesen() || !(g.wert() >= 0 && g.wert() <= kHoechsterGrad) || g.wert() != std::floor(g.wert()))
+        return std::nullopt;
+    return int(g.wert());
 }
 
 QString zeilen(const std::vector<QString>& z)
@@ -50,33 +52,42 @@ QString zeilen(const std::vector<QString>& z)
 
 QString PolynomTermBilden(const std::vector<double>& a, int n)
 {
+    auto zahl = [](double c, Termstelle stelle) { return QString::fromStdString(termzahl(c, stelle).value_or("")); };
     QString term;
-    for (int i = 0; i <= std::min(n, 9); ++i) {
+    for (int i = 0; i <= std::min(n, kHoechsterGrad); ++i) {
         const double c = size_t(i) < a.size() ? a[size_t(i)] : 0.0;
-        const QString vz = c >= 0 ? QStringLiteral("+") : QString();
         if (i == 0)
-            term += dezimalText(c) + QStringLiteral("x^") + dezimalText(n);
+            term += zahl(c, Termstelle::Vorfaktor) + QStringLiteral("x^") + QString::number(n);
         else if (i < n)
-            term += vz + dezimalText(c) + QStringLiteral("x^") + dezimalText(n - i);
+            term += zahl(c, Termstelle::Summandvorfaktor) + QStringLiteral("x^") + QString::number(n - i);
         else
-            term += vz + dezimalText(c);
+            term += zahl(c, Termstelle::Summand);
     }
-    term.remove(QLatin1Char(' '));
     return QStringLiteral(" y = ") + term;
 }
 
-QString polynomGradMeldung(const QString& feld, const QString& text)
+QString polynomGradMeldung(const QString& feld, const QString& text, double wert)
 {
-    if (englischeOberflaeche())
-        return QStringLiteral("%1: \"%2\" is larger than 9, the highest degree.").arg(feld, text.trimmed());
-    return QString::fromUtf8("%1: \u201E%2\u201C ist gr\u00F6\u00DFer als 9, der h\u00F6chste Grad.")
-        .arg(feld, text.trimmed());
+    const bool en = englischeOberflaeche();
+    if (wert > kHoechsterGrad)
+        return en ? QStringLiteral("%1: \"%2\" is larger than %3, the highest degree.")
+                        .arg(feld, text.trimmed())
+                        .arg(kHoechsterGrad)
+                  : QString::fromUtf8("%1: \u201E%2\u201C ist gr\u00F6\u00DFer als %3, der h\u00F6chste Grad.")
+                        .arg(feld, text.trimmed())
+                        .arg(kHoechsterGrad);
+    return en ? QStringLiteral("%1: \"%2\" is no degree: a degree is a whole number from 0 to %3.")
+                    .arg(feld, text.trimmed())
+                    .arg(kHoechsterGrad)
+              : QString::fromUtf8("%1: \u201E%2\u201C ist kein Grad: Der Grad ist eine ganze Zahl von 0 bis %3.")
+                    .arg(feld, text.trimmed())
+                    .arg(kHoechsterGrad);
 }
 
 QString koeffizientenLabel(int k, int n)
 {
     const int i = n - k;
-    if (k < 0 || k > 9 || i < 0)
+    if (k < 0 || k > kHoechsterGrad || i < 0)
         return QStringLiteral("a =");
     return QStringLiteral("a") + (i == 0 ? QStringLiteral("o") : QString::number(i)) + QStringLiteral("=");
 }
@@ -94,7 +105,7 @@ Form45::Form45(QWidget* parent) : Eingabefenster(parent)
     tippzahlPruefen(this, texte_[14], politik::leerIstNull);
     const char* labelnamen[] = {"Bezeichnung1", "Bezeichnung2", "Bezeichnung4", "Bezeichnung5", "Bezeichnung6",
                                 "Bezeichnung7", "Bezeichnung8", "Bezeichnung9", "Bezeichnung10", "Bezeichnung12"};
-    for (int k = 0; k <= 9; ++k) {
+    for (int k = 0; k <= kHoechsterGrad; ++k) {
         const int x = k < 5 ? links : 1860;
         const int y = 900 + (k % 5) * 360;
         labels_[k] = werkzeugLabel(this, labelnamen[k], koeffizientenLabel(k, 2), x, y + 30, 480);
@@ -141,19 +152,17 @@ Form45::Form45(QWidget* parent) : Eingabefenster(parent)
     setFixedSize(twips(breite), twips(y + 840));
 
     connect(texte_[14], &QLineEdit::textChanged, this, &Form45::gradGeaendert);
-    for (int n = 4; n <= 13; ++n)
+    for (int n = 4; n <= 4 + kHoechsterGrad; ++n)
         connect(texte_[n], &QLineEdit::textChanged, this, &Form45::koeffizientGeaendert);
 
     const ShellZustand& sh = shellZustand();
     // Every button reads the degree and the coefficients when pressed: a box
-    // that does not read, or a degree above 9, is named, and nothing is
+    // that does not read, or a degree that is none, is named, and nothing is
     // drawn from a term or a degree an earlier edit left standing. Where
     // they read, the last edit of a box wrote their polynomial into the
     // input bar, whose term the button takes as the user sees it there.
     auto zeichnen = [this](Plotprozedur proz, const Zeichenweise& weise, const Farbe& farbe) {
-        std::vector<double> a;
-        int n = 0;
-        if (!koeffizientenLesen(a, n))
+        if (!koeffizientenLesen())
             return;
         termZeichnen(proz, eingabeText(), weise, farbe);
         wiederZeigen(this, kForm45Name);
@@ -170,22 +179,18 @@ Form45::Form45(QWidget* parent) : Eingabefenster(parent)
     connect(commands_[1], &QPushButton::clicked, this, &Form45::zerlegungR);
     connect(commands_[2], &QPushButton::clicked, this, &Form45::zerlegungZ);
     connect(commands_[3], &QPushButton::clicked, this, [this] {
-        std::vector<double> a;
-        int n = 0;
-        if (koeffizientenLesen(a, n))
-            mitEingabetitelZeigen(QStringLiteral("Form60"));
+        // Headed by the polynomial its own "&Berechnen" reads from the boxes.
+        if (const std::optional<Polynomboxen> p = koeffizientenLesen())
+            if (QWidget* zp = Fensterregister::instanz().zeigen(QStringLiteral("Form60")))
+                zp->setWindowTitle(PolynomTermBilden(p->a, p->n));
     });
     connect(commands_[6], &QPushButton::clicked, this, [this] {
-        std::vector<double> a;
-        int n = 0;
-        if (koeffizientenLesen(a, n))
+        if (koeffizientenLesen())
             mitEingabetitelZeigen(QStringLiteral("Form13"));
     });
     connect(commands_[4], &QPushButton::clicked, this,
             [this] {
-                std::vector<double> a;
-                int n = 0;
-                if (!koeffizientenLesen(a, n))
+                if (!koeffizientenLesen())
                     return;
                 // Read as the window draws its polynomial: without constants.
                 AbleitungAnfordern(Ableitungsanforderer::Form45, eingabeText(), lesarten::ohneKonstanten, 0, this);
@@ -202,7 +207,7 @@ Form45::Form45(QWidget* parent) : Eingabefenster(parent)
 
     // Load.
     eingabefensterGeladen();
-    for (int n = 7; n <= 13; ++n)
+    for (int n = 7; n <= 4 + kHoechsterGrad; ++n)
         texte_[n]->setEnabled(false);
     zeit1_->setInterval(3000);
     zeit1_->start();
@@ -218,12 +223,12 @@ Form45::Form45(QWidget* parent) : Eingabefenster(parent)
 
 QLineEdit* Form45::text(int n) const
 {
-    return n >= 4 && n <= 14 ? texte_[n] : nullptr;
+    return n >= 4 && n <= 5 + kHoechsterGrad ? texte_[n] : nullptr;
 }
 
 QLabel* Form45::bezeichnung(int k) const
 {
-    return k >= 0 && k <= 9 ? labels_[k] : nullptr;
+    return k >= 0 && k <= kHoechsterGrad ? labels_[k] : nullptr;
 }
 
 QPushButton* Form45::command(int n) const
@@ -233,76 +238,73 @@ QPushButton* Form45::command(int n) const
 
 void Form45::gradGeaendert()
 {
-    // While the box holds no number (a text half typed) nothing changes.
-    const Feldzahl g = feldzahl(texte_[14], politik::leerIstNull);
-    if (!g.gelesen())
+    // While the box holds no degree (a text half typed, a number that is no
+    // whole one from 0 to the highest degree) nothing changes.
+    const std::optional<int> n = gradLesen(feldzahl(texte_[14], politik::leerIstNull));
+    if (!n)
         return;
-    const int n = gradAus(g.wert());
-    if (n > 9)
-        return;
-    for (int k = 1; k <= 9; ++k)
-        texte_[4 + k]->setEnabled(k <= n);
-    for (int k = 0; k <= 9; ++k) {
-        labels_[k]->setText(koeffizientenLabel(k, n));
+    for (int k = 1; k <= kHoechsterGrad; ++k)
+        texte_[4 + k]->setEnabled(k <= *n);
+    for (int k = 0; k <= kHoechsterGrad; ++k) {
+        labels_[k]->setText(koeffizientenLabel(k, *n));
         alsZahlfeld(texte_[4 + k], feldbeschriftung(labels_[k]->text()));
     }
     koeffizientGeaendert();
 }
 
-std::optional<QString> Form45::boxenLesen(std::vector<double>& a, int& n) const
+Polynomlesung Form45::boxenLesen() const
 {
-    a.assign(koeffizientenPlaetze, 0.0);
     const Feldzahl g = feldzahl(texte_[14], politik::leerIstNull);
     if (!g.gelesen())
         return g.meldung();
-    n = gradAus(g.wert());
-    if (n > 9)
-        return polynomGradMeldung(g.feld(), g.text());
+    const std::optional<int> n = gradLesen(g);
+    if (!n)
+        return polynomGradMeldung(g.feld(), g.text(), g.wert());
+    Polynomboxen p{std::vector<double>(koeffizientenPlaetze, 0.0), *n};
     // The boxes up to the degree; those the degree leaves out are not read.
-    for (int k = 0; k <= n; ++k) {
+    for (int k = 0; k <= *n; ++k) {
         const Feldzahl f = feldzahl(texte_[4 + k], politik::leerIstNull);
         if (!f.gelesen())
             return f.meldung();
-        a[size_t(k)] = f.wert();
+        p.a[size_t(k)] = f.wert();
     }
-    return std::nullopt;
+    return p;
 }
 
 void Form45::koeffizientGeaendert()
 {
     // The term follows the boxes as long as each box up to the degree reads
-    // as a number and the degree is at most 9; a text half typed leaves the
-    // term standing, and every button reads the boxes again.
-    std::vector<double> a;
-    int n = 0;
-    if (boxenLesen(a, n))
-        return;
-    eingabeTextSetzen(PolynomTermBilden(a, n));
+    // as a number and the degree is one; a text half typed leaves the term
+    // standing, and every button reads the boxes again.
+    const Polynomlesung l = boxenLesen();
+    if (const auto* p = std::get_if<Polynomboxen>(&l))
+        eingabeTextSetzen(PolynomTermBilden(p->a, p->n));
 }
 
-bool Form45::koeffizientenLesen(std::vector<double>& a, int& n)
+std::optional<Polynomboxen> Form45::koeffizientenLesen()
 {
-    if (const std::optional<QString> abgewiesen = boxenLesen(a, n)) {
+    Polynomlesung l = boxenLesen();
+    if (const auto* abgewiesen = std::get_if<QString>(&l)) {
         warnen(this, QStringLiteral("Kurvanix"), *abgewiesen);
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return std::get<Polynomboxen>(std::move(l));
 }
 
 void Form45::ergebnisListen(const QString& fenster, const Polynomrechnung& rechnung)
 {
     // A box that holds no number is named in a message; no result window
     // opens and none that is open changes.
-    std::vector<double> a;
-    int n = 0;
-    if (!koeffizientenLesen(a, n))
+    std::optional<Polynomboxen> p = koeffizientenLesen();
+    if (!p)
         return;
-    auto* box = qobject_cast<Polynomergebnis*>(mitEingabetitelZeigen(fenster));
+    auto* box = qobject_cast<Polynomergebnis*>(Fensterregister::instanz().zeigen(fenster));
     if (!box)
         return;
+    box->setWindowTitle(PolynomTermBilden(p->a, p->n));
     box->text1()->clear();
     Sanduhr sanduhr;
-    listeSetzen(box->text1(), rechnung(a, n));
+    listeSetzen(box->text1(), rechnung(p->a, p->n));
 }
 
 void Form45::nullstellen()
@@ -328,7 +330,7 @@ void Form45::beiAktivierung()
                            commands_[7], commands_[8], commands_[9], commands_[10], commands_[11], commands_[12],
                            commands_[13]});
     const ShellZustand& sh = shellZustand();
-    for (int n = 4; n <= 14; ++n)
+    for (int n = 4; n <= 5 + kHoechsterGrad; ++n)
         feldfarbeSetzen(texte_[n], sh.farbeEingabefelder);
 }
 
@@ -366,14 +368,13 @@ void Form49::berechnen()
     auto* f = Fensterregister::instanz().offenAls<Form45>(kForm45Name);
     if (!f)
         return;
-    std::vector<double> a;
-    int n = 0;
-    if (!f->koeffizientenLesen(a, n))
+    std::optional<Polynomboxen> p = f->koeffizientenLesen();
+    if (!p)
         return;
-    setWindowTitle(eingabeText());
+    setWindowTitle(PolynomTermBilden(p->a, p->n));
     text1_->clear();
     Sanduhr sanduhr;
-    listeSetzen(text1_, PolynomZerlegenZ(a, n));
+    listeSetzen(text1_, PolynomZerlegenZ(p->a, p->n));
 }
 
 } // namespace kx

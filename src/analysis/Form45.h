@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <variant>
 #include <vector>
 
 class QLabel;
@@ -22,14 +23,31 @@ namespace kx {
 
 class Blattknoepfe;
 
+// The highest degree the window takes.
+inline constexpr int kHoechsterGrad = 9;
+
 // The input-bar text of the polynomial of degree n whose coefficients a
-// holds, leading first: " y = 1x^3+0x^2-2x^1+1.5"; a negative degree gives
-// " y = ".
+// holds, leading first, each written by the one writer of a value into a
+// term: " y = 1x^3+0x^2-2x^1+1.5", " y = (1.5*10^20)x^1-0.5"; a negative
+// degree gives " y = ".
 QString PolynomTermBilden(const std::vector<double>& a, int n);
 
-// The refusal of a degree above 9 typed into the box named feld:
-// „n: „10“ ist größer als 9, der höchste Grad.“
-QString polynomGradMeldung(const QString& feld, const QString& text);
+// The refusal of the degree box named feld that reads as the number wert
+// from text but is no degree: above 9 „n: „10“ ist größer als 9, der
+// höchste Grad.“; below 0 or not whole „n: „2,5“ ist kein Grad: Der Grad
+// ist eine ganze Zahl von 0 bis 9.“
+QString polynomGradMeldung(const QString& feld, const QString& text, double wert);
+
+// The polynomial the boxes hold: its degree n (0 to kHoechsterGrad) and its
+// coefficients, leading first, in koeffizientenPlaetze entries (those
+// beyond the degree 0).
+struct Polynomboxen {
+    std::vector<double> a;
+    int n;
+};
+// The boxes' polynomial, or the message of the first box that does not
+// read as its part.
+using Polynomlesung = std::variant<Polynomboxen, QString>;
 
 // The label of entry k for degree n: "a3=", ..., "ao=", or "a =".
 QString koeffizientenLabel(int k, int n);
@@ -43,16 +61,15 @@ public:
     QLabel* bezeichnung(int k) const; // label of entry k (0 to 9)
     QPushButton* command(int n) const;
     QTimer* zeit1() const { return zeit1_; }
-    // The degree n and the coefficients of the boxes up to it, leading
-    // first, each box read whole (an empty one as 0), as a button reads them
-    // when pressed. False, with a message naming the box, where one (the
-    // degree box too) holds no number or the degree is above 9.
-    bool koeffizientenLesen(std::vector<double>& a, int& n);
+    // The degree and the coefficients of the boxes up to it, each box read
+    // whole (an empty one as 0), as a button reads them when pressed; where
+    // one (the degree box too) holds no number, or the degree is no whole
+    // number from 0 to kHoechsterGrad, its message is told and nothing comes
+    // back.
+    std::optional<Polynomboxen> koeffizientenLesen();
     // The same reading, the message left to the window that reads: the
-    // degree box and the coefficient boxes up to the degree, each once (an
-    // empty box as 0), into a (leading first) and n; the message of the
-    // first box that does not read or of a degree above 9, else nothing.
-    std::optional<QString> boxenLesen(std::vector<double>& a, int& n) const;
+    // degree box and the coefficient boxes up to the degree, each once.
+    Polynomlesung boxenLesen() const;
 
     void nullstellen();      // "&NS"
     void zerlegungR();       // "&R"
@@ -64,13 +81,13 @@ private:
     void beiAktivierung();
     // What a result window lists of the coefficients and the degree.
     using Polynomrechnung = std::function<QString(std::vector<double>& a, int& n)>;
-    // Reads the boxes, shows the result window with the input bar's term as
-    // its caption and lists in it what the computation makes of the
-    // polynomial; a box that holds no number is named in a message instead.
+    // Reads the boxes, shows the result window headed by the term of the
+    // polynomial read and lists in it what the computation makes of it; a
+    // box that holds no number is named in a message instead.
     void ergebnisListen(const QString& fenster, const Polynomrechnung& rechnung);
 
-    QLineEdit* texte_[15] = {};
-    QLabel* labels_[10] = {};
+    QLineEdit* texte_[4 + kHoechsterGrad + 2] = {}; // Text4 to Text13 the coefficients, Text14 the degree
+    QLabel* labels_[kHoechsterGrad + 1] = {};
     QPushButton* commands_[14] = {};
     QTimer* zeit1_ = nullptr;
     Blattknoepfe* blattknoepfe_ = nullptr;

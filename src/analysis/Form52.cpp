@@ -7,6 +7,7 @@
 #include "analysis/Polynomnullstellen.h"
 #include "analysis/Suchlisten.h"
 #include "analysis/Werkzeugfenster.h"
+#include "common/Termzahl.h"
 #include "common/Zahlformat.h"
 #include "shell/Befehle.h"
 #include "shell/Fensterhilfen.h"
@@ -126,14 +127,14 @@ QString bruchPolynomText(const Bruchreihe& r)
     QString t;
     for (int i = grad; i >= 0; --i) {
         const double a = r[size_t(i)];
+        auto zahl = [a](Termstelle stelle) { return QString::fromStdString(termzahl(a, stelle).value_or("")); };
         if (i == grad && i > 0)
-            t += dezimalText(a) + QStringLiteral("x^") + dezimalText(i);
+            t += zahl(Termstelle::Vorfaktor) + QStringLiteral("x^") + QString::number(i);
         else if (i > 0 && a != 0)
-            t += (a > 0 ? QStringLiteral("+") : QString()) + dezimalText(a) + QStringLiteral("x^") + dezimalText(i);
+            t += zahl(Termstelle::Summandvorfaktor) + QStringLiteral("x^") + QString::number(i);
         else if (i == 0 && a != 0)
-            t += (a > 0 ? QStringLiteral("+") : QString()) + dezimalText(a);
+            t += zahl(Termstelle::Summand);
     }
-    t = ohneLeerzeichen(t);
     return t.isEmpty() ? QStringLiteral("0") : t;
 }
 

@@ -14,32 +14,20 @@ namespace {
 // double.
 double zehnHoch(int k) { return std::pow(10.0, k); }
 
-// The largest power of ten the evaluator can divide by at once.
-constexpr int kGroessteZehnerpotenz = 300;
-
-// A mantissa times or over a power of ten, as the text writes it and as the
+// A mantissa times a power of ten, as the text writes it and as the
 // evaluator computes it from that text.
 struct Kandidat {
     std::string text;
     double wert;
 };
 
-Kandidat mitZehnerpotenz(std::string mantisse, double m, int e)
+Kandidat malZehnHoch(const std::string& mantisse, double m, int e)
 {
-    if (e == 0)
-        return {std::move(mantisse), m};
-    if (e > 0)
-        return {mantisse + "*10^" + std::to_string(e), m * zehnHoch(e)};
-    if (-e <= 308)
-        return {mantisse + "/10^" + std::to_string(-e), m / zehnHoch(-e)};
-    // Beyond 10^308 the power itself would overflow: two divisions.
-    const int rest = -e - kGroessteZehnerpotenz;
-    return {mantisse + "/10^" + std::to_string(kGroessteZehnerpotenz) + "/10^" + std::to_string(rest),
-            m / zehnHoch(kGroessteZehnerpotenz) / zehnHoch(rest)};
+    return {mantisse + "*10^" + std::to_string(e), m * zehnHoch(e)};
 }
 
-// The shortest text of a positive double in plain decimals, which the
-// evaluator's reader of literals reads back to it.
+// The shortest text of a mantissa (0.01 to 10^4) in plain decimals, which
+// the evaluator's reader of literals reads back to it.
 std::string festKuerzest(double a)
 {
     char buf[400];
@@ -54,11 +42,13 @@ double lesen(std::string_view text)
     return v;
 }
 
+// From 10^21 up the plain decimal would be 22 digits and more, of which
+// only the first 17 at most carry the value.
+constexpr double kAbZehnerpotenz = 1e21;
+
 // The magnitude of a finite a > 0.
 std::string betrag(double a)
 {
-    if (a >= 1e-4 && a < 1e15)
-        return festKuerzest(a);
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
     const std::string_view s(buf, size_t(r.ptr - buf));
@@ -71,20 +61,32 @@ std::string betrag(double a)
             ex.remove_prefix(1);
         std::from_chars(ex.data(), ex.data() + ex.size(), e);
     }
-    // The shortest digits with the power of ten of their exponent.
-    if (const Kandidat k = mitZehnerpotenz(mantisse, lesen(mantisse), e); k.wert == a)
-        return k.text;
-    // The digits as an integer below 2^53 over an exact power of ten (up
-    // to 10^22): the evaluator rounds once, as the reader of the value did.
     std::string ziffern;
     for (const char c : mantisse)
         if (c != '.')
             ziffern += c;
-    const int k = e - int(ziffern.size()) + 1;
+    const int n = int(ziffern.size());
+    // The shortest digits in plain decimals, one literal: zeros after them
+    // up to the point, or between the point and them.
+    const auto dezimal = [&] {
+        if (e >= n - 1)
+            return ziffern + std::string(size_t(e - n + 1), '0');
+        if (e >= 0)
+            return ziffern.substr(0, size_t(e + 1)) + '.' + ziffern.substr(size_t(e + 1));
+        return "0." + std::string(size_t(-e - 1), '0') + ziffern;
+    };
+    if (a < kAbZehnerpotenz)
+        return dezimal();
+    // The shortest digits with the power of ten of their exponent.
+    if (const Kandidat k = malZehnHoch(mantisse, lesen(mantisse), e); k.wert == a)
+        return k.text;
+    // The digits as an integer below 2^53 times an exact power of ten (up
+    // to 10^22): the evaluator rounds once, as the reader of the value did.
+    const int k = e - n + 1;
     std::uint64_t d = 0;
     std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), d);
-    if (d < (std::uint64_t(1) << 53) && k >= -22 && k <= 22)
-        if (const Kandidat g = mitZehnerpotenz(ziffern, double(d), k); g.wert == a)
+    if (d < (std::uint64_t(1) << 53) && k <= 22)
+        if (const Kandidat g = malZehnHoch(ziffern, double(d), k); g.wert == a)
             return g.text;
     // The mantissa scaled by a few powers of ten ("10*10^22" for 1E23), then
     // its nearest neighbours, until the power rounds one onto a.
@@ -96,15 +98,15 @@ std::string betrag(double a)
                 hoch = std::nextafter(hoch, HUGE_VAL);
                 tief = std::nextafter(tief, -HUGE_VAL);
             }
-            for (const double n : {hoch, tief}) {
-                const std::string t = festKuerzest(n);
-                if (const Kandidat c = mitZehnerpotenz(t, lesen(t), e - skala); c.wert == a)
+            for (const double kandidat : {hoch, tief}) {
+                const std::string t = festKuerzest(kandidat);
+                if (const Kandidat c = malZehnHoch(t, lesen(t), e - skala); c.wert == a)
                     return c.text;
             }
         }
     }
-    // Every digit in plain decimals always reads back.
-    return festKuerzest(a);
+    // The plain decimal always reads back.
+    return dezimal();
 }
 
 bool zusammengesetzt(const std::string& b) { return b.find_first_of("*/") != std::string::npos; }

@@ -10,7 +10,7 @@ namespace kx {
 
 // Where a value stands in the term, which decides its sign and its brackets.
 // The examples are 2, -0.5 and 6.022E23 (written "6022*10^20", see
-// termzahl).
+// termzahl); a plain decimal is never bracketed but for its minus.
 enum class Termstelle {
     // The whole term, or the first summand of one: "2", "-0.5",
     // "6022*10^20".
@@ -35,15 +35,16 @@ enum class Termstelle {
 // The value v written into a term at the place stelle, as cp1252 text
 // (ASCII): the shortest decimal that the evaluator reads back to exactly v,
 // in the notation of the term language, which has no exponent:
-// - from 1E-4 to below 1E15 (as the plain number text switches) plain
-//   decimals with a point: "0.1", "0.3333333333333333", "3.141592653589793",
-//   "6700000000000";
-// - otherwise the shortest digits as a mantissa times or over a power of
-//   ten, "1.5*10^20", "2.5/10^100" (below 1E-308 "5/10^300/10^24"); where
-//   the evaluator's power of ten would round that off, the digits as an
-//   integer over an exact power ("6022*10^20"), else the mantissa's nearest
-//   neighbour that reads back to v; where no such form reads back, every
-//   digit in plain decimals.
+// - below 1E21 its shortest digits in plain decimals with a point, one
+//   literal, however small: "0.1", "0.3333333333333333",
+//   "3.141592653589793", "6700000000000", "150000000000000000000",
+//   "0.000015" (a term of many coefficients stays within the parts the
+//   evaluator holds);
+// - from 1E21 up the shortest digits times a power of ten, "1.5*10^30";
+//   where the evaluator's power of ten would round that off, the digits as
+//   an integer times an exact power ("6022*10^20" for 6.022E23), else the
+//   mantissa scaled by a power of ten or its nearest neighbour that reads
+//   back to v ("10*10^22" for 1E23); where none does, plain decimals.
 // 0 (and -0) is "0". Nothing for a value that is no finite number, which no
 // term holds.
 std::optional<std::string> termzahl(double v, Termstelle stelle);

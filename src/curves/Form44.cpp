@@ -62,7 +62,7 @@ QComboBox* liste(QWidget* eltern, const char* name, int y)
 // one in brackets, so that it counts as one value ("x-t", "x^t").
 QString manuellerWert(const Termteil& teil)
 {
-    return teil.mitMinus() ? QStringLiteral("(") + teil.text() + QStringLiteral(")") : teil.text();
+    return teil.an(Termstelle::Faktor);
 }
 
 // The term of one value with the check every drawn term passes; a refusal

@@ -1,5 +1,6 @@
 #include "curves/Funktionsreihe.h"
 
+#include "common/Termzahl.h"
 #include "common/Zahlformat.h"
 #include "curves/Druckstrecke.h"
 #include "render/Ausgabeziele.h"
@@ -151,16 +152,19 @@ std::string reihenTermAus(const std::string& vorlage, double n)
     };
     // Each number by the rule of zahlEinsetzen: x^n for n = -1 is x^(-1),
     // which the term language reads, not x^-1, and nn for n = 3 is 3(3).
+    // A value beyond the numbers (a factorial past 170!) stays as the plain
+    // number text, which the check refuses.
+    auto zahl = [](double v) { return termzahl(v, Termstelle::Faktor).value_or(zahlTextDezimal(v)); };
     for (const auto& [text, wert] : platzhalter)
         if (term.find(text) != std::string::npos)
-            zahlFuerText(term, text, zahlTextDezimal(wert(n)));
+            zahlFuerText(term, text, zahl(wert(n)));
     if (term.find('N') != std::string::npos) {
         // A number before n multiplies it: 2n for n = 3 is 2*3, not 23.
         for (char d : std::string("0123456789."))
             alleErsetzen(term, std::string{d, 'N'}, std::string{d, '*', 'N'});
         // Only an n that stands alone: "sinn" stays as typed, so that the
         // check names it.
-        zahlEinsetzen(term, 'N', zahlTextDezimal(n), reihenLesart);
+        zahlEinsetzen(term, 'N', zahl(n), reihenLesart);
     }
     std::erase(term, ' ');
     alleErsetzen(term, "E+", "E");

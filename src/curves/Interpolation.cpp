@@ -1,6 +1,7 @@
 #include "curves/Interpolation.h"
 
 #include "analysis/Funktionsfenster.h"
+#include "common/Termzahl.h"
 #include "common/Zahlformat.h"
 #include "curves/Druckstrecke.h"
 #include "render/Ausgabeziele.h"
@@ -221,7 +222,7 @@ Interpolationstext newtontext(const std::vector<double>& r, const std::vector<do
         if (achtStellen)
             return koeff(e);
         const double c = e < n ? r[size_t(e)] : 0.0;
-        return QString::fromLatin1(zahlTextAlleStellen(c).value_or(zahlTextDezimal(c)));
+        return QString::fromStdString(termzahl(c, Termstelle::Vorfaktor).value_or(zahlTextDezimal(c)));
     };
     QString f;
     for (int e = n - 1; e >= 2; --e)

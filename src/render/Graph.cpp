@@ -4,6 +4,7 @@
 #include "term/Termlaeufe.h"
 
 #include "common/Cp1252.h"
+#include "common/Termzahl.h"
 #include "common/Zahlformat.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
@@ -230,17 +231,6 @@ std::optional<std::string> definitionGelesen(int slot)
 
 } // namespace
 
-std::string konstantenText(double v)
-{
-    const std::optional<std::string> t = zahlTextAlleStellen(v);
-    if (!t)
-        return "0.0";
-    std::string s = *t;
-    if (s.find('.') == std::string::npos)
-        s += ".0";
-    return s;
-}
-
 void TermMitKonstantenAuswerten(double& ergebnis, std::string& term, double& x, const int& n)
 {
     const ShellZustand& sz = shellZustand();
@@ -269,7 +259,7 @@ void TermMitKonstantenAuswerten(double& ergebnis, std::string& term, double& x, 
         for (int j = 1; j < i && !ohneWert; ++j)
             if (d.find(platzhalter(j)) != std::string::npos) {
                 if (werte[size_t(j)])
-                    replac(std::string(1, platzhalter(j)), "(" + konstantenText(*werte[size_t(j)]) + ")", d);
+                    replac(std::string(1, platzhalter(j)), "(" + termzahl(*werte[size_t(j)], Termstelle::Allein).value_or("0") + ")", d);
                 else
                     ohneWert = true;
             }
@@ -290,7 +280,7 @@ void TermMitKonstantenAuswerten(double& ergebnis, std::string& term, double& x, 
         }
         werte[i] = v;
         if (term.find(platzhalter(i)) != std::string::npos)
-            replac(std::string(1, platzhalter(i)), "(" + konstantenText(v) + ")", term);
+            replac(std::string(1, platzhalter(i)), "(" + termzahl(v, Termstelle::Allein).value_or("0") + ")", term);
     }
 
     double xe = x;

@@ -51,9 +51,5 @@ int platzhalterIndex(const std::string& term);
 // than as the same text at every point.
 int konstantenIndex(const std::string& term);
 
-// A value as it is put into a term: the shortest text that reads back to the
-// same number (at most 17 significant digits), with a decimal point and
-// never an exponent.
-std::string konstantenText(double v);
 
 } // namespace kx

@@ -126,10 +126,17 @@ std::optional<Termteil> Feldzahl::termteil() const
 {
     if (!gelesen() || !std::isfinite(wert_))
         return std::nullopt;
-    if (text_.trimmed().isEmpty())
-        return Termteil(QString());
-    // The shortest decimal that reads back as the value, 0 without a sign.
-    return Termteil(wert_ == 0 ? QStringLiteral("0") : QString::fromStdString(*zahlTextAlleStellen(wert_)));
+    return Termteil(wert_, text_.trimmed().isEmpty());
+}
+
+Termteil::Termteil(double wert, bool leer)
+    : wert_(wert), text_(leer ? QString() : QString::fromStdString(*termzahl(wert, Termstelle::Allein)))
+{
+}
+
+QString Termteil::an(Termstelle stelle) const
+{
+    return leer() ? QString() : QString::fromStdString(*termzahl(wert_, stelle));
 }
 
 bool getippteZahl(const QString& text)

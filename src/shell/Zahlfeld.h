@@ -7,6 +7,7 @@
 // is ever dropped without a word, and the comma and the point read alike
 // whatever the system's number settings.
 #include "common/Pflichtfeld.h"
+#include "common/Termzahl.h"
 
 #include <QString>
 
@@ -133,27 +134,30 @@ inline constexpr const Feldpolitik* alle[] = {&zahl,         &leerIstNull,      
 
 class Feldzahl;
 
-// A box's value as a part of a term built from boxes, written from the
-// value the box read as a decimal that the evaluator reads back to that
-// very value: "2", "-0.5", "1000" for "1E3", "2.718281828459045" for "e",
-// "3.14159" for "pi". Only a box that reads gives one
-// (Feldzahl::termteil), so a term and its boxes cannot disagree.
+// A box's value as a part of a term built from boxes, written by the one
+// writer of a value into a term (termzahl): "2", "-0.5", "1000" for "1E3",
+// "2.718281828459045" for "e", "3.14159" for "pi", "1.5*10^20" for
+// "1,5E20", so that the evaluator reads it back to the very value the box
+// read. Only a box that reads gives one (Feldzahl::termteil), so a term and
+// its boxes cannot disagree.
 class Termteil {
 public:
-    // The decimal; empty for an empty box that reads as 0 (its summand
-    // left out).
+    // The value as the whole term or its first summand; empty for an empty
+    // box that reads as 0 (its summand left out).
     const QString& text() const { return text_; }
+    // The value at its place in a term (a summand, a factor, ...), its sign
+    // and brackets as the place asks; empty for an empty box.
+    QString an(Termstelle stelle) const;
     bool leer() const { return text_.isEmpty(); }
     // Whether the value is 0 (an empty box as well).
-    bool null() const { return leer() || text_ == QLatin1String("0"); }
-    // Whether the part carries its own minus sign (a negative value): a
-    // summand is then written as it stands, any other with "+" before it,
-    // so that a sign is written once.
-    bool mitMinus() const { return text_.startsWith(QLatin1Char('-')); }
+    bool null() const { return leer() || wert_ == 0; }
+    // Whether the value is negative.
+    bool mitMinus() const { return wert_ < 0; }
 
 private:
     friend class Feldzahl;
-    explicit Termteil(QString text) : text_(std::move(text)) {}
+    Termteil(double wert, bool leer);
+    double wert_;
     QString text_;
 };
 

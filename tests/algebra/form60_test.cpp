@@ -135,13 +135,16 @@ TEST_F(Form60Test, AblehnungenAlsZeile)
     EXPECT_EQ(z->text3()->toPlainText(),
               zuVieleSchritteText(Schrittmass::Restklassen, QStringLiteral("m"), schrittGrenze) + QLatin1Char('\n'));
 
-    // The degree box is read as the polynomial window reads it, whole and
-    // rounded: "1,5" is degree 2 there and here.
+    // The degree box is read as the polynomial window reads it, whole: "1,5"
+    // is no degree there and here, and nothing is factorised.
     polynom("1,5", {"2", "3"});
     z->text2()->setText(QStringLiteral("7"));
     z->text3()->clear();
+    meldungen.clear();
     z->command(1)->click();
-    EXPECT_EQ(z->text3()->toPlainText(), QStringLiteral("mod 7: 1x^2+5x^1+0\n(1x^1+0)( 1x^ 1+ 5)\n"));
+    EXPECT_EQ(z->text3()->toPlainText(), QString());
+    EXPECT_EQ(meldungen, QStringList({QString::fromUtf8(
+                             "Kurvanix|n: \u201E1,5\u201C ist kein Grad: Der Grad ist eine ganze Zahl von 0 bis 9.")}));
 
     // Without the polynomial window there is nothing to factorise.
     Fensterregister::instanz().schliessen(QStringLiteral("Form45"));

@@ -74,7 +74,7 @@ TEST(Fehlerquadratsumme, YMitAllenStellen)
 {
     kxtest::LocaleWahl de{kxtest::deutsch()};
     Fehlerquadratsumme f("((X)-(Y))^2+((Y)-(1))^2");
-    EXPECT_EQ(f.text(1.23456789), "((X)-((1.23456789)))^2+(((1.23456789))-(1))^2");
+    EXPECT_EQ(f.text(1.23456789), "((X)-(1.23456789))^2+((1.23456789)-(1))^2");
     EXPECT_EQ(f.text(-2), "((X)-((-2)))^2+(((-2))-(1))^2");
 
     // y counts exactly as x does: at x = y = 0.1234567 the first square is

@@ -255,12 +255,12 @@ TEST_F(FunktionsfensterTest, QuadratischUmrechnungen)
     EXPECT_FALSE(f->frame(1)->isVisibleTo(f));
     EXPECT_EQ(f->text(2)->text(), QStringLiteral(" .1"));
     EXPECT_EQ(f->text(1)->text(), QStringLiteral(" 0"));
-    EXPECT_EQ(eingabeText(), QString::fromUtf8(" y = (x+.1)\u00B2+0"));
+    EXPECT_EQ(eingabeText(), QString::fromUtf8(" y = (x+0.1)\u00B2+0"));
 
     // Vertex form d 0,5, e -1, then the normal form.
     f->text(2)->setText(QStringLiteral("0,5"));
     f->text(1)->setText(QStringLiteral("-1"));
-    EXPECT_EQ(eingabeText(), QString::fromUtf8(" y = (x+.5)\u00B2-1"));
+    EXPECT_EQ(eingabeText(), QString::fromUtf8(" y = (x+0.5)\u00B2-1"));
     f->command(7)->click();
     EXPECT_EQ(f->text(6)->text(), QStringLiteral(" 1"));
     EXPECT_EQ(f->text(8)->text(), QStringLiteral("-.75"));
@@ -366,15 +366,23 @@ TEST_F(FunktionsfensterTest, PolynomTermUndLabels)
     f->text(4)->setText(QStringLiteral("5"));
     EXPECT_EQ(eingabeText(), QStringLiteral(" y = 5x^0"));
     EXPECT_FALSE(f->text(5)->isEnabled());
-    f->text(14)->setText(QStringLiteral("-1"));
-    EXPECT_EQ(eingabeText(), QStringLiteral(" y = "));
+    // Nor does a degree below 0 or one that is not whole (once rounded to a
+    // degree, or taken as the empty polynomial).
+    for (const char* grad : {"-1", "2,5", "0,5", "1/2"}) {
+        f->text(14)->setText(QString::fromLatin1(grad));
+        EXPECT_EQ(eingabeText(), QStringLiteral(" y = 5x^0")) << grad;
+        EXPECT_EQ(f->bezeichnung(0)->text(), QStringLiteral("ao=")) << grad;
+        EXPECT_FALSE(f->text(5)->isEnabled()) << grad;
+    }
     f->text(14)->setText(QStringLiteral("9"));
     EXPECT_TRUE(f->text(13)->isEnabled());
 }
 
 TEST_F(FunktionsfensterTest, PolynomTermOhneExponentform)
 {
-    EXPECT_EQ(PolynomTermBilden({0.00001, 1e-20}, 1), QStringLiteral(" y = .00001x^1+0"));
+    // 1E-20 once became "+0".
+    EXPECT_EQ(PolynomTermBilden({0.00001, 1e-20}, 1), QStringLiteral(" y = 0.00001x^1+0.00000000000000000001"));
+    EXPECT_EQ(PolynomTermBilden({-1.5e21, 0.5, -2}, 2), QStringLiteral(" y = -(1.5*10^21)x^2+0.5x^1-2"));
 }
 
 TEST_F(FunktionsfensterTest, PolynomNullstellenUndZerlegungen)
@@ -870,11 +878,89 @@ TEST_F(FunktionsfensterTest, LinearUndQuadratischZeichnenDieWerteIhrerFelder)
     });
 }
 
+// A result window is headed by the term of what it computed, not by what
+// the input bar holds at the press: the bar is shared, and the user or
+// another window may have written it since the boxes did.
+TEST_F(FunktionsfensterTest, ErgebnisfensterTragenDenBerechnetenTerm)
+{
+    // One parabola in its three forms: x² + 2x - 3 = (x + 1)² - 4 =
+    // (2x² + 4x - 6)/2, with the zeros -1 ± sqrt(1 + 3) and the vertex
+    // (-1; -4).
+    const double p = 2, q = -3, wurzel = std::sqrt(p * p / 4 - q);
+    const double x1 = -p / 2 + wurzel, x2 = -p / 2 - wurzel;
+    // The general form's vertex is a·(x + 1)² - 4a at x = -1.
+    const struct {
+        int formknopf;
+        std::vector<std::pair<int, const char*>> boxen;
+        const char* term;
+        double a;
+    } formen[] = {
+        {7, {{6, "2"}, {8, "-3"}}, " y = x\u00B2+2x-3", 1},
+        {8, {{2, "1"}, {1, "-4"}}, " y = (x+1)\u00B2-4", 1},
+        {9, {{3, "2"}, {4, "4"}, {5, "-6"}}, " y = 2x\u00B2+4x-6", 2},
+    };
+    ueberall([&](bool) {
+        Form36* f = oeffnen<Form36>("Form36");
+        ASSERT_NE(f, nullptr);
+        for (const auto& form : formen) {
+            SCOPED_TRACE(form.term);
+            f->command(form.formknopf)->click();
+            for (const auto& [box, text] : form.boxen)
+                f->text(box)->setText(QString::fromUtf8(text));
+            ASSERT_EQ(eingabeText(), QString::fromUtf8(form.term));
+            eingabeTextSetzen(QStringLiteral(" y = x^3"));
+            f->command(5)->click();
+            Form37* box = offen<Form37>("Form37");
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->bezeichnung1()->text(), QString::fromUtf8(form.term));
+            EXPECT_EQ(listenText(box->text1()), QStringLiteral("x1 = ") + formatMuster(x1, "####0.0###")
+                                                    + QStringLiteral("\nx2 = ") + formatMuster(x2, "####0.0###"));
+            EXPECT_EQ(box->text2()->text(), QStringLiteral("(") + formatMuster(-p / 2, "###0.0##")
+                                                + QStringLiteral(" ; ") + formatMuster(-form.a * (p * p / 4 - q), "###0.0##")
+                                                + QStringLiteral(")"));
+        }
+        Fensterregister::instanz().schliessen(QStringLiteral("Form37"));
+        Fensterregister::instanz().schliessen(QStringLiteral("Form36"));
+
+        // "Polynom": the same parabola, degree 2, its term as the boxes
+        // write it; every result window and "Z/p" are headed by it.
+        Form45* poly = oeffnen<Form45>("Form45");
+        ASSERT_NE(poly, nullptr);
+        poly->text(14)->setText(QStringLiteral("2"));
+        poly->text(4)->setText(QStringLiteral("1"));
+        poly->text(5)->setText(QStringLiteral("2"));
+        poly->text(6)->setText(QStringLiteral("-3"));
+        const QString term = QStringLiteral(" y = 1x^2+2x^1-3");
+        ASSERT_EQ(eingabeText(), term);
+        for (const auto& [knopf, fenster] : {std::pair{8, "Form46"}, {1, "Form47"}, {2, "Form49"}, {3, "Form60"}}) {
+            SCOPED_TRACE(fenster);
+            eingabeTextSetzen(QStringLiteral(" y = x^3"));
+            poly->command(knopf)->click();
+            QWidget* w = Fensterregister::instanz().offen(QString::fromLatin1(fenster));
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(w->windowTitle(), term);
+        }
+        // "Z"'s own "Berechnen" as well.
+        eingabeTextSetzen(QStringLiteral(" y = x^3"));
+        Form49* z = offen<Form49>("Form49");
+        ASSERT_NE(z, nullptr);
+        z->setWindowTitle(QString());
+        z->berechnen();
+        EXPECT_EQ(z->windowTitle(), term);
+        // Factorised is x² + 2x - 3, not x³.
+        EXPECT_TRUE(listenText(z->text1()).contains(QStringLiteral("(x-1)")));
+        EXPECT_TRUE(listenText(z->text1()).contains(QStringLiteral("(x+3)")));
+        for (const char* fenster : {"Form46", "Form47", "Form49", "Form60", "Form45"})
+            Fensterregister::instanz().schliessen(QString::fromLatin1(fenster));
+    });
+}
+
 // "Polynom" reads the degree and the coefficients when a button is
-// pressed: a degree above 9 typed key by key (whose "1" made a legal
-// degree on the way) is named by every button, which draws, lists and
-// sends nothing; with the degree back in range the polynomial the boxes
-// show is drawn.
+// pressed: a degree that is no whole number from 0 to 9 (above 9 typed key
+// by key, whose "1" made a legal degree on the way; below 0; a decimal or a
+// fraction, which once were rounded to a degree) is named by every button,
+// which draws, lists and sends nothing; with the degree back in range the
+// polynomial the boxes show is drawn.
 TEST_F(FunktionsfensterTest, PolynomNenntEinenGradUeber9BeiJedemKnopf)
 {
     ueberall([&](bool englisch) {
@@ -898,14 +984,19 @@ TEST_F(FunktionsfensterTest, PolynomNenntEinenGradUeber9BeiJedemKnopf)
                 tippen(f->text(6), "1");
                 tippen(f->text(7), "1");
             }
-            for (const char* grad : {"10", "12"}) {
+            for (const char* grad : {"10", "12", "-1", "2,5", "2.5", "1/2", "-0,5"}) {
                 SCOPED_TRACE(std::string("n = ") + grad + (mitKoeffizienten ? " after 2x^3-1/3x^2+x+1" : ""));
                 tippen(f->text(14), grad);
                 ASSERT_EQ(f->text(14)->text(), QString::fromLatin1(grad));
+                const bool zuGross = grad[0] == '1' && grad[1] != '/';
                 const QString meldung =
-                    englisch ? QStringLiteral("n: \"%1\" is larger than 9, the highest degree.").arg(QString::fromLatin1(grad))
-                             : QString::fromUtf8("n: \u201E%1\u201C ist gr\u00F6\u00DFer als 9, der h\u00F6chste Grad.")
-                                   .arg(QString::fromLatin1(grad));
+                    zuGross ? (englisch ? QStringLiteral("n: \"%1\" is larger than 9, the highest degree.")
+                                        : QString::fromUtf8("n: \u201E%1\u201C ist gr\u00F6\u00DFer als 9, der h\u00F6chste Grad."))
+                                  .arg(QString::fromLatin1(grad))
+                            : (englisch ? QStringLiteral("n: \"%1\" is no degree: a degree is a whole number from 0 to 9.")
+                                        : QString::fromUtf8("n: \u201E%1\u201C ist kein Grad: Der Grad ist eine ganze Zahl von 0 bis 9."))
+                                  .arg(QString::fromLatin1(grad));
+
                 for (const int knopf : {11, 10, 9, 8, 1, 2, 3, 6, 4}) {
                     plotaufrufe().clear();
                     boxmeldungen.clear();

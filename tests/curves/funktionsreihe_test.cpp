@@ -76,12 +76,13 @@ TEST(Reihenterm, PlatzhalterUndN)
         {"sin((2n+1)*x)/(2n+1)", 1, "SIN(3*X)/3"},
         // Function words keep their N.
         {"sinh(n*x)+ln(n)+sgn(x)", 2, "SINH(2*X)+LN(2)+SGN(X)"},
-        // 21! in plain digits, never with an exponent.
-        {"x^(2n+1)/(2n+1)!", 10, "X^21/51090942171709400000"},
+        // 21! = 51090942171709440000 exactly (python: math.factorial(21)),
+        // never with an exponent "E" and never rounded to 15 digits.
+        {"x^(2n+1)/(2n+1)!", 10, "X^21/51090942171709440000"},
         // A number before n multiplies it; a negative n goes in brackets.
         {"2n*x/10", 3, "2*3*X/10"},
         {"x^(2n-1)/(1.5n)", 2, "X^(2*2-1)/(1.5*2)"},
-        {"x*n", -0.5, "X*(-.5)"},
+        {"x*n", -0.5, "X*(-0.5)"},
         {"x^n", -1, "X^(-1)"},
         {"x^(2n+1)+(2n)", -1, "X^(-1)+(-2)"},
     };
@@ -90,6 +91,7 @@ TEST(Reihenterm, PlatzhalterUndN)
     // The terms are read as meant.
     EXPECT_DOUBLE_EQ(Renderterm(reihenTerm("2n*x/10", 3)).wert(1), 0.6);
     EXPECT_DOUBLE_EQ(Renderterm(reihenTerm("x^n", -1)).wert(2), 0.5);
+    EXPECT_EQ(Renderterm(reihenTerm("x^(2n+1)/(2n+1)!", 10)).wert(1), 1 / 51090942171709440000.0);
 }
 
 TEST(Spaltensumme, TaylorUndFourier)

@@ -624,13 +624,15 @@ TEST_F(Textpassung, ZahlenAnDenEndenDesBereichsPassenUndStimmen)
          true},
         {"anit", " y = t*x", {{"Text1", gross}, {"Text2", grossPlus}, {"Text3", QStringLiteral("1E299")}},
          {"HScroll1=1", "HScroll1=0"}, {{"Label5", -9.87654321098765e299}}},
-        // The numerator -9.87654321098765E+299x^2-123456789012345 over 1E-300x+1.
+        // The numerator -9.87654321098765E+299x^2-123456789012345 over
+        // 1E-300x+1, each number as a term holds it (no exponent "E"; from
+        // 1E21 up a power of ten).
         {"Form52", nullptr,
          {{"Text1(2)", gross}, {"Text1(0)", lang}, {"Text2(1)", klein}, {"Text2(0)", QStringLiteral("1")}},
          {"Command8"},
-         {{"Text6", "-#x^#-#", {9.87654321098765e299, 2, 123456789012345.0}},
+         {{"Text6", "-(#*#^#)x^#-#", {9.87654321098765, 10, 299, 2, 123456789012345.0}},
           {"Text4", "#x^#+#", {1e-300, 1, 1}},
-          {"Text3", " y = (-#x^#-#)/(#x^#+#)", {9.87654321098765e299, 2, 123456789012345.0, 1e-300, 1, 1}}}},
+          {"Text3", " y = (-(#*#^#)x^#-#)/(#x^#+#)", {9.87654321098765, 10, 299, 2, 123456789012345.0, 1e-300, 1, 1}}}},
         {"Form79", nullptr, {{"Text1", gross}, {"Text2", klein}, {"Text3", lang}, {"Text4", QStringLiteral("1")}},
          {"Command8"},
          {{"Text7", 9.87654321098765e299}, {"Text5", -9.87654321098765e299}, {"Text11", 9.87654321098765e299},

@@ -313,20 +313,6 @@ TEST_F(Graph, AbleitungHatLueckeWoDerTermFehlt)
     }
 }
 
-TEST(Konstanten, Text)
-{
-    struct Fall {
-        double v;
-        const char* text;
-    };
-    const Fall faelle[] = {
-        {2, "2.0"}, {0.1, "0.1"}, {-1.5, "-1.5"}, {1.0 / 3, "0.3333333333333333"},
-        {1e-20, "0.00000000000000000001"}, {1e17, "100000000000000000.0"}, {-0.0, "-0.0"},
-    };
-    for (const Fall& f : faelle)
-        EXPECT_EQ(konstantenText(f.v), f.text) << f.v;
-}
-
 // A definition reads the earlier constants' names as a typed term reads
 // them: whole, in exactly their case, never inside a function word or a
 // longer name, with a "*" after pi, and before the "e" of "e^".

@@ -202,7 +202,7 @@ TEST_P(ZahlfeldLocale, EinTermteilIstDerWertDesFeldes)
         {"1,5E-05", "0.000015"}, {"-1e2", "-100"},     {"0", "0"},
         {"-0", "0"},          {"pi", "3.14159"},       {"-pi/2", "-1.570795"},
         {"e", "2.718281828459045"}, {"-e/2", "-1.3591409142295225"}, {"1/3", "0.3333333333333333"},
-        {"1E-20", "0.00000000000000000001"}, {"", ""},
+        {"1E-20", "0.00000000000000000001"}, {"6,022E23", "6022*10^20"}, {"", ""},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text);
@@ -231,6 +231,13 @@ TEST_P(ZahlfeldLocale, EinTermteilIstDerWertDesFeldes)
         bool fehler = false;
         EXPECT_EQ(m.wert(0, false, fehler), z.wert()) << text;
     }
+    // At its place in a term, by the one writer; an empty box is nowhere.
+    const auto teil = [](const char* text) {
+        return *feldzahl(QStringLiteral("n"), QString::fromUtf8(text), politik::leerIstNull).termteil();
+    };
+    EXPECT_EQ(teil("-0,5").an(Termstelle::Faktor), QStringLiteral("(-0.5)"));
+    EXPECT_EQ(teil("1,5E21").an(Termstelle::Summandvorfaktor), QStringLiteral("+(1.5*10^21)"));
+    EXPECT_EQ(teil("").an(Termstelle::Summand), QString());
     // A box that does not read gives no part.
     for (const char* text : {"3x", "e x", "1E999"})
         EXPECT_FALSE(feldzahl(QStringLiteral("n"), QString::fromUtf8(text), politik::leerIstNull).termteil()) << text;
