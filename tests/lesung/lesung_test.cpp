@@ -549,30 +549,6 @@ bool laeufeStossen(const Baum& b, bool auchMitBlank = false)
     return false;
 }
 
-// The tree's value and the program's agree: both fail, or both are values
-// within what rounding in a different order gives. A case whose value lies
-// near a jump, beyond a sane range, or that rounds differently in double and
-// in long double (ill-conditioned) says nothing and is skipped.
-enum class Vergleich { Gleich, Anders, Offen };
-
-Vergleich reellVergleichen(const Baum& b, const Belegung& werte, std::optional<double> programm)
-{
-    const Wert<long double> lang = reellerWert<long double>(b, werte);
-    const Wert<double> kurz = reellerWert<double>(b, werte);
-    if (lang.knapp || kurz.knapp || lang.groesste > 1e9L || lang.v.has_value() != kurz.v.has_value())
-        return Vergleich::Offen;
-    if (!lang.v)
-        return programm ? Vergleich::Anders : Vergleich::Gleich;
-    const long double soll = *lang.v;
-    const long double rauschen = std::fabs(soll - (long double)(*kurz.v));
-    if (rauschen > 1e-7L * (1 + std::fabs(soll)))
-        return Vergleich::Offen;
-    if (!programm)
-        return Vergleich::Anders;
-    const long double toleranz = std::max(1e-9L * (1 + lang.groesste), 1000 * rauschen);
-    return std::fabs((long double)(*programm) - soll) <= toleranz ? Vergleich::Gleich : Vergleich::Anders;
-}
-
 std::string zahlText(std::optional<double> v)
 {
     if (!v)
@@ -989,27 +965,28 @@ RC_GTEST_PROP(Lesung, KonstanteTermeSindImZahlfeldIhrWert, ())
             RC_ASSERT(nenntFeld(z));
             continue;
         }
-        const Wert<long double> w = reellerWert<long double>(b, {});
-        const Wert<double> kurz = reellerWert<double>(b, {});
-        if (w.knapp || w.groesste > 1e9L || w.v.has_value() != kurz.v.has_value())
+        // The one comparison of a real value with its tree's, as for the
+        // terms the windows read.
+        const Vergleich v = reellVergleichen(b, {}, z.gelesen() ? std::optional<double>(z.wert()) : std::nullopt);
+        if (v == Vergleich::Offen)
             continue;
-        if (!w.v) {
-            if (z.gelesen())
-                RC_FAIL("\"" + text + "\" has no value, the box reads " + zahlText(z.wert()));
+        if (z.gelesen()) {
+            if (v == Vergleich::Anders) {
+                const Wert<long double> w = reellerWert<long double>(b, {});
+                RC_FAIL("\"" + text + "\" is "
+                        + zahlText(w.v ? std::optional<double>(double(*w.v)) : std::nullopt) + ", the box reads "
+                        + zahlText(z.wert()));
+            }
+            continue;
+        }
+        // Refused: rightly where the term has no value, and where two runs
+        // meet, which read as no product, in a box as in a term.
+        if (v == Vergleich::Gleich || (f == Form::Geklebt && laeufeStossen(b, true))) {
             RC_ASSERT(nenntFeld(z));
             continue;
         }
-        if (std::fabs(*w.v - (long double)*kurz.v) > 1e-7L * (1 + std::fabs(*w.v)))
-            continue;
-        if (!z.gelesen()) {
-            // Two runs that meet read as no product, in a box as in a term.
-            if (f == Form::Geklebt && laeufeStossen(b, true)) {
-                RC_ASSERT(nenntFeld(z));
-                continue;
-            }
-            RC_FAIL("\"" + text + "\" = " + zahlText(double(*w.v)) + " refused: " + z.meldung().toStdString());
-        }
-        RC_ASSERT(std::fabs((long double)z.wert() - *w.v) <= 1e-9L * (1 + w.groesste));
+        const Wert<long double> w = reellerWert<long double>(b, {});
+        RC_FAIL("\"" + text + "\" = " + zahlText(double(*w.v)) + " refused: " + z.meldung().toStdString());
     }
 }
 
