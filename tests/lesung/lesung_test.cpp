@@ -329,7 +329,8 @@ rc::Gen<Baum> atom(const Rahmen& r, int tiefe)
         wahl.push_back({1, rc::gen::just(knoten(formelPi()))});
     else
         wahl.push_back({1, rc::gen::map(rc::gen::inRange<unsigned>(0, 4), [](unsigned c) {
-                            Knoten k{Knoten::Art::Pi};
+                            Knoten k{};
+                            k.art = Knoten::Art::Pi;
                             k.text = inSchreibung("pi", c);
                             return knoten(k);
                         })});
