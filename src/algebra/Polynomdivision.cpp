@@ -2,7 +2,10 @@
 
 #include "algebra/Algebrafelder.h"
 
+#include "common/Cp1252.h"
+#include "common/Oberflaechensprache.h"
 #include "common/Zahlformat.h"
+#include "shell/Termpruefung.h"
 
 #include "Polynom.h"
 #include "analysis/Werkzeugflaechen.h"
@@ -16,31 +19,6 @@ namespace kx {
 namespace {
 
 
-// The number a text begins with: an optional sign, digits and a decimal
-// point; 0 when it begins with none.
-double fuehrendeZahl(const QString& t)
-{
-    int i = 0;
-    QString zahl;
-    if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
-        zahl += t[i++];
-    bool ziffern = false;
-    bool punkt = false;
-    for (; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (c.isDigit() && c.unicode() < 128) {
-            ziffern = true;
-            zahl += c;
-        } else if (c == QLatin1Char('.') && !punkt) {
-            punkt = true;
-            zahl += c;
-        } else {
-            break;
-        }
-    }
-    return ziffern ? zahl.toDouble() : 0.0;
-}
-
 // -0 written as 0.
 double ohneMinusNull(double v)
 {
@@ -51,22 +29,6 @@ double ohneMinusNull(double v)
 
 using polynom::Bruch;
 
-// The decimal a coefficient was typed as: the shortest decimal that reads
-// back as the double (0.1 -> 1/10); none beyond the exact range.
-std::optional<Bruch> alsBruch(double v)
-{
-    const std::optional<std::string> text = zahlTextAlleStellen(v);
-    if (!text)
-        return std::nullopt;
-    const bool negativ = text->front() == '-';
-    try {
-        const Bruch b = polynom::dezimalLesen(negativ ? text->substr(1) : *text);
-        return negativ ? -b : b;
-    } catch (const std::runtime_error&) {
-        return std::nullopt;
-    }
-}
-
 // The division done with exact fractions: the quotient's coefficients at
 // 0 to da - db; the remainder's at 0 to da, those from db on reduced to 0.
 struct ExakteTeilung {
@@ -74,23 +36,17 @@ struct ExakteTeilung {
     std::vector<Bruch> rest;
 };
 
-std::optional<ExakteTeilung> exaktTeilen(const Polynomkoeffizienten& dividend, const Polynomkoeffizienten& divisor,
-                                         int da, int db)
+std::optional<ExakteTeilung> exaktTeilen(const std::optional<Exaktkoeffizienten>& dividend,
+                                         const std::optional<Exaktkoeffizienten>& divisor, int da, int db)
 {
+    if (!dividend || !divisor)
+        return std::nullopt;
     std::vector<Bruch> r(size_t(da) + 1);
     std::vector<Bruch> b(size_t(db) + 1);
-    for (int i = 0; i <= da; ++i) {
-        const std::optional<Bruch> k = alsBruch(dividend[size_t(i)]);
-        if (!k)
-            return std::nullopt;
-        r[size_t(i)] = *k;
-    }
-    for (int i = 0; i <= db; ++i) {
-        const std::optional<Bruch> k = alsBruch(divisor[size_t(i)]);
-        if (!k)
-            return std::nullopt;
-        b[size_t(i)] = *k;
-    }
+    for (int i = 0; i <= da; ++i)
+        r[size_t(i)] = Bruch((*dividend)[size_t(i)].zaehler, (*dividend)[size_t(i)].nenner);
+    for (int i = 0; i <= db; ++i)
+        b[size_t(i)] = Bruch((*divisor)[size_t(i)].zaehler, (*divisor)[size_t(i)].nenner);
     ExakteTeilung t;
     t.quotient.resize(size_t(da - db) + 1);
     try {
@@ -130,55 +86,222 @@ QString bruchform(const Bruch& b)
 
 } // namespace
 
-std::optional<Polynomkoeffizienten> polynomLesen(const QString& text)
+namespace {
+
+// A term of a polynomial that does not read: the message naming the box,
+// the text and the term, then the input rule.
+QString polynomAblehnung(const QString& name, const QString& text, const QString& glied)
 {
-    QString s = text.toUpper();
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
-    // Superscript two and three are powers, as in the check.
-    s.replace(QChar(0x00B2), QStringLiteral("^2"));
-    s.replace(QChar(0x00B3), QStringLiteral("^3"));
-    s.remove(QLatin1Char(' '));
-    Polynomkoeffizienten k{};
-    const auto vorzeichen = [&s](int j) { return s[j] == QLatin1Char('+') || s[j] == QLatin1Char('-'); };
-    int pos = 0;
-    while (pos < s.size()) {
-        // One term: from its sign up to its x (or to the next sign).
-        const int anfang = pos;
-        int j = pos;
-        while (j < s.size() && s[j] != QLatin1Char('X') && !(j > anfang && vorzeichen(j)))
-            ++j;
-        const QString vorne = s.mid(anfang, j - anfang);
-        if (j >= s.size() || s[j] != QLatin1Char('X')) {
-            k[0] += fuehrendeZahl(vorne);
-            pos = j;
-            continue;
+    const QString satz = englischeOberflaeche()
+                             ? QStringLiteral(" %1 \"%2\": \"%3\" is no term anx^n with a number or a fraction as an "
+                                              "and n<20.")
+                             : QString::fromUtf8(" %1 \u201E%2\u201C: \u201E%3\u201C ist kein Glied anx^n mit einer "
+                                                 "Zahl oder einem Bruch als an und n<20.");
+    return satz.arg(name, text.trimmed(), glied) + kCrLf + QString::fromUtf8(kPolynomEingaberegel) + kCrLf;
+}
+
+// Reads the terms of a text the one check has read (blanks gone).
+class Polynomleser {
+public:
+    explicit Polynomleser(QString s) : s_(std::move(s)) {}
+
+    // False at the first term that does not read; glied() names it.
+    bool lesen()
+    {
+        exakt_.emplace();
+        while (p_ < s_.size()) {
+            const qsizetype anfang = p_;
+            ende_ = gliedEnde(anfang);
+            if (!glied(anfang == 0)) {
+                glied_ = s_.mid(anfang, ende_ - anfang);
+                return false;
+            }
+            p_ = ende_;
         }
-        double c;
-        if (vorne.isEmpty() || vorne == QLatin1String("+"))
-            c = 1;
-        else if (vorne == QLatin1String("-"))
-            c = -1;
-        else
-            c = fuehrendeZahl(vorne);
-        ++j;  // past the x
-        int potenz = 1;
-        if (j + 1 < s.size() && s[j] == QLatin1Char('^') && s[j + 1].isDigit() && s[j + 1].unicode() < 128) {
-            potenz = 0;
-            ++j;
-            while (j < s.size() && s[j].isDigit() && s[j].unicode() < 128) {
-                potenz = std::min(potenz * 10 + s[j].digitValue(), 1000);
-                ++j;
+        return true;
+    }
+    const Polynomkoeffizienten& werte() const { return werte_; }
+    std::optional<Exaktkoeffizienten> exakt() const
+    {
+        if (!exakt_)
+            return std::nullopt;
+        Exaktkoeffizienten e{};
+        for (size_t i = 0; i < e.size(); ++i)
+            e[i] = {(*exakt_)[i].zaehler(), (*exakt_)[i].nenner()};
+        return e;
+    }
+    const QString& glied() const { return glied_; }
+
+private:
+    bool ziffer(qsizetype i) const { return i < ende_ && s_[i].unicode() >= '0' && s_[i].unicode() <= '9'; }
+    bool ist(qsizetype i, char16_t c) const { return i < ende_ && s_[i] == QChar(c); }
+
+    // A term runs from its sign to the next sign outside brackets (a sign
+    // right after "^" belongs to it, and refuses it).
+    qsizetype gliedEnde(qsizetype anfang) const
+    {
+        int tiefe = 0;
+        for (qsizetype i = anfang; i < s_.size(); ++i) {
+            const QChar c = s_[i];
+            if (c == u'(')
+                ++tiefe;
+            else if (c == u')')
+                --tiefe;
+            else if ((c == u'+' || c == u'-') && i > anfang && tiefe == 0 && s_[i - 1] != u'^')
+                return i;
+        }
+        return s_.size();
+    }
+
+    // A number: digits with at most one decimal separator.
+    std::optional<QString> zahl()
+    {
+        const qsizetype anfang = p_;
+        bool trenner = false, ziffern = false;
+        while (p_ < ende_) {
+            if (ziffer(p_)) {
+                ziffern = true;
+            } else if ((ist(p_, u'.') || ist(p_, u',')) && !trenner) {
+                trenner = true;
+            } else {
+                break;
+            }
+            ++p_;
+        }
+        if (!ziffern)
+            return std::nullopt;
+        return s_.mid(anfang, p_ - anfang);
+    }
+
+    // A number or a fraction of two, as a value and an exact fraction.
+    struct Koeffizient {
+        double wert;
+        std::optional<Bruch> exakt;
+    };
+    std::optional<Koeffizient> bruch(bool negativ)
+    {
+        const std::optional<QString> z = zahl();
+        if (!z)
+            return std::nullopt;
+        std::optional<QString> n;
+        if (ist(p_, u'/')) {
+            ++p_;
+            n = zahl();
+            if (!n)
+                return std::nullopt;
+        }
+        auto wert = [](QString t) {
+            t.replace(QLatin1Char(','), QLatin1Char('.'));
+            return t.toDouble();
+        };
+        const double nenner = n ? wert(*n) : 1.0;
+        if (nenner == 0)
+            return std::nullopt;
+        Koeffizient k{(negativ ? -1.0 : 1.0) * wert(*z) / nenner, std::nullopt};
+        try {
+            Bruch b = polynom::dezimalLesen(z->toStdString());
+            if (n)
+                b = b / polynom::dezimalLesen(n->toStdString());
+            k.exakt = negativ ? -b : b;
+        } catch (const std::runtime_error&) {
+            // Beyond 64 bits: the value alone.
+        }
+        return k;
+    }
+
+    // A coefficient: a number or a fraction, bare or in brackets.
+    std::optional<Koeffizient> koeffizient()
+    {
+        if (!ist(p_, u'('))
+            return bruch(false);
+        ++p_;
+        bool negativ = false;
+        if (ist(p_, u'+') || ist(p_, u'-'))
+            negativ = s_[p_++] == u'-';
+        std::optional<Koeffizient> k = bruch(negativ);
+        if (!k || !ist(p_, u')'))
+            return std::nullopt;
+        ++p_;
+        return k;
+    }
+
+    bool glied(bool erstes)
+    {
+        bool negativ = false;
+        if (ist(p_, u'+') || ist(p_, u'-'))
+            negativ = s_[p_++] == u'-';
+        else if (!erstes)
+            return false;
+        std::optional<Koeffizient> k;
+        if (ziffer(p_) || ist(p_, u'.') || ist(p_, u',') || ist(p_, u'(')) {
+            k = koeffizient();
+            if (!k)
+                return false;
+            if (ist(p_, u'*'))
+                ++p_;
+            else if (p_ == ende_) {
+                dazu(0, *k, negativ);
+                return true;
             }
         }
-        if (potenz >= kPolynomGradGrenze)
-            return std::nullopt;
-        k[size_t(potenz)] += c;
-        pos = j;
+        if (!ist(p_, u'x') && !ist(p_, u'X'))
+            return false;
+        ++p_;
+        int potenz = 1;
+        if (ist(p_, u'^')) {
+            ++p_;
+            if (!ziffer(p_))
+                return false;
+            potenz = 0;
+            while (ziffer(p_))
+                potenz = std::min(potenz * 10 + (s_[p_++].unicode() - '0'), 1000);
+        } else if (ist(p_, u'\u00B2') || ist(p_, u'\u00B3')) {
+            potenz = s_[p_++] == u'\u00B2' ? 2 : 3;
+        }
+        if (p_ != ende_ || potenz >= kPolynomGradGrenze)
+            return false;
+        dazu(potenz, k.value_or(Koeffizient{1.0, Bruch(1)}), negativ);
+        return std::isfinite(werte_[size_t(potenz)]);
     }
-    for (double c : k)
-        if (!std::isfinite(c))
-            return std::nullopt;
-    return k;
+
+    void dazu(int potenz, const Koeffizient& k, bool negativ)
+    {
+        werte_[size_t(potenz)] += negativ ? -k.wert : k.wert;
+        if (!exakt_)
+            return;
+        if (!k.exakt) {
+            exakt_.reset();
+            return;
+        }
+        try {
+            Bruch& e = (*exakt_)[size_t(potenz)];
+            e = negativ ? e - *k.exakt : e + *k.exakt;
+        } catch (const std::runtime_error&) {
+            exakt_.reset();
+        }
+    }
+
+    QString s_;
+    qsizetype p_ = 0;
+    qsizetype ende_ = 0;
+    Polynomkoeffizienten werte_{};
+    std::optional<std::array<Bruch, 21>> exakt_;
+    QString glied_;
+};
+
+} // namespace
+
+std::variant<GelesenesPolynom, QString> polynomLesen(const QString& name, const QString& text)
+{
+    // The one check first: a term in x, no constants.
+    const Termlesung l = getipptenTermLesen(Termeingabe{text, lesarten::ohneKonstanten, kAlleKonstanten, std::nullopt});
+    if (const Termablehnung* a = std::get_if<Termablehnung>(&l))
+        return QStringLiteral(" ") + name + QStringLiteral(": ") + a->text(englischeOberflaeche()) + kCrLf
+               + QString::fromUtf8(kPolynomEingaberegel) + kCrLf;
+    Polynomleser leser(fromCp1252(std::get<GelesenerTerm>(l).text()));
+    if (!leser.lesen())
+        return polynomAblehnung(name, text, leser.glied());
+    return GelesenesPolynom(leser.werte(), leser.exakt(), text);
 }
 
 int polynomGrad(const Polynomkoeffizienten& k)
@@ -217,9 +340,9 @@ QString restform(double c)
     return (c >= 0 ? QStringLiteral("+") : QString()) + formatMuster(c, "###0.0##");
 }
 
-Polynomdivision::Polynomdivision(const Polynomkoeffizienten& dividend, const Polynomkoeffizienten& divisor,
-                                 const QString& divisorText)
-    : dividend_(dividend), rest_(dividend), divisor_(divisor), divisorText_(divisorText)
+Polynomdivision::Polynomdivision(const GelesenesPolynom& dividend, const GelesenesPolynom& divisor)
+    : dividend_(dividend.werte()), rest_(dividend.werte()), divisor_(divisor.werte()),
+      dividendExakt_(dividend.exakt()), divisorExakt_(divisor.exakt()), divisorText_(divisor.text())
 {
     da_ = polynomGrad(rest_);
     db_ = polynomGrad(divisor_);
@@ -330,7 +453,7 @@ std::optional<QString> Polynomdivision::probe() const
 {
     QString divisor = divisorText_;
     divisor.replace(QLatin1Char('X'), QLatin1Char('x'));
-    const std::optional<ExakteTeilung> t = exaktTeilen(dividend_, divisor_, da_, db_);
+    const std::optional<ExakteTeilung> t = exaktTeilen(dividendExakt_, divisorExakt_, da_, db_);
     if (!t)
         return std::nullopt;
     // The quotient and the remainder as the result writes them, each

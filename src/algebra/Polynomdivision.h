@@ -5,8 +5,10 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <variant>
 
 namespace kx {
 
@@ -20,15 +22,54 @@ inline constexpr int kPolynomGradGrenze = 20;
 // written with fractions of 64 bits.
 inline constexpr char kProbeNichtExakt[] = "Die Probe kann nicht exakt gemacht werden: Zahlenbereich überschritten";
 
-// The message for a polynomial that cannot be read.
+// The window's input rule, the last line of every refusal of a polynomial.
 inline constexpr char kPolynomEingaberegel[] = " Eingabe: anx^n+....+ao (Eingabe ohne Klammer, n<20)";
 
-// Reads a polynomial typed as "anx^n+....+ao": capitals and small x alike,
-// "," as the decimal point, blanks left out, the terms in any order, like
-// powers added; "x" alone means x^1, "-x" -x, a term without x a constant.
-// A coefficient is the number its term begins with (0 when there is none).
-// Nothing for a power of 20 or more, or a coefficient beyond a double's range.
-std::optional<Polynomkoeffizienten> polynomLesen(const QString& text);
+// A coefficient as an exact fraction (the denominator above 0).
+struct Bruchkoeffizient {
+    std::int64_t zaehler;
+    std::int64_t nenner;
+};
+using Exaktkoeffizienten = std::array<Bruchkoeffizient, 21>;
+
+// A polynomial that has been read whole: each coefficient as the number or
+// fraction it was typed as, and the text it was read from. Only
+// polynomLesen makes one, so a division and its head and check cannot stand
+// on another text than the one read.
+class GelesenesPolynom {
+public:
+    // Coefficient of x^i at index i.
+    const Polynomkoeffizienten& werte() const { return werte_; }
+    // The same as exact fractions; nothing where one of them or a sum of
+    // like powers needs more than 64 bits.
+    const std::optional<Exaktkoeffizienten>& exakt() const { return exakt_; }
+    // The text as typed.
+    const QString& text() const { return text_; }
+
+private:
+    GelesenesPolynom(Polynomkoeffizienten werte, std::optional<Exaktkoeffizienten> exakt, QString text)
+        : werte_(werte), exakt_(std::move(exakt)), text_(std::move(text))
+    {
+    }
+    friend std::variant<GelesenesPolynom, QString> polynomLesen(const QString& name, const QString& text);
+    Polynomkoeffizienten werte_;
+    std::optional<Exaktkoeffizienten> exakt_;
+    QString text_;
+};
+
+// Reads a polynomial typed as "anx^n+....+ao" into the box called name
+// ("Dividend", "Divisor"). The text passes the one check of a typed term
+// first (a term in x: a number with a blank that parts no thousands, "2
+// 1/4", is refused there, naming it). Then each term is a coefficient, an
+// optional "*" and x with an optional power of 0 to 19 ("^n", "²", "³"), or a
+// coefficient alone; x stands for 1x, -x for -1x. A coefficient is read
+// whole: a number ("2", "0,5", ".5"), a fraction of two numbers ("1/3"), or
+// either in brackets ("(1/3)", "(-2)"). Capital and small x alike, the
+// terms in any order, like powers added; an empty text is 0. Anything else
+// is refused: the refusal is the message in the interface language,
+// naming the box and what does not read, its lines ended by CR LF, the
+// last the input rule.
+std::variant<GelesenesPolynom, QString> polynomLesen(const QString& name, const QString& text);
 
 // The highest i with a coefficient that is not 0; -1 for the polynomial 0.
 int polynomGrad(const Polynomkoeffizienten& k);
@@ -48,8 +89,9 @@ QString restform(double c);
 // One division: the dividend is reduced step by step to the remainder.
 class Polynomdivision {
 public:
-    Polynomdivision(const Polynomkoeffizienten& dividend, const Polynomkoeffizienten& divisor,
-                    const QString& divisorText);
+    // The head writes the dividend's columns and the divisor as typed, the
+    // check the divisor as typed: both name what was read.
+    Polynomdivision(const GelesenesPolynom& dividend, const GelesenesPolynom& divisor);
 
     int dividendGrad() const { return da_; }
     int divisorGrad() const { return db_; }
@@ -99,6 +141,8 @@ private:
     Polynomkoeffizienten dividend_{};
     Polynomkoeffizienten rest_{};
     Polynomkoeffizienten divisor_{};
+    std::optional<Exaktkoeffizienten> dividendExakt_;
+    std::optional<Exaktkoeffizienten> divisorExakt_;
     QString divisorText_;
     QString kopf_;
     QString quotient_;

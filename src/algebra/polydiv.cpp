@@ -124,14 +124,22 @@ void polydiv::text5Anhaengen(const QString& text)
 
 bool polydiv::PolynomeEinlesen()
 {
-    const std::optional<Polynomkoeffizienten> divisor = polynomLesen(text4_->text());
-    const std::optional<Polynomkoeffizienten> dividend = polynomLesen(text6_->text());
-    if (!divisor || !dividend) {
-        text5Setzen(QString::fromUtf8(kPolynomEingaberegel) + kCrLf);
+    // The dividend first, as the window shows it first: the first box that
+    // does not read is named.
+    std::variant<GelesenesPolynom, QString> dividend = polynomLesen(QStringLiteral("Dividend"), text6_->text());
+    if (const QString* fehler = std::get_if<QString>(&dividend)) {
+        text5Setzen(*fehler);
         return false;
     }
-    divisorKoeffizienten_ = *divisor;
-    dividendKoeffizienten_ = *dividend;
+    std::variant<GelesenesPolynom, QString> divisor = polynomLesen(QStringLiteral("Divisor"), text4_->text());
+    if (const QString* fehler = std::get_if<QString>(&divisor)) {
+        text5Setzen(*fehler);
+        return false;
+    }
+    dividend_.emplace(std::get<GelesenesPolynom>(std::move(dividend)));
+    divisor_.emplace(std::get<GelesenesPolynom>(std::move(divisor)));
+    dividendKoeffizienten_ = dividend_->werte();
+    divisorKoeffizienten_ = divisor_->werte();
     return true;
 }
 
@@ -142,7 +150,7 @@ void polydiv::dividieren()
     if (!PolynomeEinlesen())
         return;
     weiterGedrueckt_ = 0;
-    auto lauf = std::make_unique<Polynomdivision>(dividendKoeffizienten_, divisorKoeffizienten_, text4_->text());
+    auto lauf = std::make_unique<Polynomdivision>(*dividend_, *divisor_);
     if (const std::optional<QString> sofort = lauf->sofortErgebnis()) {
         text5Setzen(*sofort);
         return;

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -35,8 +36,9 @@ public:
     // The result text with CR LF line ends.
     QString text5Inhalt() const;
 
-    // Reads the divisor and the dividend; false (and the input rule in the
-    // result box) when one of them holds a power of 20 or more.
+    // Reads the dividend and the divisor; false (and the refusal naming the
+    // box and what does not read, with the input rule, in the result box)
+    // when one of them does not read.
     bool PolynomeEinlesen();
     // "Polynomdivision": starts a division; nothing while one waits for
     // "Weiter".
@@ -86,6 +88,9 @@ private:
 
     Polynomkoeffizienten dividendKoeffizienten_{};
     Polynomkoeffizienten divisorKoeffizienten_{};
+    // The polynomials as the last reading read them.
+    std::optional<GelesenesPolynom> dividend_;
+    std::optional<GelesenesPolynom> divisor_;
     int weiterGedrueckt_ = 0;
     // The division waiting for "Weiter" (none outside step mode's wait).
     std::unique_ptr<Polynomdivision> lauf_;

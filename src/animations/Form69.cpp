@@ -269,6 +269,11 @@ void Form69::neueFormel()
     }
     if (!aufnehmbar(f))
         return;
+    // A formula the solver could not read is named, and not stored.
+    if (const QString fehler = formelFehler(f); !fehler.isEmpty()) {
+        warnen(this, kForm69Titel, fehler);
+        return;
+    }
     if (!sammlung_.formelAnhaengen(thema_, f)) {
         voll();
         return;

@@ -6,7 +6,7 @@
 #include "common/Zahlformat.h"
 #include "shell/Rueckfrage.h"
 #include "shell/Zahlfeld.h"
-#include "term/TermAuswerten.h"
+#include "shell/Termpruefung.h"
 #include "termui/Ordnerdatei.h"
 
 #include <QRegularExpression>
@@ -200,13 +200,96 @@ constexpr double kPiGenau = 3.14159265358979323846;
 
 bool zahlzeichen(QChar c)
 {
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.');
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char(',');
 }
 
-// Puts a number in place of every occurrence of a name. A number that would
-// touch a digit or a point ("2a", "2π", "ab"), or follow a square or a
-// bracket ("a²b", "(a+b)c"), is kept apart by a multiplication sign, so that
-// 2a with a = 3 is 2·3, not 23.
+// The window's own signs for sin, cos and tan while names are put in, so
+// that their letters are not taken for names.
+constexpr char16_t kSin = u'$';
+constexpr char16_t kCos = u'?';
+constexpr char16_t kTan = u'&';
+
+// Whether a factor ends with the character (a number, a bracket, a square,
+// a name), or begins with it (also a root, a function or pi): a number put
+// in beside it is a factor of its own.
+bool faktorEnde(QChar c)
+{
+    return zahlzeichen(c) || c == QLatin1Char(')') || c == QChar(kHoch2) || c.isLetter();
+}
+bool faktorAnfang(QChar c)
+{
+    return zahlzeichen(c) || c == QLatin1Char('(') || c.isLetter() || c == QChar(kWurzel) || c == QChar(kSin)
+           || c == QChar(kCos) || c == QChar(kTan) || c == QChar(u'\u00B6');
+}
+
+// The one way the window puts a number in place of a name (a known value,
+// π, ¶) in a right side: every occurrence of the name, with a "*" before
+// the number where a factor ends before it and after it where one begins
+// after it, blanks looked past: "2 r π" with r = 3 is 2 *3 *3.141593, never
+// the 2 3 3.141593 the evaluator reads as 233.14 once the blanks are gone;
+// 2a is 2*3, not 23, and so are 2π, ab, a²b and (a+b)r.
+void einsetzen(QString& text, const QString& name, const QString& zahl)
+{
+    if (name.isEmpty())
+        return;
+    for (qsizetype p = text.indexOf(name); p >= 0; p = text.indexOf(name, p)) {
+        const qsizetype ende = p + name.size();
+        qsizetype vor = p;
+        while (vor > 0 && text[vor - 1] == QLatin1Char(' '))
+            --vor;
+        qsizetype nach = ende;
+        while (nach < text.size() && text[nach] == QLatin1Char(' '))
+            ++nach;
+        QString neu = zahl;
+        if (vor > 0 && faktorEnde(text[vor - 1]))
+            neu.prepend(QLatin1Char('*'));
+        if (nach < text.size() && faktorAnfang(text[nach]))
+            neu.append(QLatin1Char('*'));
+        text.replace(p, name.size(), neu);
+        p += neu.size();
+    }
+}
+
+// The right side in the term language, once the numbers are in: the
+// window's root, square and product signs as the language writes them.
+QString inTermsprache(QString r)
+{
+    r.replace(QChar(kSin), QLatin1String("sin"));
+    r.replace(QChar(kCos), QLatin1String("cos"));
+    r.replace(QChar(kTan), QLatin1String("tan"));
+    r.replace(QChar(kWurzel), QLatin1String("sqr"));
+    r.replace(QChar(kHoch2), QLatin1String("^2"));
+    r.replace(QChar(kMal), QLatin1String("*"));
+    return r;
+}
+
+// A right side of numbers read by the one check under the formula entry
+// (a blank between two numbers is refused there, naming them).
+Termlesung formelLesen(const QString& r)
+{
+    return getipptenTermLesen(Termeingabe{inTermsprache(r), lesarten::formel, kAlleKonstanten, std::nullopt});
+}
+
+// The value of a right side of numbers: read by the check, evaluated at x
+// = 1000; nothing where it is refused or has no value.
+std::optional<double> ausrechnen(const QString& r, bool grad)
+{
+    const Termlesung l = formelLesen(r);
+    const GelesenerTerm* g = std::get_if<GelesenerTerm>(&l);
+    if (!g)
+        return std::nullopt;
+    return gelesenWert(*g, 1000, grad);
+}
+
+// sin, cos and tan in the window's own signs.
+QString funktionenSchuetzen(QString r)
+{
+    r.replace(QLatin1String("sin"), QString(QChar(kSin)));
+    r.replace(QLatin1String("cos"), QString(QChar(kCos)));
+    r.replace(QLatin1String("tan"), QString(QChar(kTan)));
+    return r;
+}
+
 // A given value as typed, read whole: its signs (√, ², ·, π) as the term
 // language writes them, then a number or a constant term ("2pi", "1/2");
 // nothing for anything else.
@@ -222,26 +305,113 @@ std::optional<double> getippterWert(QString text)
     return w;
 }
 
-void einsetzen(QString& text, const QString& name, const QString& zahl)
+// The value of a known name. A given value may be typed as a term of
+// numbers (√2, 1/2, 2π, 3²), which counts as a whole; a given text that is
+// no number is refused before the solver runs (gegebenFehler), and what is
+// left here is read by its leading number.
+double wertVon(const QString& text, bool grad)
 {
-    if (name.isEmpty())
-        return;
-    for (qsizetype p = text.indexOf(name); p >= 0; p = text.indexOf(name, p)) {
-        const qsizetype ende = p + name.size();
-        QString neu = zahl;
-        if (p > 0 && (zahlzeichen(text[p - 1]) || text[p - 1] == QChar(kHoch2) || text[p - 1] == QLatin1Char(')')))
-            neu.prepend(QLatin1Char('*'));
-        if (ende < text.size() && zahlzeichen(text[ende]))
-            neu.append(QLatin1Char('*'));
-        text.replace(p, name.size(), neu);
-        p += neu.size();
-    }
+    static const QRegularExpression zahl(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)(E[+-]?\\d+)?$"));
+    if (text.isEmpty() || zahl.match(text).hasMatch())
+        return zahlLesenPunkt(text);
+    QString r = text;
+    einsetzen(r, QString(QChar(kPi)), QStringLiteral("3.141593"));
+    const bool nurZahlen = std::none_of(r.begin(), r.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || kGriechisch.contains(c);
+    });
+    if (nurZahlen)
+        if (const std::optional<double> w = ausrechnen(r, grad))
+            return *w;
+    if (const std::optional<double> w = getippterWert(text))
+        return *w;
+    return zahlLesenPunkt(text);
 }
 
-struct Ergebnis {
-    QString rechts; // the right side with the numbers, as the protocol shows it
-    double wert = 0;
-};
+} // namespace
+
+std::optional<Formelwert> formelRechnen(const QString& rechts, const QStringList& bekannt, bool grad)
+{
+    // A name gives way to a number of at most 28 characters, signs and
+    // brackets included, and no name of a quantity occurs in the numbers put
+    // in. Only names that are numbers themselves (formulas such as "1=22" and
+    // "2=11") put values into the values put in before, so that the right
+    // side would grow without end: such a formula is not computable.
+    const qsizetype grenze = 32 * (rechts.size() + 2);
+    QString r = funktionenSchuetzen(rechts);
+    einsetzen(r, QString(QChar(kPi)), QStringLiteral("3.141593"));
+    for (int laenge = 3; laenge >= 1; --laenge) {
+        for (const QString& e : bekannt) {
+            const qsizetype p = e.indexOf(QLatin1Char('='));
+            if (p != laenge)
+                continue;
+            const double wert = wertVon(e.mid(p + 1), grad);
+            QString text = QString::fromLatin1(zahlText(wert)).trimmed();
+            // A negative value stays one factor: a² with a = -3 is 9.
+            if (wert < 0)
+                text = QLatin1Char('(') + text + QLatin1Char(')');
+            // A value in exponent form brings the letter E into the right
+            // side, which makes the formula not computable; a known name E
+            // must not be put into that letter afterwards.
+            if (text.contains(QLatin1Char('E')) && r.contains(e.left(p)))
+                return std::nullopt;
+            einsetzen(r, e.left(p), text);
+            if (r.size() > grenze)
+                return std::nullopt;
+        }
+    }
+    for (QChar c : r) {
+        const char16_t u = c.unicode();
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (kGriechisch.contains(c) && u != kPi))
+            return std::nullopt;
+    }
+    einsetzen(r, QString(QChar(u'\u00B6')), QStringLiteral("3.14"));
+    // A right side without a value is not computable: the next formula is tried.
+    const std::optional<double> w = ausrechnen(r, grad);
+    if (!w)
+        return std::nullopt;
+    // The protocol shows it in the window's signs, without the blanks the
+    // check has read.
+    r.replace(QChar(kSin), QLatin1String("sin"));
+    r.replace(QChar(kCos), QLatin1String("cos"));
+    r.replace(QChar(kTan), QLatin1String("tan"));
+    r.replace(QLatin1String("^2"), QString(QChar(kHoch2)));
+    r.replace(QLatin1Char('*'), QChar(kMal));
+    r.remove(QLatin1Char(' '));
+    return Formelwert{r, *w};
+}
+
+QString formelFehler(const QString& formel)
+{
+    const QString rechts = formel.mid(formel.indexOf(QLatin1Char('=')) + 1);
+    // Every name with a value, as the solver puts the known ones in.
+    QString r = funktionenSchuetzen(rechts);
+    einsetzen(r, QString(QChar(kPi)), QStringLiteral("3.141593"));
+    QStringList namen;
+    for (qsizetype i = 0; i < r.size();) {
+        if (!r[i].isLetter()) {
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < r.size() && r[j].isLetter())
+            ++j;
+        namen << r.mid(i, j - i);
+        i = j;
+    }
+    std::sort(namen.begin(), namen.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& n : namen)
+        einsetzen(r, n, QStringLiteral("1"));
+    einsetzen(r, QString(QChar(u'\u00B6')), QStringLiteral("3.14"));
+    Termlesung l = formelLesen(r);
+    Termablehnung* a = std::get_if<Termablehnung>(&l);
+    if (!a)
+        return QString();
+    a->term = rechts.trimmed();
+    return a->text(englischeOberflaeche());
+}
+
+namespace {
 
 class Loeser {
 public:
@@ -260,12 +430,10 @@ public:
 private:
     QString formel(int slot) const { return s_.formel(thema_, slot); }
     int bekanntBei(const QString& v) const;
-    std::optional<Ergebnis> rechnen(const QString& formel);
-    double wertVon(const QString& text);
-    // The value of a right side of numbers, with the window's own root,
-    // square and product signs written as the term language has them (r
-    // keeps that form); nothing when it has no value.
-    std::optional<double> ausrechnen(QString& r);
+    std::optional<Formelwert> rechnen(const QString& formel) const
+    {
+        return formelRechnen(formel.mid(formel.indexOf(QLatin1Char('=')) + 1), bekannt, grad_);
+    }
     void setze(int l, const QString& text)
     {
         if (l >= int(zeilen_.size()))
@@ -281,7 +449,6 @@ private:
     int thema_;
     int n_;
     bool grad_;
-    TermMaschine maschine_;
     std::vector<QString> zeilen_{QString()};
     int l_ = 1;
     int geloest_ = 0;
@@ -312,94 +479,6 @@ bool formelFuer(const QString& f, const QString& v)
         if (links.size() == v.size() + 3 && links.startsWith(QLatin1String(w)) && links.endsWith(v))
             return true;
     return false;
-}
-
-// The value of a known name. A given value may be typed as a term of
-// numbers (√2, 1/2, 2π, 3²), which counts as a whole; a given text that is
-// no number is refused before the solver runs (gegebenFehler), and what is
-// left here is read by its leading number.
-double Loeser::wertVon(const QString& text)
-{
-    static const QRegularExpression zahl(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)(E[+-]?\\d+)?$"));
-    if (text.isEmpty() || zahl.match(text).hasMatch())
-        return zahlLesenPunkt(text);
-    QString r = text;
-    einsetzen(r, QString(QChar(kPi)), QStringLiteral("3.141593"));
-    const bool nurZahlen = std::none_of(r.begin(), r.end(), [](QChar c) {
-        const char16_t u = c.unicode();
-        return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || kGriechisch.contains(c);
-    });
-    if (nurZahlen)
-        if (const std::optional<double> w = ausrechnen(r))
-            return *w;
-    if (const std::optional<double> w = getippterWert(text))
-        return *w;
-    return zahlLesenPunkt(text);
-}
-
-std::optional<double> Loeser::ausrechnen(QString& r)
-{
-    r.replace(QChar(kWurzel), QLatin1String("sqr"));
-    r.replace(QChar(kHoch2), QLatin1String("^2"));
-    r.replace(QChar(kMal), QLatin1String("*"));
-    maschine_.vorbereiten(toCp1252(r));
-    bool fehler = false;
-    const double w = maschine_.wert(1000, grad_, fehler);
-    if (fehler || !std::isfinite(w))
-        return std::nullopt;
-    return w;
-}
-
-std::optional<Ergebnis> Loeser::rechnen(const QString& f)
-{
-    QString r = f.mid(f.indexOf(QLatin1Char('=')) + 1);
-    // A name gives way to a number of at most 26 characters, signs and
-    // brackets included, and no name of a quantity occurs in the numbers put
-    // in. Only names that are numbers themselves (formulas such as "1=22" and
-    // "2=11") put values into the values put in before, so that the right
-    // side would grow without end: such a formula is not computable.
-    const qsizetype grenze = 32 * (f.size() + 1);
-    r.replace(QLatin1String("sin"), QLatin1String("$"));
-    r.replace(QLatin1String("cos"), QLatin1String("?"));
-    r.replace(QLatin1String("tan"), QLatin1String("&"));
-    einsetzen(r, QString(QChar(kPi)), QStringLiteral("3.141593"));
-    for (int laenge = 3; laenge >= 1; --laenge) {
-        for (const QString& e : bekannt) {
-            const qsizetype p = e.indexOf(QLatin1Char('='));
-            if (p != laenge)
-                continue;
-            const double wert = wertVon(e.mid(p + 1));
-            QString text = QString::fromLatin1(zahlText(wert)).trimmed();
-            // A negative value stays one factor: a² with a = -3 is 9.
-            if (wert < 0)
-                text = QLatin1Char('(') + text + QLatin1Char(')');
-            // A value in exponent form brings the letter E into the right
-            // side, which makes the formula not computable; a known name E
-            // must not be put into that letter afterwards.
-            if (text.contains(QLatin1Char('E')) && r.contains(e.left(p)))
-                return std::nullopt;
-            einsetzen(r, e.left(p), text);
-            if (r.size() > grenze)
-                return std::nullopt;
-        }
-    }
-    for (QChar c : r) {
-        const char16_t u = c.unicode();
-        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (kGriechisch.contains(c) && u != kPi))
-            return std::nullopt;
-    }
-    r.replace(QLatin1String("$"), QLatin1String("sin"));
-    r.replace(QLatin1String("?"), QLatin1String("cos"));
-    r.replace(QLatin1String("&"), QLatin1String("tan"));
-    einsetzen(r, QString(QChar(u'\u00B6')), QStringLiteral("3.14"));
-    // A right side without a value is not computable: the next formula is tried.
-    const std::optional<double> w = ausrechnen(r);
-    if (!w)
-        return std::nullopt;
-    r.replace(QLatin1String("sqr"), QString(QChar(kWurzel)));
-    r.replace(QLatin1String("^2"), QString(QChar(kHoch2)));
-    r.replace(QLatin1String("*"), QString(QChar(kMal)));
-    return Ergebnis{r, *w};
 }
 
 double Loeser::winkel(const QString& art, double w)
@@ -434,7 +513,7 @@ bool Loeser::phase1()
                 if (f.isEmpty() || !formelFuer(f, v))
                     continue;
                 suche = f.left(f.indexOf(QLatin1Char('=')) + 1);
-                const std::optional<Ergebnis> e = rechnen(f);
+                const std::optional<Formelwert> e = rechnen(f);
                 if (!e)
                     continue;
                 setze(l_++, kNeun + f);
@@ -495,7 +574,7 @@ void Loeser::phase2(int userAnzahl)
                 const QString f = formel(slot);
                 if (f.isEmpty() || !formelFuer(f, v))
                     continue;
-                const std::optional<Ergebnis> e = rechnen(f);
+                const std::optional<Formelwert> e = rechnen(f);
                 if (!e)
                     continue;
                 ++geloest_;
@@ -601,10 +680,11 @@ QString gegebenFehler(const QStringList& gegeben)
         const qsizetype gleich = g.indexOf(QLatin1Char('='));
         if (gleich < 0)
             continue;
-        // As the solver takes it: a comma as a point, no blanks.
-        QString wert = g.mid(gleich + 1);
+        // A comma as a point, as the solver takes it; the blanks are read
+        // before the solver drops them, so that a blank between two numbers
+        // ("2 3", which the solver would take as 23) is refused naming them.
+        QString wert = g.mid(gleich + 1).trimmed();
         wert.replace(QLatin1Char(','), QLatin1Char('.'));
-        wert.remove(QLatin1Char(' '));
         if (getippterWert(wert))
             continue;
         QString name = g.left(gleich);

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace kx {
 
@@ -66,6 +67,27 @@ struct Formelkette {
 // tan take degrees.
 Formelkette formelketteLoesen(const Formelsammlung& sammlung, int thema, const QStringList& gegeben,
                               const QStringList& gesucht, int stellen, bool grad);
+
+// A right side of a formula with the known values put in: as the protocol
+// shows it (the window's signs, "·" for every product) and its value.
+struct Formelwert {
+    QString rechts;
+    double wert;
+};
+
+// The right side of a formula worked out with the known values ("a=3"): π
+// and every known name of three, two, then one character put in as a
+// factor of its own (blanks between factors read as products), then read by
+// the one check under its entry for formulas and evaluated; grad: sin, cos
+// and tan take degrees. Nothing where a letter is left (a name not known, a
+// function other than sin, cos, tan and √), the check refuses it (a blank
+// between two numbers typed: "2 3") or it has no value.
+std::optional<Formelwert> formelRechnen(const QString& rechts, const QStringList& bekannt, bool grad);
+
+// The refusal of a formula typed for "Neue Formel", in the interface
+// language: its right side (after its first "=") read as the solver reads
+// it, every name with a value; empty when it reads.
+QString formelFehler(const QString& formel);
 
 // The refusal of the first given box (a text with "=") whose value is no
 // number nor a constant term (√2, 1/2, 2π, 3², pi), naming the box by the

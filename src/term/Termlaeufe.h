@@ -133,6 +133,13 @@ inline constexpr Lesart zahl{.variablen = "", .gleicheSchreibung = false, .nachF
 inline constexpr Lesart zahlInGrad{.variablen = "", .gleicheSchreibung = false, .nachFunktionswort = true,
                                    .komplex = false, .konstanten = false, .gleichung = false, .konstant = true,
                                    .vorschlag = 'x', .eAllein = true, .ohnePi = true};
+// A right side of the formula collection once the window has put in its
+// numbers (the known values, pi and its other signs): a constant term of
+// numbers, sin, cos, tan and sqr; no x, and no lone e, a letter of a
+// formula being the name of a quantity.
+inline constexpr Lesart formel{.variablen = "", .gleicheSchreibung = true, .nachFunktionswort = true,
+                               .komplex = false, .konstanten = false, .gleichung = false, .konstant = true,
+                               .vorschlag = 'x', .eAllein = false, .ohnePi = false};
 
 // Every entry of the table, with its name: the tests go over this list, so
 // an entry added later is covered by them. An entry is added at the end:
@@ -147,7 +154,7 @@ inline constexpr Eintrag alle[] = {
     {"dynamik", &dynamik},       {"zweiVariablen", &zweiVariablen}, {"komplex", &komplex},
     {"gleichung", &gleichung},   {"definition", &definition}, {"notiz", &notiz},
     {"zahl", &zahl},             {"ohneKonstanten", &ohneKonstanten},
-    {"zahlInGrad", &zahlInGrad}, {"gleichungMitE", &gleichungMitE},
+    {"zahlInGrad", &zahlInGrad}, {"gleichungMitE", &gleichungMitE}, {"formel", &formel},
 };
 } // namespace lesarten
 

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
+#include <variant>
 
 #include <QCheckBox>
 #include <QDir>
@@ -35,6 +37,16 @@ Polynomkoeffizienten koeffizienten(std::initializer_list<double> vonNullAn)
     return k;
 }
 
+Polynomkoeffizienten gelesen(const char* text)
+{
+    const std::variant<GelesenesPolynom, QString> p = polynomLesen(QStringLiteral("Dividend"), QString::fromUtf8(text));
+    if (const QString* fehler = std::get_if<QString>(&p)) {
+        ADD_FAILURE() << text << ": " << fehler->toStdString();
+        return {};
+    }
+    return std::get<GelesenesPolynom>(p).werte();
+}
+
 TEST(PolynomLesen, TermeInJederReihenfolge)
 {
     const struct {
@@ -55,23 +67,64 @@ TEST(PolynomLesen, TermeInJederReihenfolge)
          }()},
         {"2*x^2", koeffizienten({0, 0, 2})},
         {"", koeffizienten({})},
-        {"abc", koeffizienten({})},
-        {"2x3", koeffizienten({3, 2})},
-        {"(x-1)", koeffizienten({-1})},
         // Superscript two and three are powers, as in the check sent to the
         // algebra program (x²-1 had been read as x-1).
         {"x\u00B2-1", koeffizienten({-1, 0, 1})},
         {"2x\u00B3+x\u00B2-x", koeffizienten({0, -1, 1, 2})},
+        // A coefficient is read whole: a fraction is its value, bare or in
+        // brackets as the check writes it (1/2x^2 had been read as 1x^2).
+        {"1/2x^2+1/3x-1", koeffizienten({-1, 1.0 / 3, 0.5})},
+        {"x-1/2", koeffizienten({-0.5, 1})},
+        {"(1/3)x^2-(2/5)x+(-7)", koeffizienten({-7, -2.0 / 5, 1.0 / 3})},
+        {"3/4", koeffizienten({0.75})},
+        {"0,5x^2+1,5x-2", koeffizienten({-2, 1.5, 0.5})},
+        // A blank parts thousands only.
+        {"1 000x^2", koeffizienten({0, 0, 1000})},
     };
-    for (const auto& f : faelle) {
-        const std::optional<Polynomkoeffizienten> k = polynomLesen(QString::fromUtf8(f.text));
-        ASSERT_TRUE(k.has_value()) << f.text;
-        EXPECT_EQ(*k, f.k) << f.text;
+    for (const auto& f : faelle)
+        EXPECT_EQ(gelesen(f.text), f.k) << f.text;
+}
+
+// What does not follow the rule is refused, naming the box and what does not
+// read, with the input rule; nothing is divided. Before, a text without a
+// number read as 0 and a term by its leading digits.
+TEST(PolynomLesen, WasNichtLiestWirdBenannt)
+{
+    const struct {
+        const char* text;
+        const char* genannt; // what the refusal quotes
+    } faelle[] = {
+        {"abc", "abc"},
+        {"x^2 - 2 1/4", "2 1/4"},
+        {"2x3", "2x3"},
+        {"(x-1)", "(x-1)"},
+        {"x^20", "x^20"},
+        {"3x^2+x^25", "+x^25"},
+        {"x^0020", "x^0020"},
+        {"x^2-1/0", "-1/0"},
+        {"2x*x", "2x*x"},
+        {"x^-1", "x^-1"},
+        {"1/2/3x", "1/2/3x"},
+    };
+    for (const char* sprache : {"german", "english"}) {
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string(sprache) + ": " + f.text);
+            const std::variant<GelesenesPolynom, QString> p =
+                polynomLesen(QStringLiteral("Divisor"), QString::fromUtf8(f.text));
+            const QString* fehler = std::get_if<QString>(&p);
+            ASSERT_TRUE(fehler);
+            EXPECT_TRUE(fehler->startsWith(QStringLiteral(" Divisor"))) << fehler->toStdString();
+            EXPECT_TRUE(fehler->contains(QString::fromUtf8(f.genannt))) << fehler->toStdString();
+            EXPECT_TRUE(fehler->endsWith(QStringLiteral("\r\n") + QString::fromUtf8(kPolynomEingaberegel)
+                                         + QStringLiteral("\r\n")))
+                << fehler->toStdString();
+        }
     }
-    for (const char* zuHoch : {"x^20", "3x^2+x^25", "x^0020", "x^99999999999"})
-        EXPECT_FALSE(polynomLesen(QString::fromUtf8(zuHoch)).has_value()) << zuHoch;
+    kxtest::spracheSetzen(QStringLiteral("german"));
     // A coefficient beyond a double's range.
-    EXPECT_FALSE(polynomLesen(QStringLiteral("1") + QString(400, QLatin1Char('0')) + QStringLiteral("x+1")).has_value());
+    EXPECT_TRUE(std::holds_alternative<QString>(polynomLesen(
+        QStringLiteral("Divisor"), QStringLiteral("1") + QString(400, QLatin1Char('0')) + QStringLiteral("x+1"))));
 }
 
 TEST(Polynomdivision, Zahlformen)
@@ -174,6 +227,29 @@ TEST_F(Polydiv, SpaltenDerGanzenDivision)
         << fenster->text5Inhalt().toStdString();
 }
 
+// Fractions are divided as typed: (1/2 x^2 + 1/3 x - 1) : (x - 1/2) is
+// 1/2 x + 7/12 (1/3 + 1/2 * 1/2), remainder -1 + 1/2 * 7/12 = -17/24; the
+// columns show 1/3 as 0,333, 7/12 as 0,583 and -17/24 as -0,708. Before,
+// x^2 + x - 1 was divided by x - 1 under the head of the divisor typed.
+TEST_F(Polydiv, BruecheWerdenGanzGelesen)
+{
+    oeffnen();
+    for (const char* sprache : {"german", "english"}) {
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
+        dividieren("1/2x^2+1/3x-1", "x-1/2");
+        EXPECT_EQ(ersteZeile(), QStringLiteral("(    0,5x^2+ 0,333x^1-   1,0x^0) : (x-1/2) = 0,5x^1 +0,583 "));
+        EXPECT_TRUE(fenster->text5Inhalt().endsWith(QStringLiteral("\r\nRest:   0,0x-0,708\r\n\r\n")))
+            << fenster->text5Inhalt().toStdString();
+        // A mixed number is refused as the input bar refuses it.
+        dividieren("x^2 - 2 1/4", "x-1");
+        EXPECT_TRUE(fenster->text5Inhalt().startsWith(QStringLiteral(" Dividend: ")))
+            << fenster->text5Inhalt().toStdString();
+        EXPECT_TRUE(fenster->text5Inhalt().contains(QString::fromUtf8("2 1/4")));
+        EXPECT_FALSE(fenster->text5Inhalt().contains(QStringLiteral("Rest")));
+    }
+    kxtest::spracheSetzen(QStringLiteral("german"));
+}
+
 TEST_F(Polydiv, RandfaelleUndEingaberegel)
 {
     oeffnen();
@@ -192,10 +268,17 @@ TEST_F(Polydiv, RandfaelleUndEingaberegel)
     EXPECT_EQ(fenster->text5Inhalt(), absteigend);
     EXPECT_TRUE(absteigend.contains(QStringLiteral("Rest:   0,0x+4,0"))) << absteigend.toStdString();
 
-    for (const auto& [dividend, divisor] : {std::pair{"x^20", "x"}, std::pair{"x^2", "x^21-1"}}) {
+    // The box that does not read is named with its text and the term, then
+    // the rule.
+    for (const auto& [dividend, divisor, satz] :
+         {std::tuple{"x^20", "x", "Dividend \u201Ex^20\u201C: \u201Ex^20\u201C"},
+          std::tuple{"x^2", "x^21-1", "Divisor \u201Ex^21-1\u201C: \u201Ex^21\u201C"}}) {
         dividieren(dividend, divisor);
-        EXPECT_EQ(fenster->text5Inhalt(),
-                  QStringLiteral(" Eingabe: anx^n+....+ao (Eingabe ohne Klammer, n<20)\r\n")) << dividend << divisor;
+        EXPECT_TRUE(fenster->text5Inhalt().startsWith(QStringLiteral(" ") + QString::fromUtf8(satz)))
+            << fenster->text5Inhalt().toStdString();
+        EXPECT_TRUE(fenster->text5Inhalt().endsWith(
+            QStringLiteral("\r\n Eingabe: anx^n+....+ao (Eingabe ohne Klammer, n<20)\r\n")))
+            << dividend << divisor;
         EXPECT_TRUE(fenster->command(7)->isEnabled());
     }
 
@@ -304,6 +387,11 @@ TEST_F(Polydiv, ProbeGibtDenDividendenZurueck)
         {"0,1x^2+1", "0,3x", "(0,3x)((1/3)x^1 +0,0 )+( 0,0x+1,0)", "1/10x^2+1"},
         // Coefficients with at most three decimals keep their form.
         {"x^2-1", "2x", "(2x)(0,5x^1 +0,0 )+( 0,0x-1,0)", "x^2-1"},
+        // Fractions typed are read whole: (1/2 x^2 + 1/3 x - 1) : (x - 1/2)
+        // is x/2 (1/2 : 1) and 1/3 + 1/2 * 1/2 = 7/12, remainder
+        // -1 + 1/2 * 7/12 = -17/24; termix multiplies it back to the dividend.
+        {"1/2x^2+1/3x-1", "x-1/2", "(x-1/2)(0,5x^1 +(7/12) )+( 0,0x-(17/24))", "1/2x^2+1/3x-1"},
+        {"(1/3)x^2", "3x", "(3x)((1/9)x^1 +0,0 )+( 0,0x+0,0)", "1/3x^2"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.dividend + std::string(" : ") + f.divisor);

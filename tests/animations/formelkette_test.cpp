@@ -1,5 +1,7 @@
 // The formula-chain solver: the protocol it writes and the values it keeps.
 #include "animations/Formelsammlung.h"
+#include "common/Oberflaechensprache.h"
+#include "testhilfe.h"
 
 #include <gtest/gtest.h>
 
@@ -271,4 +273,95 @@ TEST(Formelkette, Zahlen)
     EXPECT_EQ(formelZahl(-12, 2), QStringLiteral("-12.00"));
     EXPECT_EQ(formelZahl(2.0 / 3, 4), QStringLiteral("0.6667"));
     EXPECT_EQ(formelZahl(1234567.891, 1), QStringLiteral("1234567.9"));
+}
+
+// A blank between factors is a product, as the check reads it everywhere
+// else: with r = 3, a = 2, b = 3 and c = 4 the circumference 2 r π is
+// 2·3·π, the volume a b c is 24 (they were 2 3 3.141593 and 2 3 4, read as
+// 233.14 and 234). The products written out and glued give the same lines.
+TEST(Formelkette, LeerzeichenZwischenFaktorenSindProdukte)
+{
+    const double pi = 3.141593; // the window's π
+    const struct {
+        const char* formel;
+        const char* eingesetzt;
+        double wert;
+    } faelle[] = {
+        {"V=a*b*c", "V=2·3·4", 2 * 3 * 4},
+        {"V=abc", "V=2·3·4", 2 * 3 * 4},
+        {"V=a b c", "V=2·3·4", 2 * 3 * 4},
+        {"U=2*r*π", "U=2·3·3.141593", 2 * 3 * pi},
+        {"U=2 r π", "U=2·3·3.141593", 2 * 3 * pi},
+        {"W=2r π", "W=2·3·3.141593", 2 * 3 * pi},
+        {"U=2 π r", "U=2·3.141593·3", 2 * pi * 3},
+        {"A=r²π", "A=3²·3.141593", 3 * 3 * pi},
+        {"A=r² π", "A=3²·3.141593", 3 * 3 * pi},
+        {"F=a (b+c)", "F=2·(3+4)", 2 * (3 + 4)},
+        {"F=(b+c) a", "F=(3+4)·2", (3 + 4) * 2},
+        {"F=a b/c", "F=2·3/4", 2.0 * 3 / 4},
+        {"F=c a^b", "F=4·2^3", 4 * 8},
+    };
+    for (const char* sprache : {"german", "english"}) {
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string(sprache) + ": " + f.formel);
+            const QString formel = QString::fromUtf8(f.formel);
+            const Formelsammlung s = thema({formel});
+            const Formelkette k = formelketteLoesen(s, 1, {"r=3", "a=2", "b=3", "c=4", "", "", "", ""},
+                                                    {formel.left(1), "", "", "", "", "", "", ""}, 2, true);
+            const QStringList z = zeilen(k);
+            EXPECT_TRUE(z.contains(neun + QString::fromUtf8(f.eingesetzt))) << k.protokoll.toStdString();
+            EXPECT_TRUE(z.contains(neun + formel.left(2) + QString::number(f.wert, 'f', 2)))
+                << k.protokoll.toStdString();
+        }
+    }
+    kxtest::spracheSetzen(QStringLiteral("german"));
+}
+
+// A blank between two numbers of a formula ("2 3r", which the evaluator
+// would read as 23r) makes it no formula the solver computes: a collection
+// written by other means may hold one. "Neue Formel" refuses it, naming the
+// numbers, in the interface language; the formulas above read.
+TEST(Formelkette, ZahlenMitLeerzeichenSindKeineFormel)
+{
+    const Formelsammlung s = thema({QStringLiteral("U=2 3r")});
+    const Formelkette k = formelketteLoesen(s, 1, {"r=3", "", "", "", "", "", "", ""},
+                                            {"U", "", "", "", "", "", "", ""}, 2, true);
+    EXPECT_TRUE(zeilen(k).contains(neun + QString::fromUtf8("geeignete Formel für U fehlt"))) << k.protokoll.toStdString();
+    for (const QString& b : k.bekannt)
+        EXPECT_FALSE(b.startsWith(QStringLiteral("U="))) << b.toStdString();
+
+    const struct {
+        const char* formel;
+        const char* genannt; // nullptr: it reads
+    } faelle[] = {
+        {"U=2 r π", nullptr},         {"V=a b c", nullptr},   {"c=√(a²+b²)", nullptr},
+        {"β=90-α", nullptr},          {"sinα=a/c", nullptr},  {"A=r²·π", nullptr},
+        {"U=2 3r", "2 3"},            {"U=r·2 1/2", "2 1/2"}, {"U=2×r", "×"},
+        {"V=2,,5a", "2,,5"},
+    };
+    for (const char* sprache : {"german", "english"}) {
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string(sprache) + ": " + f.formel);
+            const QString fehler = formelFehler(QString::fromUtf8(f.formel));
+            if (!f.genannt) {
+                EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+                continue;
+            }
+            EXPECT_TRUE(fehler.contains(QString::fromUtf8(f.genannt))) << fehler.toStdString();
+            // The right side as typed.
+            const QString rechts = QString::fromUtf8(f.formel).section(QLatin1Char('='), 1);
+            EXPECT_TRUE(fehler.contains(rechts)) << fehler.toStdString();
+            EXPECT_TRUE(fehler.startsWith(englischeOberflaeche() ? QStringLiteral("The term") : QStringLiteral("Der Term")))
+                << fehler.toStdString();
+        }
+    }
+    kxtest::spracheSetzen(QStringLiteral("german"));
+
+    // A given value is read before the solver drops its blanks: "2 3" is
+    // no 23; a blank between groups of thousands reads.
+    EXPECT_TRUE(gegebenFehler({"b = 4,5", "a = 1 000"}).isEmpty());
+    const QString fehler = gegebenFehler({"b = 4,5", "a = 2 3"});
+    EXPECT_TRUE(fehler.contains(QStringLiteral("2 3"))) << fehler.toStdString();
 }

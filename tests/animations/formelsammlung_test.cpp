@@ -6,6 +6,7 @@
 #include "animations/Formelsammlung.h"
 #include "common/Arbeitsordner.h"
 #include "common/Cp437.h"
+#include "common/Oberflaechensprache.h"
 #include "shell/Fensterregister.h"
 #include "shell/Hauptmenue.h"
 #include "shell/Rueckfrage.h"
@@ -269,6 +270,55 @@ TEST_F(Aufgabenfenster, ThemaFormelnTastenUndRechnen)
     w.speichern();
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
     EXPECT_EQ(kxtest::dateiBytes(imArbeitsordner(QStringLiteral("FORMEL.TXT"))), vorher);
+}
+
+// The formulas of a topic typed as a pupil types them, products with
+// blanks: "Neue Formel" takes them, and "Berechnen" with r = 3, a = 2,
+// b = 3, c = 4 shows U = W = 2·3·π, V = 24 and A = 9π (they were 233.1,
+// 234 and 66.3). A formula with a blank between two numbers is refused,
+// naming them, and not stored.
+TEST_F(Aufgabenfenster, FormelnMitLeerzeichenRechnenProdukte)
+{
+    const double pi = 3.141593; // the window's π
+    for (const char* sprache : {"german", "english"}) {
+        SCOPED_TRACE(sprache);
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
+        meldungen.clear();
+        Form69 w;
+        w.text(18)->setText(QStringLiteral("Kreis und Quader"));
+        w.neuesThema();
+        for (const char* f : {"U=2 r π", "V=a b c", "W=2r π", "A=r²π"}) {
+            w.text(18)->setText(QString::fromUtf8(f));
+            w.neueFormel();
+            EXPECT_EQ(w.kombi(1)->currentText(), QString::fromUtf8(f));
+        }
+        EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+        w.text(18)->setText(QStringLiteral("U=2 3r"));
+        w.neueFormel();
+        ASSERT_EQ(meldungen.size(), 1);
+        EXPECT_TRUE(meldungen.first().contains(QString::fromUtf8(englischeOberflaeche() ? "\"2 3\"" : "\u201E2 3\u201C")))
+            << meldungen.first().toStdString();
+        EXPECT_EQ(w.kombi(1)->count(), 4);
+        EXPECT_EQ(w.kombi(1)->currentText(), QString::fromUtf8("A=r²π"));
+
+        const char* gegeben[] = {"r=3", "a=2", "b=3", "c=4"};
+        const char* gesucht[] = {"U", "V", "W", "A"};
+        for (int i = 0; i < 4; ++i) {
+            w.text(1 + i)->setText(QString::fromLatin1(gegeben[i]));
+            w.text(10 + i)->setText(QString::fromLatin1(gesucht[i]));
+        }
+        w.hbildlauf1()->setValue(2);
+        w.berechnen();
+        const QString loesung = w.text9()->toPlainText();
+        for (const auto& [zeile, wert] : {std::pair{"U=", 2 * 3 * pi}, std::pair{"V=", 2.0 * 3 * 4},
+                                          std::pair{"W=", 2 * 3 * pi}, std::pair{"A=", 3 * 3 * pi}})
+            EXPECT_TRUE(loesung.contains(QStringLiteral("         ") + QLatin1String(zeile) + QString::number(wert, 'f', 2)
+                                         + QLatin1Char('\n')))
+                << zeile << "\n" << loesung.toStdString();
+        EXPECT_TRUE(loesung.contains(QString::fromUtf8("         U=2·3·3.141593\n"))) << loesung.toStdString();
+        EXPECT_TRUE(loesung.contains(QString::fromUtf8("         V=2·3·4\n")));
+    }
+    kxtest::spracheSetzen(QStringLiteral("german"));
 }
 
 // The exercise window is the way to the language choice: English chosen

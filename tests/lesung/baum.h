@@ -8,6 +8,7 @@
 // computation takes). The property tests
 // generate these trees and compare what the readers make of the text with
 // the tree's value.
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <limits>
@@ -320,6 +321,35 @@ Wert<T> reellerWert(const Baum& b, const Belegung& werte)
     }
     }
     return w;
+}
+
+// A program's value beside the tree's: both fail, or both are values
+// within what rounding in a different order gives. The noise of a double is
+// what the tree's value in double and in long double differ by; a case
+// whose value lies near a jump, beyond a sane range, or that rounds
+// differently in double and in long double (ill-conditioned) says nothing.
+// A small noise may still be amplified (a cot of 3 times the language's pi,
+// which lies 8e-6 from 3 pi): the tolerance takes it a thousandfold. The
+// one comparison of a real value with a tree's, for a term a window reads
+// as for a number box.
+enum class Vergleich { Gleich, Anders, Offen };
+
+inline Vergleich reellVergleichen(const Baum& b, const Belegung& werte, std::optional<double> programm)
+{
+    const Wert<long double> lang = reellerWert<long double>(b, werte);
+    const Wert<double> kurz = reellerWert<double>(b, werte);
+    if (lang.knapp || kurz.knapp || lang.groesste > 1e9L || lang.v.has_value() != kurz.v.has_value())
+        return Vergleich::Offen;
+    if (!lang.v)
+        return programm ? Vergleich::Anders : Vergleich::Gleich;
+    const long double soll = *lang.v;
+    const long double rauschen = std::fabs(soll - (long double)(*kurz.v));
+    if (rauschen > 1e-7L * (1 + std::fabs(soll)))
+        return Vergleich::Offen;
+    if (!programm)
+        return Vergleich::Anders;
+    const long double toleranz = std::max(1e-9L * (1 + lang.groesste), 1000 * rauschen);
+    return std::fabs((long double)(*programm) - soll) <= toleranz ? Vergleich::Gleich : Vergleich::Anders;
 }
 
 // Whether a tree holds a number the term language does not read.

@@ -289,6 +289,100 @@ TEST(LesungFaelle, GleichungenInEinemBuchstabenHabenIhreWurzeln)
     }
 }
 
+// Trees of the rows below, written as the generator writes them.
+namespace lesungfaelle {
+using lesung::Baum;
+using lesung::Knoten;
+Baum neuerKnoten(Knoten::Art art, std::string text, std::vector<Baum> kinder)
+{
+    Knoten k{};
+    k.art = art;
+    k.text = std::move(text);
+    k.kinder = std::move(kinder);
+    return lesung::knoten(std::move(k));
+}
+Baum zahlKnoten(const char* text, double wert)
+{
+    Knoten k{};
+    k.art = Knoten::Art::Zahl;
+    k.text = text;
+    k.zahl = wert;
+    return lesung::knoten(std::move(k));
+}
+Baum piKnoten()
+{
+    return neuerKnoten(Knoten::Art::Pi, "pi", {});
+}
+Baum wortKnoten(const char* wort, Baum argument)
+{
+    return neuerKnoten(Knoten::Art::Funktion, wort, {std::move(argument)});
+}
+Baum malKnoten(Baum a, Baum b)
+{
+    return neuerKnoten(Knoten::Art::Mal, "", {std::move(a), std::move(b)});
+}
+Baum durchKnoten(Baum a, Baum b)
+{
+    return neuerKnoten(Knoten::Art::Durch, "", {std::move(a), std::move(b)});
+}
+// A sum: its leading minus, its terms, the signs between them.
+Baum summeKnoten(bool minus, std::vector<Baum> glieder, const char* zeichen)
+{
+    Knoten k{};
+    k.art = Knoten::Art::Summe;
+    k.minus = minus;
+    k.kinder = std::move(glieder);
+    k.zeichen = zeichen;
+    return lesung::knoten(std::move(k));
+}
+} // namespace lesungfaelle
+
+// A constant term in a number box has its tree's value, compared as every
+// generated term is (the one comparison, which allows for the rounding of
+// a double amplified by the term). The last row came from a seed: cot of
+// -3 times the language's pi (3.14159) is about 125,600, as -3*3.14159
+// lies 8e-6 from -3 pi; the double's rounding of that product is amplified
+// to about 1e-4 in the sum, and the box's value is right.
+TEST(LesungFaelle, ZahlfelderHabenDenWertIhresBaums)
+{
+    const Baum null = zahlKnoten("0", 0);
+    const struct {
+        const char* text;
+        Baum baum;
+    } faelle[] = {
+        {"2", zahlKnoten("2", 2)},
+        {"1/2", durchKnoten(zahlKnoten("1", 1), zahlKnoten("2", 2))},
+        {"-pi*3", summeKnoten(true, {malKnoten(piKnoten(), zahlKnoten("3", 3))}, "")},
+        {"-0+tan(-0+0-cot(-pi*3))*1*7+1*2*(-(-10*7*10)-0+2)",
+         summeKnoten(
+             true,
+             {null,
+              malKnoten(malKnoten(wortKnoten("tan", summeKnoten(true,
+                                                                {null, null,
+                                                                 wortKnoten("cot", summeKnoten(true, {malKnoten(piKnoten(), zahlKnoten("3", 3))}, ""))},
+                                                                "+-")),
+                                  zahlKnoten("1", 1)),
+                        zahlKnoten("7", 7)),
+              malKnoten(malKnoten(zahlKnoten("1", 1), zahlKnoten("2", 2)),
+                        summeKnoten(true,
+                                    {summeKnoten(true, {malKnoten(malKnoten(zahlKnoten("10", 10), zahlKnoten("7", 7)),
+                                                                  zahlKnoten("10", 10))},
+                                                 ""),
+                                     null, zahlKnoten("2", 2)},
+                                    "-+"))},
+             "++")},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        ASSERT_EQ(lesung::schreiben(f.baum, lesung::Form::Stern), f.text);
+        ueberallPruefen([&] {
+            const Feldzahl z = lesung::feldLesen(QStringLiteral("Xmax"), QString::fromLatin1(f.text));
+            ASSERT_TRUE(z.gelesen()) << z.meldung().toStdString();
+            EXPECT_EQ(lesung::reellVergleichen(f.baum, {}, z.wert()), lesung::Vergleich::Gleich) << z.wert();
+        });
+    }
+}
+
 TEST(LesungFaelle, ZahlfelderLehnenLueckenUndZweiteTrennzeichenAb)
 {
     // A gap between digits that is no thousands group, a second separator,

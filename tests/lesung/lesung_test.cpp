@@ -6,7 +6,8 @@
 // or a character of the typed text. Equations in one letter with a known
 // root go to the numeric equation program as the equation windows send
 // them; constant terms, and texts with a letter, a gap or a unit, go to the
-// reader of the number boxes.
+// reader of the number boxes; right sides of formulas, with known values
+// for their names, go to the formula-chain solver.
 //
 // The seed is fixed: RC_PARAMS, when set, chooses another seed or more
 // cases, e.g. RC_PARAMS="seed=7 max_success=3000" kx_tests_lesung.
@@ -17,6 +18,7 @@
 #include "Gleichungloesen.h"
 #include "algebra/Gleichungsaufgaben.h"
 #include "analysis/Auftragsterm.h"
+#include "animations/Formelsammlung.h"
 #include "common/Cp1252.h"
 #include "render/Variablenersatz.h"
 #include "shell/Rueckfrage.h"
@@ -76,8 +78,9 @@ const bool kSaat = [] {
 // ---- The entries and how each is tried -----------------------------------
 
 // How the terms of an entry are tried: read by the one check and valued by
-// the real or the complex evaluator; sent as an equation; read as a box.
-enum class Weg { Reell, Komplex, Gleichung, Zahlfeld };
+// the real or the complex evaluator; sent as an equation; read as a box;
+// worked out as a formula's right side.
+enum class Weg { Reell, Komplex, Gleichung, Zahlfeld, Formel };
 
 // Every entry of the table names its way here; an entry added to the table
 // without one fails JederEintragHatEinenWeg.
@@ -89,6 +92,7 @@ std::optional<Weg> wegVon(std::string_view eintrag)
         {"dynamik", Weg::Reell},    {"zweiVariablen", Weg::Reell}, {"komplex", Weg::Komplex},
         {"gleichung", Weg::Gleichung}, {"definition", Weg::Reell}, {"notiz", Weg::Reell},
         {"zahl", Weg::Zahlfeld},    {"zahlInGrad", Weg::Zahlfeld}, {"gleichungMitE", Weg::Gleichung},
+        {"formel", Weg::Formel},
     };
     for (const auto& [name, weg] : wege)
         if (name == eintrag)
@@ -137,6 +141,15 @@ Sprache spracheVon(const lesarten::Eintrag& e)
     Sprache s{e.name, e.lesart, *wegVon(e.name), {}, funktionswoerter(e.lesart->komplex), !e.lesart->komplex};
     if (s.weg == Weg::Zahlfeld || s.weg == Weg::Gleichung)
         return s;
+    if (s.weg == Weg::Formel) {
+        // A formula's names (three of them, in their case; the values
+        // formelWerte gives them), its functions sin, cos and tan in small
+        // letters, no "e^" (e is a name there).
+        s.buchstaben = "abc";
+        s.woerter = {"SIN", "COS", "TAN"};
+        s.eHoch = false;
+        return s;
+    }
     s.buchstaben = std::string(e.lesart->variablen);
     if (e.lesart->vorschlag == 'x' && !e.lesart->komplex && s.buchstaben.find('x') == std::string::npos)
         s.buchstaben += 'x';
@@ -257,6 +270,25 @@ rc::Gen<Baum> exponentZahl()
                         });
 }
 
+// The π of a formula: the window puts 3.141593 in for it.
+constexpr char kFormelPiMarke = '\x03';
+Knoten formelPi()
+{
+    Knoten k{};
+    k.art = Knoten::Art::Konstante;
+    k.text = std::string(1, kFormelPiMarke);
+    k.zahl = 3.141593;
+    return k;
+}
+
+// A generated right side as the window holds it: the mark made π.
+QString formeltext(const std::string& text)
+{
+    QString t = QString::fromLatin1(text.c_str());
+    t.replace(QChar(kFormelPiMarke), QChar(0x03C0));
+    return t;
+}
+
 rc::Gen<Baum> buchstabe(const Sprache& s)
 {
     return rc::gen::map(rc::gen::pair(rc::gen::elementOf(s.buchstaben), rc::gen::arbitrary<bool>()),
@@ -291,11 +323,17 @@ rc::Gen<Baum> atom(const Rahmen& r, int tiefe)
         wahl.push_back({1, exponentZahl()});
     if (!s.buchstaben.empty())
         wahl.push_back({6, buchstabe(s)});
-    wahl.push_back({1, rc::gen::map(rc::gen::inRange<unsigned>(0, 4), [](unsigned c) {
-                        Knoten k{Knoten::Art::Pi};
-                        k.text = inSchreibung("pi", c);
-                        return knoten(k);
-                    })});
+    if (s.weg == Weg::Formel)
+        // The window's π, the number 3.141593 (its mark stands for it
+        // until the text is made a QString).
+        wahl.push_back({1, rc::gen::just(knoten(formelPi()))});
+    else
+        wahl.push_back({1, rc::gen::map(rc::gen::inRange<unsigned>(0, 4), [](unsigned c) {
+                            Knoten k{};
+                            k.art = Knoten::Art::Pi;
+                            k.text = inSchreibung("pi", c);
+                            return knoten(k);
+                        })});
     if (!r.namen.empty())
         wahl.push_back({3, rc::gen::map(rc::gen::elementOf(r.namen), [](const Konstante& c) {
                             Knoten k{Knoten::Art::Konstante};
@@ -323,9 +361,10 @@ rc::Gen<Baum> atom(const Rahmen& r, int tiefe)
                         })});
         wahl.push_back({3, rc::gen::map(rc::gen::tuple(rc::gen::elementOf(s.woerter),
                                                        rc::gen::inRange<unsigned>(0, 1u << 8), summe(r, tiefe - 1)),
-                                        [](std::tuple<std::string, unsigned, Baum> t) {
+                                        [klein = s.weg == Weg::Formel](std::tuple<std::string, unsigned, Baum> t) {
                                             Knoten k{Knoten::Art::Funktion};
-                                            k.text = inSchreibung(std::get<0>(t), std::get<1>(t));
+                                            // A formula knows its words in small letters only.
+                                            k.text = inSchreibung(std::get<0>(t), klein ? 0 : std::get<1>(t));
                                             k.kinder = {std::get<2>(t)};
                                             return knoten(k);
                                         })});
@@ -547,30 +586,6 @@ bool laeufeStossen(const Baum& b, bool auchMitBlank = false)
         if (laeufeStossen(k, auchMitBlank))
             return true;
     return false;
-}
-
-// The tree's value and the program's agree: both fail, or both are values
-// within what rounding in a different order gives. A case whose value lies
-// near a jump, beyond a sane range, or that rounds differently in double and
-// in long double (ill-conditioned) says nothing and is skipped.
-enum class Vergleich { Gleich, Anders, Offen };
-
-Vergleich reellVergleichen(const Baum& b, const Belegung& werte, std::optional<double> programm)
-{
-    const Wert<long double> lang = reellerWert<long double>(b, werte);
-    const Wert<double> kurz = reellerWert<double>(b, werte);
-    if (lang.knapp || kurz.knapp || lang.groesste > 1e9L || lang.v.has_value() != kurz.v.has_value())
-        return Vergleich::Offen;
-    if (!lang.v)
-        return programm ? Vergleich::Anders : Vergleich::Gleich;
-    const long double soll = *lang.v;
-    const long double rauschen = std::fabs(soll - (long double)(*kurz.v));
-    if (rauschen > 1e-7L * (1 + std::fabs(soll)))
-        return Vergleich::Offen;
-    if (!programm)
-        return Vergleich::Anders;
-    const long double toleranz = std::max(1e-9L * (1 + lang.groesste), 1000 * rauschen);
-    return std::fabs((long double)(*programm) - soll) <= toleranz ? Vergleich::Gleich : Vergleich::Anders;
 }
 
 std::string zahlText(std::optional<double> v)
@@ -989,27 +1004,65 @@ RC_GTEST_PROP(Lesung, KonstanteTermeSindImZahlfeldIhrWert, ())
             RC_ASSERT(nenntFeld(z));
             continue;
         }
-        const Wert<long double> w = reellerWert<long double>(b, {});
-        const Wert<double> kurz = reellerWert<double>(b, {});
-        if (w.knapp || w.groesste > 1e9L || w.v.has_value() != kurz.v.has_value())
+        // The one comparison of a real value with its tree's, as for the
+        // terms the windows read.
+        const Vergleich v = reellVergleichen(b, {}, z.gelesen() ? std::optional<double>(z.wert()) : std::nullopt);
+        if (v == Vergleich::Offen)
             continue;
-        if (!w.v) {
-            if (z.gelesen())
-                RC_FAIL("\"" + text + "\" has no value, the box reads " + zahlText(z.wert()));
+        if (z.gelesen()) {
+            if (v == Vergleich::Anders) {
+                const Wert<long double> w = reellerWert<long double>(b, {});
+                RC_FAIL("\"" + text + "\" is "
+                        + zahlText(w.v ? std::optional<double>(double(*w.v)) : std::nullopt) + ", the box reads "
+                        + zahlText(z.wert()));
+            }
+            continue;
+        }
+        // Refused: rightly where the term has no value, and where two runs
+        // meet, which read as no product, in a box as in a term.
+        if (v == Vergleich::Gleich || (f == Form::Geklebt && laeufeStossen(b, true))) {
             RC_ASSERT(nenntFeld(z));
             continue;
         }
-        if (std::fabs(*w.v - (long double)*kurz.v) > 1e-7L * (1 + std::fabs(*w.v)))
+        const Wert<long double> w = reellerWert<long double>(b, {});
+        RC_FAIL("\"" + text + "\" = " + zahlText(double(*w.v)) + " refused: " + z.meldung().toStdString());
+    }
+}
+
+// A formula's right side of numbers, π, sin, cos, tan and the names a, b
+// and c, typed with its products glued, parted by a blank or written with
+// "*": the solver, given a = 0.7, b = -1.3 and c = 2.2, works it out to the
+// tree's value (in radians), and fails where the tree has none. A blank
+// between a number and a value put in is a product (2 r π was 2 3 3.141593,
+// read as 233.14).
+RC_GTEST_PROP(Lesung, FormelnHabenDenWertIhresBaums, ())
+{
+    const Sprache s = spracheVon(*std::find_if(std::begin(lesarten::alle), std::end(lesarten::alle),
+                                               [](const lesarten::Eintrag& e) { return wegVon(e.name) == Weg::Formel; }));
+    const Baum b = *term(Rahmen{s, {}, false});
+    const QStringList bekannt{QStringLiteral("a=0.7"), QStringLiteral("b=-1.3"), QStringLiteral("c=2.2")};
+    for (const Form f : {Form::Stern, Form::Geklebt}) {
+        const QString text = formeltext(schreiben(b, f));
+        const std::optional<Formelwert> w = formelRechnen(text, bekannt, false);
+        const Vergleich v = reellVergleichen(b, buchstabenwerte(), w ? std::optional<double>(w->wert) : std::nullopt);
+        if (v != Vergleich::Anders)
             continue;
-        if (!z.gelesen()) {
-            // Two runs that meet read as no product, in a box as in a term.
-            if (f == Form::Geklebt && laeufeStossen(b, true)) {
-                RC_ASSERT(nenntFeld(z));
+        if (!w) {
+            // A term too long for the evaluator once its values are in.
+            QString zahlen = formeltext(schreiben(b, Form::Stern));
+            zahlen.replace(QStringLiteral("sin"), QStringLiteral("S")).replace(QStringLiteral("cos"), QStringLiteral("C"));
+            zahlen.replace(QStringLiteral("tan"), QStringLiteral("T")).replace(QChar(0x03C0), QStringLiteral("3.141593"));
+            zahlen.replace(QStringLiteral("a"), QStringLiteral("(0.7)")).replace(QStringLiteral("b"), QStringLiteral("(-1.3)"));
+            zahlen.replace(QStringLiteral("c"), QStringLiteral("(2.2)")).replace(QStringLiteral("S"), QStringLiteral("sin"));
+            zahlen.replace(QStringLiteral("C"), QStringLiteral("cos")).replace(QStringLiteral("T"), QStringLiteral("tan"));
+            const Termlesung l = termLesen(zahlen, lesarten::formel);
+            if (const Termablehnung* a = std::get_if<Termablehnung>(&l); a && a->grund == Termablehnung::Grund::ZuLang)
                 continue;
-            }
-            RC_FAIL("\"" + text + "\" = " + zahlText(double(*w.v)) + " refused: " + z.meldung().toStdString());
         }
-        RC_ASSERT(std::fabs((long double)z.wert() - *w.v) <= 1e-9L * (1 + w.groesste));
+        const Wert<long double> soll = reellerWert<long double>(b, buchstabenwerte());
+        RC_FAIL("\"" + text.toStdString() + "\" is "
+                + zahlText(soll.v ? std::optional<double>(double(*soll.v)) : std::nullopt) + ", the solver gives "
+                + (w ? w->rechts.toStdString() + " = " + zahlText(w->wert) : std::string("nothing")));
     }
 }
 

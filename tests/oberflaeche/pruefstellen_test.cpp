@@ -489,7 +489,9 @@ struct Auswerteraufruf {
 const std::map<QString, Auswerteraufruf>& auswerteraufrufe()
 {
     static const std::map<QString, Auswerteraufruf> a{
-        {"shell/Termpruefung.cpp", {1, "a typed term that passed getipptenTermLesen (the notes' line)"}},
+        {"shell/Termpruefung.cpp", {1, "a typed term that passed getipptenTermLesen (the notes' line; the "
+                                       "formula collection's right sides and given values with their numbers "
+                                       "put in, read with the formula entry)"}},
         {"shell/Zahlfeld.cpp", {1, "the number boxes: a constant term read by getipptenTermLesen with the entry of the number boxes"}},
         {"analysis/Form85.cpp", {2, "f(x): eingabetermLesen"}},
         {"analysis/Asymptoten.cpp", {3, "the search of Form27, which reads its term by eingabetermLesen"}},
@@ -503,7 +505,6 @@ const std::map<QString, Auswerteraufruf>& auswerteraufrufe()
                                  "getipptenTermLesen when a term needs it"}},
         {"render/Renderterm.cpp", {2, "the renderers' evaluator, on checked records"}},
         {"algebra/Fehlerquadratsumme.cpp", {2, "the two equations of Form8: each read by getipptenTermLesen, then its readability test"}},
-        {"animations/Formelsammlung.cpp", {1, "a given value: a term of numbers only, no letter"}},
         {"analysis/Auftragsterm.cpp", {1, "the value of a user constant a term handed to a sibling program needs, "
                                           "after getipptenTermLesen read the term and its definition"}},
     };
