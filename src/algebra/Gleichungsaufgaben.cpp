@@ -121,7 +121,7 @@ Gleichungslesung gleichungLesen(const QString& getippt, const Lesart& lesart)
     Gleichungslesung l{std::nullopt, std::nullopt, &lesart};
     if (getippt.trimmed().isEmpty())
         return l;
-    Termlesung t = getipptenTermLesen({getippt, lesart, kAlleKonstanten, std::nullopt});
+    Termlesung t = getipptenTermLesen(Termeingabe::wieGetippt(getippt, lesart));
     if (Termablehnung* a = std::get_if<Termablehnung>(&t))
         l.ablehnung = std::move(*a);
     else

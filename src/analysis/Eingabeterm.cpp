@@ -52,13 +52,13 @@ std::optional<GelesenerTerm> eingabeGelesen(const Termeingabe& e)
 
 std::optional<GelesenerTerm> eingabetermLesen(const QString& eingabe, const Lesart& lesart)
 {
-    return eingabeGelesen({nachGleich(eingabe), lesart, kAlleKonstanten, std::nullopt});
+    return eingabeGelesen(Termeingabe::wieGetippt(nachGleich(eingabe), lesart));
 }
 
 std::optional<GelesenerTerm> fenstertermLesen(const QString& eingabe, const Lesart& lesart,
                                               const std::string& fensterterm)
 {
-    return eingabeGelesen({nachGleich(eingabe), lesart, kAlleKonstanten, fensterterm});
+    return eingabeGelesen(Termeingabe::mitFensterterm(nachGleich(eingabe), lesart, fensterterm));
 }
 
 std::string fensterRohterm(const QString& eingabe)

@@ -127,7 +127,7 @@ std::string kurzinfoAbleitungsterm(const QString& box)
 {
     const QString text = ohneZeilenenden(box);
     const Termlesung t =
-        getipptenTermLesen({nachGleich(text), lesarten::ohneKonstanten, kAlleKonstanten, std::nullopt});
+        getipptenTermLesen(Termeingabe::wieGetippt(nachGleich(text), lesarten::ohneKonstanten));
     const GelesenerTerm* g = std::get_if<GelesenerTerm>(&t);
     return g ? g->term() : std::string();
 }

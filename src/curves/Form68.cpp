@@ -274,10 +274,10 @@ polar::polar(QWidget* parent) : Parameterfenster(true, parent)
 
 void polar::zeichnen()
 {
-    const Polarterme p = polartermeBilden(nachGleich(eingabeText()), true);
-    if (!polartermeZeichenbar(p))
+    const std::optional<Polarterme> p = polartermeLesen(nachGleich(eingabeText()), true);
+    if (!p)
         return;
-    eintragen(p.x, p.y, p.xText, p.yText);
+    eintragen(p->x, p->y, p->xText, p->yText);
     setFocus(Qt::OtherFocusReason);
 }
 

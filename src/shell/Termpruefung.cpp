@@ -5,6 +5,7 @@
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
+#include "term/Einsetzen.h"
 #include "term/TermBand.h"
 #include "term/Termwoerter.h"
 
@@ -307,6 +308,44 @@ std::string lesetext(const Textlesung& t)
 {
     const std::string text = neuSchreiben(t, {}, [&](std::string& aus, const Laufstueck& s) {
         if (t.platzhalter(s))
+            aus += produktZeichen(aus.empty() ? 0 : aus.back()) + std::string(1, konstantenPlatzhalter(t.plaetze[s.name]));
+        else if (s.art == Laufteil::Euler)
+            aus += eulerText(t.lesart, aus);
+        else
+            aus.append(t.getippt, s.anfang, s.laenge);
+    });
+    return text.empty() ? std::string("0") : text;
+}
+
+// The text as the check reads it with each letter of the window as its open
+// mark (offenerBuchstabe), for the values the window puts in
+// (werteEinsetzen). In the real language a letter beside another piece it
+// touches (in its run or across blanks only) is the factor the reader read
+// it as: the product is written out ("tt", "pit", "pi t", "kt" beside a
+// constant k), except after a function word, whose argument it is ("sint",
+// "sin t").
+std::string vorlageSchreiben(const Textlesung& t)
+{
+    const std::string_view buchstaben = t.lesart.variablen;
+    auto index = [&](char c) {
+        for (size_t i = 0; i < buchstaben.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(c)) == buchstaben[i])
+                return i;
+        return buchstaben.size();
+    };
+    auto offen = [&](const Laufstueck& s) {
+        return s.art == Laufteil::Variable && index(t.getippt[s.anfang]) < buchstaben.size();
+    };
+    const Laufstueck* vorher = nullptr;
+    const std::string text = neuSchreiben(t, {}, [&](std::string& aus, const Laufstueck& s) {
+        const bool beruehrt =
+            vorher && t.getippt.find_first_not_of(' ', vorher->anfang + vorher->laenge) == s.anfang;
+        if (beruehrt && !t.lesart.komplex && (offen(s) || offen(*vorher)) && vorher->art != Laufteil::Funktion)
+            aus += '*';
+        vorher = &s;
+        if (offen(s))
+            aus += offenerBuchstabe(index(t.getippt[s.anfang]));
+        else if (t.platzhalter(s))
             aus += produktZeichen(aus.empty() ? 0 : aus.back()) + std::string(1, konstantenPlatzhalter(t.plaetze[s.name]));
         else if (s.art == Laufteil::Euler)
             aus += eulerText(t.lesart, aus);
@@ -843,6 +882,7 @@ std::optional<Termablehnung> fehlendesMal(const Textlesung& lesung)
 struct Lesung {
     std::string text;
     std::string wert; // what the evaluator reads, a value for each constant
+    std::string vorlage; // the text with the window's letters open
 };
 
 std::variant<Lesung, Termablehnung> schritteLesen(const QString& zitat, const Termeingabe& e)
@@ -850,7 +890,7 @@ std::variant<Lesung, Termablehnung> schritteLesen(const QString& zitat, const Te
     // The runs and the numbers of the text are read once; each step below
     // uses that reading.
     Textlesung lesung(zitat, e.lesart, e.namenBis);
-    Lesung l{lesetext(lesung), {}};
+    Lesung l{lesetext(lesung), {}, vorlageSchreiben(lesung)};
     // The constants the window reads are those whose placeholders stand in
     // the term it evaluates.
     const std::string& fenster = e.fensterterm ? *e.fensterterm : l.text;
@@ -918,7 +958,7 @@ std::optional<Termablehnung> konstantenDefinitionPruefen(int slot)
             return ablehnung(Termablehnung{Termablehnung::Grund::SpaetereKonstante, rechts,
                                            z.nutzerNamen[size_t(j)], {}});
     // Read as a typed term is read, with the earlier constants as words.
-    const Termeingabe e{rechts, lesarten::definition, slot, std::nullopt};
+    const Termeingabe e = Termeingabe::definitionVon(rechts, slot);
     std::variant<Lesung, Termablehnung> l = schritteLesen(rechts.trimmed(), e);
     if (Termablehnung* a = std::get_if<Termablehnung>(&l))
         return ablehnung(std::move(*a));
@@ -976,9 +1016,15 @@ Termlesung getipptenTermLesen(const Termeingabe& e)
     beschriftung.remove(QLatin1Char(' '));
     if (beschriftung.isEmpty())
         beschriftung = QStringLiteral("0");
-    return GelesenerTerm(std::move(lesung.text), std::move(term), zitat, std::move(beschriftung), e.lesart);
+    return GelesenerTerm(std::move(lesung.text), std::move(term), std::move(lesung.vorlage), zitat,
+                         std::move(beschriftung), e.lesart);
 }
 
+
+std::optional<std::string> GelesenerTerm::eingesetzt(std::initializer_list<Einsetzung> werte) const
+{
+    return werteEinsetzen(vorlage_, lesart_->variablen, std::span<const Einsetzung>(werte.begin(), werte.size()));
+}
 
 std::optional<double> gelesenWert(const GelesenerTerm& t, double x, bool grad)
 {

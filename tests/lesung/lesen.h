@@ -15,7 +15,7 @@ namespace lesung {
 // names of every user constant its words where the entry reads them.
 inline kx::Termlesung termLesen(const QString& getippt, const kx::Lesart& lesart)
 {
-    return kx::getipptenTermLesen(kx::Termeingabe{getippt, lesart, kx::kAlleKonstanten, std::nullopt});
+    return kx::getipptenTermLesen(kx::Termeingabe::wieGetippt(getippt, lesart));
 }
 
 // The text of the number box named feld, read as every window reads a box.

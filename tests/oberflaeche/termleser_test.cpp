@@ -22,6 +22,7 @@
 #include "analysis/Form55.h"
 #include "analysis/Form58.h"
 #include "analysis/Form73.h"
+#include "analysis/Form81.h"
 #include "analysis/Form82.h"
 #include "analysis/Form85.h"
 #include "analysis/Form86.h"
@@ -93,6 +94,12 @@ const std::map<QString, Aufrufer>& aufrufer()
     auto parameter = [](const char* fenster, std::function<void(QWidget*)> los) {
         return Termleserart{fenster, "cos(t)+K", [los](QWidget* w, const QString& t) {
                           eingabeTextSetzen(QStringLiteral(" x(t) = ") + t + QStringLiteral("  y(t) = sin(t)"));
+                          los(w);
+                      }};
+    };
+    auto polarkurve = [](const char* fenster, std::function<void(QWidget*)> los) {
+        return Termleserart{fenster, "cos(t)+K", [los](QWidget* w, const QString& t) {
+                          eingabeTextSetzen(QStringLiteral(" r = ") + t);
                           los(w);
                       }};
     };
@@ -193,9 +200,11 @@ const std::map<QString, Aufrufer>& aufrufer()
         {"analysis/Kurzinfo.cpp",
          {1, {{"Form20", "x^2-K", [](QWidget* w, const QString&) { als<Form20>(w)->ok(); }}}}},
         {"analysis/Parameterterm.cpp",
-         {4,
+         {3,
           {parameter("Form86", [](QWidget* w) { als<Form86>(w)->berechnen(); }),
-           parameter("Form68", [](QWidget* w) { als<Form68>(w)->zeichnen(); })}}},
+           parameter("Form68", [](QWidget* w) { als<Form68>(w)->zeichnen(); }),
+           polarkurve("polar", [](QWidget* w) { als<polar>(w)->zeichnen(); }),
+           polarkurve("Form81", [](QWidget* w) { als<Form81>(w)->berechnen(); })}}},
         {"curves/Form31.cpp",
          {1,
           {{"Form31", "K*n+1", [](QWidget* w, const QString&) {
