@@ -32,8 +32,8 @@
 
 namespace kx {
 
-Polarflaeche polarflaecheBerechnen(const std::string& xTerm, const std::string& yTerm, double a, double b,
-                                   double n, const std::function<void(double)>& fortschritt)
+Polarflaeche polarflaecheBerechnen(const Polarterme& kurve, double a, double b, double n,
+                                   const std::function<void(double)>& fortschritt)
 {
     Polarflaeche e;
     const double d = (b - a) / n;
@@ -43,7 +43,7 @@ Polarflaeche polarflaecheBerechnen(const std::string& xTerm, const std::string& 
     if (!anzahl)
         return e;
     e.berechnet = true;
-    Renderterm xt(xTerm), yt(yTerm);
+    Renderterm xt(kurve.x), yt(kurve.y);
     double xMoment = 0, yMoment = 0;
     double rVorher = 0;
     bool vorherDa = false;
@@ -185,7 +185,7 @@ void Form81::berechnen()
         return;
 
     Sanduhr sanduhr;
-    const Polarflaeche e = polarflaecheBerechnen(p->x, p->y, a, b, n,
+    const Polarflaeche e = polarflaecheBerechnen(*p, a, b, n,
                                                  [&](double phi) { picture1_->setzen(b != 0 ? phi / b : 1); });
     zielblatt_ = 0;
     if (Form59* tafel = Form59::offen()) {

@@ -85,15 +85,10 @@ std::optional<Polarterme> polartermeLesen(const QString& r, bool polarMarke)
         TermNormieren(t);
         return t;
     };
-    Polarterme p;
-    p.xText = QLatin1Char('(') + r + QStringLiteral(")*cos(t)");
-    p.x = term("cos(x)");
-    if (polarMarke)
-        p.x += '#';
-    p.yText = QLatin1Char('(') + r + QStringLiteral(")*sin(t)");
-    p.yText.remove(QLatin1Char(' '));
-    p.y = term("sin(x)");
-    return p;
+    QString yText = QLatin1Char('(') + r + QStringLiteral(")*sin(t)");
+    yText.remove(QLatin1Char(' '));
+    return Polarterme(term("cos(x)") + (polarMarke ? "#" : ""), term("sin(x)"),
+                      QLatin1Char('(') + r + QStringLiteral(")*cos(t)"), yText);
 }
 
 } // namespace kx

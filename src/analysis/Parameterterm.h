@@ -26,9 +26,19 @@ Parameterpaar parameterpaarHolen(const QString& eingabe);
 // of the parametric curves, and its term the read term with x for t
 // (normalised, "0" for nothing); the captions are the parts as read. A
 // refusal is told once, and nothing comes back.
-struct GelesenesParameterpaar {
-    std::string x, y;
-    QString beschriftungX, beschriftungY;
+// Only parameterpaarLesen makes one, so that a place that draws or computes
+// a parametric curve takes the terms the check read.
+class GelesenesParameterpaar {
+public:
+    const std::string x, y;
+    const QString beschriftungX, beschriftungY;
+
+private:
+    GelesenesParameterpaar(std::string x_, std::string y_, QString bx, QString by)
+        : x(std::move(x_)), y(std::move(y_)), beschriftungX(std::move(bx)), beschriftungY(std::move(by))
+    {
+    }
+    friend std::optional<GelesenesParameterpaar> parameterpaarLesen(const Parameterpaar& p);
 };
 std::optional<GelesenesParameterpaar> parameterpaarLesen(const Parameterpaar& p);
 
@@ -41,9 +51,19 @@ std::optional<GelesenesParameterpaar> parameterpaarLesen(const Parameterpaar& p)
 // blanks. The terms are the read r with x for t, in "(" ")*cos(x)" and
 // "(" ")*sin(x)", normalised; the x term ends in "#" when polarMarke is set
 // (the renderer's mark of a polar curve).
-struct Polarterme {
-    std::string x, y;  // the terms in x
-    QString xText, yText; // the texts in t, as captions
+// Only polartermeLesen makes one, so that a place that draws or computes a
+// polar curve takes the terms the check read.
+class Polarterme {
+public:
+    const std::string x, y;     // the terms in x
+    const QString xText, yText; // the texts in t, as captions
+
+private:
+    Polarterme(std::string x_, std::string y_, QString xt, QString yt)
+        : x(std::move(x_)), y(std::move(y_)), xText(std::move(xt)), yText(std::move(yt))
+    {
+    }
+    friend std::optional<Polarterme> polartermeLesen(const QString& r, bool polarMarke);
 };
 // With no r typed the user is told so; a refusal of the check quotes r as
 // typed, not the pair built from it. Either is told once, and nothing comes

@@ -144,7 +144,7 @@ TEST_F(Kurvenflaechen, PolarkreisFlaecheLaengeUndSchwerpunkt)
     EXPECT_TRUE(meldungen.empty());
 
     // Xmin 1: the sums start at the angle 1.
-    const Polarflaeche e = polarflaecheBerechnen("(1)*COS(X)", "(1)*SIN(X)", 1, 2, 4);
+    const Polarflaeche e = polarflaecheBerechnen(*polartermeLesen(QStringLiteral("1"), false), 1, 2, 4);
     ASSERT_EQ(e.punkte.size(), 5u);
     EXPECT_NEAR(e.punkte[0].x(), std::cos(1), 1e-12);
     EXPECT_NEAR(e.flaeche, 2 * std::sin(0.25), 1e-12);
@@ -247,7 +247,7 @@ TEST_F(Kurvenflaechen, PolarflaecheOhneFlaecheOderMitUeberlaufNichtDefiniert)
         EXPECT_EQ(f->text(7)->text(), nd) << c.term;
     }
     // The length of the far circle is still its length.
-    const Polarflaeche e = polarflaecheBerechnen("(10^200)*COS(X)", "(10^200)*SIN(X)", 0, 6.28, 10);
+    const Polarflaeche e = polarflaecheBerechnen(*polartermeLesen(QStringLiteral("10^200"), false), 0, 6.28, 10);
     EXPECT_NEAR(e.laenge / 1e200, 6.17731, 1e-5);
     EXPECT_TRUE(meldungen.empty());
 }
@@ -269,7 +269,7 @@ TEST_F(Kurvenflaechen, SehnenLiegenAufDerKurveDesGezoomtenBlatts)
     ASSERT_EQ(v.E, 2);
     ParameterkurveZeichnen("(1)*COS(X)#", "(1)*SIN(X)", v.E, 1, v.X0, v.Y0, 0, 0, 2, 0, 6.3, 0.001, kurve.red(),
                            kurve.green(), kurve.blue());
-    const Polarflaeche e = polarflaecheBerechnen("(1)*COS(X)", "(1)*SIN(X)", 0, 6.28, 10);
+    const Polarflaeche e = polarflaecheBerechnen(*polartermeLesen(QStringLiteral("1"), false), 0, 6.28, 10);
     auto naheFarbe = [](Canvas* c, QPointF p, const QColor& farbe) {
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
