@@ -48,10 +48,11 @@ struct Folgeterm {
 // (folgenterm); a refusal is told once, and nothing comes back.
 std::optional<Folgeterm> folgeLesen()
 {
-    const QString abgesetzt = fromCp1252(abgesetzteVariable(toCp1252(eingabeText()), 'n', folgenLesart));
-    std::string term = fensterRohterm(abgesetzt);
+    const QString eingabe = eingabeText();
+    std::string term = fensterRohterm(fromCp1252(abgesetzteVariable(toCp1252(eingabe), 'n', folgenLesart)));
     TermNormieren(term);
-    const std::optional<GelesenerTerm> g = fenstertermLesen(abgesetzt, lesarten::folge, folgenterm(term));
+    // The check reads the text as typed, so that a refusal quotes it.
+    const std::optional<GelesenerTerm> g = fenstertermLesen(eingabe, lesarten::folge, folgenterm(term));
     if (!g)
         return std::nullopt;
     return Folgeterm{std::move(term), g->beschriftung()};
