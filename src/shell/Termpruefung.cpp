@@ -322,8 +322,9 @@ std::string lesetext(const Textlesung& t)
 // (werteEinsetzen). In the real language a letter beside another piece it
 // touches (in its run or across blanks only) is the factor the reader read
 // it as: the product is written out ("tt", "pit", "pi t", "kt" beside a
-// constant k), except after a function word, whose argument it is ("sint",
-// "sin t").
+// constant k), except after a function word, whose argument it is, written
+// in brackets ("sint", "sin t": sin(t)), so that what is put in stays its
+// argument.
 std::string vorlageSchreiben(const Textlesung& t)
 {
     const std::string_view buchstaben = t.lesart.variablen;
@@ -342,8 +343,11 @@ std::string vorlageSchreiben(const Textlesung& t)
             vorher && t.getippt.find_first_not_of(' ', vorher->anfang + vorher->laenge) == s.anfang;
         if (beruehrt && !t.lesart.komplex && (offen(s) || offen(*vorher)) && vorher->art != Laufteil::Funktion)
             aus += '*';
+        const bool argument = beruehrt && vorher->art == Laufteil::Funktion;
         vorher = &s;
-        if (offen(s))
+        if (offen(s) && argument)
+            aus += std::string("(") + offenerBuchstabe(index(t.getippt[s.anfang])) + ")";
+        else if (offen(s))
             aus += offenerBuchstabe(index(t.getippt[s.anfang]));
         else if (t.platzhalter(s))
             aus += produktZeichen(aus.empty() ? 0 : aus.back()) + std::string(1, konstantenPlatzhalter(t.plaetze[s.name]));

@@ -43,7 +43,7 @@ TEST(Parameterterme, TWirdXAusserhalbDerFunktionswoerter)
     const Fall faelle[] = {
         {" x(t) = cos(t)  y(t) = sin(t)", "COS(X)", "SIN(X)", "cos(t)"},
         {" x(t) = cot(t)  y(t) = int(t)", "COT(X)", "INT(X)", "cot(t)"},
-        {" x(t) = sint  y(t) = arctan(t)*t", "SINX", "ARCTAN(X)*X", "sint"},
+        {" x(t) = sint  y(t) = arctan(t)*t", "SIN(X)", "ARCTAN(X)*X", "sint"},
         {" x(t) = t^2 + 1  y(t) = ", "X^2+1", "0", "t^2+1"},
         // Only what follows the first "=" of a part counts.
         {"x(t)=2·t y(t)=tan(t)", "2*X", "TAN(X)", "2\u00B7t"},
@@ -160,7 +160,7 @@ TEST_F(Parameterkurven, PolarkurveBeschriftetInT)
     };
     const Fall faelle[] = {
         {"r = 2sin(3t)", "(2*SIN(3*X))*COS(X)#", "(1) x(t) = ( 2sin(3t))*cos(t)  y(t) = (2sin(3t))*sin(t)"},
-        {"sint+t/2", "(SINX+X/2)*COS(X)#", "(1) x(t) = (sint+t/2)*cos(t)  y(t) = (sint+t/2)*sin(t)"},
+        {"sint+t/2", "(SIN(X)+X/2)*COS(X)#", "(1) x(t) = (sint+t/2)*cos(t)  y(t) = (sint+t/2)*sin(t)"},
         {"r=cot(t)·int(t)", "(COT(X)*INT(X))*COS(X)#",
          "(1) x(t) = (cot(t)\u00B7int(t))*cos(t)  y(t) = (cot(t)\u00B7int(t))*sin(t)"},
     };

@@ -375,7 +375,7 @@ TEST(TermleserListe, JederLeserDerEingabezeileHatSeineTuer)
         {"complex/KomplexFunktionen.cpp",
          {{"komplexTermPruefen"}, "copies the bar into its box; side door: the check says yes or no to the "
                                   "window's own term"}},
-        {"curves/Form31.cpp", {{"fenstertermLesen"}, "side door: the check says yes or no to the window's own term"}},
+        {"curves/Form31.cpp", {{"eingabetermLesen"}}},
         {"curves/Form44.cpp",
          {{"fenstertermLesen", "AbleitungAnfordern"}, "side door: the check says yes or no to the window's own term"}},
         {"curves/Form68.cpp", {{"parameterpaarLesen", "polartermeLesen"}, "\"&y(t)=\" appends its marker"}},
