@@ -1,6 +1,6 @@
 #include "term/Einsetzen.h"
 
-#include "common/Zahlformat.h"
+#include "common/Termzahl.h"
 #include "term/Termlaeufe.h"
 
 #include <cctype>
@@ -17,10 +17,11 @@ char erstesZeichen(std::string_view t, size_t p)
     return 0;
 }
 
-// The value as the term holds it: every digit, a point, no exponent.
+// The value as the term holds it where it stands for a letter: written by
+// the one writer of a value into a term.
 std::optional<std::string> wertText(double v)
 {
-    return zahlTextAlleStellen(v);
+    return termzahl(v, Termstelle::Faktor);
 }
 
 } // namespace
