@@ -54,7 +54,7 @@ double zurueckgelesen(Termstelle stelle, double v)
         return NAN;
     const std::string term = einbettung(stelle, *t);
     const Termlesung l =
-        getipptenTermLesen({QString::fromLatin1(term), lesarten::funktion, kAlleKonstanten, std::nullopt});
+        getipptenTermLesen(Termeingabe::wieGetippt(QString::fromLatin1(term), lesarten::funktion));
     const auto* gelesen = std::get_if<GelesenerTerm>(&l);
     EXPECT_NE(gelesen, nullptr) << term;
     if (!gelesen)
