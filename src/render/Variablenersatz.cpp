@@ -117,7 +117,7 @@ std::string abgesetzteVariable(const std::string& text, char variable, const Var
             return false;
         const std::string_view lauf(aus.data() + anfang, ende - anfang);
         Lesart nurWoerter = art.lesart;
-        nurWoerter.variablen = {};
+        nurWoerter.variablen = std::string_view();
         const Variablenlesart woerter(nurWoerter, {});
         const std::vector<Lauf> l = laeufeLesen(lauf, woerter);
         return l.size() == 1 && l[0].befund == Laufbefund::Gelesen && l[0].ende == lauf.size()

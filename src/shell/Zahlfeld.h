@@ -6,6 +6,8 @@
 // refused naming the box and quoting its text. Nothing left after a number
 // is ever dropped without a word, and the comma and the point read alike
 // whatever the system's number settings.
+#include "common/Pflichtfeld.h"
+
 #include <QString>
 
 #include <optional>
@@ -20,7 +22,8 @@ namespace kx {
 // box is, what a plain number beyond the range of numbers (1E999) is, the
 // unit the box holds, the title of the message that tells a refusal, and
 // what a box gives that does not read. Each window spells its choice by one
-// of the names in politik below; the fields have no defaults.
+// of the names in politik below; the fields have no defaults (each is a
+// Pflichtfeld): a policy that leaves one out does not compile.
 struct Feldpolitik {
     // An empty box: refused as missing ("Bitte geben Sie eine Zahl ein."),
     // or 0.
@@ -44,12 +47,12 @@ struct Feldpolitik {
     // where it has none.
     enum class Sonst { Abweisen, FuehrendeZahl };
 
-    const char* name;
-    Leer leer;
-    Jenseits jenseits;
-    Einheit einheit;
-    Titel titel;
-    Sonst sonst;
+    Pflichtfeld<const char*> name;
+    Pflichtfeld<Leer> leer;
+    Pflichtfeld<Jenseits> jenseits;
+    Pflichtfeld<Einheit> einheit;
+    Pflichtfeld<Titel> titel;
+    Pflichtfeld<Sonst> sonst;
 };
 
 namespace politik {

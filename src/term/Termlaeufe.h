@@ -3,6 +3,7 @@
 // check of a typed term and every rewrite that puts a value, a letter or a
 // placeholder in for a word of the term share, so that what the check
 // accepts is what the rewrites and the evaluator read.
+#include "common/Pflichtfeld.h"
 #include "term/Termwoerter.h"
 
 #include <cstddef>
@@ -22,38 +23,39 @@ inline constexpr int kAlleKonstanten = kNutzerkonstanten + 1;
 // One entry of the table of readings: how a kind of window reads the runs
 // of letters of a typed term beside the words of the language. Every place
 // that reads a typed term names the entry of its window; there is no
-// reading by default, and no member has one: an entry spells each rule.
+// reading by default, and no member has one (each is a Pflichtfeld): an
+// entry that leaves a rule out does not compile.
 struct Lesart {
     // The window's own letters (lower case), read before the user's
     // constants; x is a word of the real language and is listed only where
     // the window rewrites it itself.
-    std::string_view variablen;
+    Pflichtfeld<std::string_view> variablen;
     // Only the letters in exactly their case are the window's letters.
-    bool gleicheSchreibung;
+    Pflichtfeld<bool> gleicheSchreibung;
     // A letter may follow a function word directly: "sint" is sin t.
-    bool nachFunktionswort;
+    Pflichtfeld<bool> nachFunktionswort;
     // The words of the complex language: "i", and no "int".
-    bool komplex;
+    Pflichtfeld<bool> komplex;
     // The user's constants are words of the window: their names are put in
     // as placeholders (the window computes with them). Where not, a
     // constant's name is named as one the window does not know.
-    bool konstanten;
+    Pflichtfeld<bool> konstanten;
     // An equation: every "=" parts two sides, read as their difference, and
     // every letter that is no part of a word of the language is a variable
     // of it (the "e" of "e^" is exp, pi is pi); no name of a user constant
     // is read in it, every letter being the equation's own.
-    bool gleichung;
+    Pflichtfeld<bool> gleichung;
     // A constant term: x is no word of it (nor, in the real language, is
     // the imaginary unit).
-    bool konstant;
+    Pflichtfeld<bool> konstant;
     // The variable a suggested word is written in when the typed text does
     // not show one ("ln(x)/ln(10)" for "lg").
-    char vorschlag;
+    Pflichtfeld<char> vorschlag;
     // A lone "e" (no letter, digit, point or comma beside it, no "^" after
     // it) is Euler's number, e^1: a number box's "e" and "-e/2".
-    bool eAllein;
+    Pflichtfeld<bool> eAllein;
     // pi is refused as an angle in radians (a box that holds degrees).
-    bool ohnePi;
+    Pflichtfeld<bool> ohnePi;
 };
 
 // The table of readings.
@@ -136,8 +138,8 @@ inline constexpr Lesart zahlInGrad{.variablen = "", .gleicheSchreibung = false, 
 // an entry added later is covered by them. An entry is added at the end:
 // the inputs the fuzz harness kept pick their entry by its place.
 struct Eintrag {
-    std::string_view name;
-    const Lesart* lesart;
+    Pflichtfeld<std::string_view> name;
+    Pflichtfeld<const Lesart*> lesart;
 };
 inline constexpr Eintrag alle[] = {
     {"funktion", &funktion},     {"folge", &folge},           {"reihe", &reihe},
