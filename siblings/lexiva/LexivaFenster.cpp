@@ -55,6 +55,11 @@ LexivaFenster::LexivaFenster(const QStringList& seitenordner, QWidget* parent)
     connect(ansicht_, &kx::Seitenansicht::backwardAvailable, zurueck_, &QAction::setEnabled);
     connect(ansicht_, &kx::Seitenansicht::forwardAvailable, vor_, &QAction::setEnabled);
     connect(ansicht_, &kx::Seitenansicht::sourceChanged, this, [this] { titelSetzen(); });
+    // A clicked link to a page is found as an address is, and one that
+    // finds none says so on the index, as an address does.
+    ansicht_->seitensucheSetzen([this](const QString& seite) { return seitenpfad(seite); });
+    connect(ansicht_, &kx::Seitenansicht::seiteFehlt, this,
+            [this](const QString& link) { indexZeigen(nichtGefundenText(link)); });
 
     resize(720, 600);
 }

@@ -2,6 +2,7 @@
 
 #include "algebra/Funktionswortmaske.h"
 #include "common/Cp1252.h"
+#include "common/Dateizugriff.h"
 #include "term/MathML.h"
 #include "term/TermAuswerten.h"
 
@@ -431,7 +432,11 @@ bool algebraMathMLSchreiben(const QStringList& aufgaben, const QStringList& erge
                             const QColor& hintergrund, const QColor& antwortfarbe, QString* grund)
 {
     const QString pfad = algebraMathMLPfad();
-    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    if (const Dateigrund g = ordnerAnlegen(QFileInfo(pfad).absolutePath()); g != Dateigrund::Keiner) {
+        if (grund)
+            *grund = dateigrundText(g);
+        return false;
+    }
     return writeLines(pfad, algebraMathMLSeite(aufgaben, ergebnisse, hintergrund, antwortfarbe), grund);
 }
 

@@ -171,8 +171,9 @@ void Form6::speichern()
             return frageJaNein(this, titel, text);
         }))
         return;
-    QDir().mkpath(ordner());
-    const Dateigrund g = dateiSchreiben(pfad, gespeicherterText(text1_->toPlainText(), art_ == 4));
+    Dateigrund g = ordnerAnlegen(ordner());
+    if (g == Dateigrund::Keiner)
+        g = dateiSchreiben(pfad, gespeicherterText(text1_->toPlainText(), art_ == 4));
     if (g != Dateigrund::Keiner) {
         const Dateimeldung m = speichernFehlerMeldung(name, dateigrundText(g), englischeOberflaeche());
         warnen(this, m.titel, m.text);

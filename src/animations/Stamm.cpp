@@ -43,7 +43,9 @@ void feldfarbe(QWidget* w)
 // The page is written through the safe writer, the folder made first.
 Dateigrund seiteSchreiben(const std::string& text)
 {
-    QDir(arbeitsordner()).mkpath(QStringLiteral("Formel"));
+    if (const Dateigrund g = ordnerAnlegen(QDir(arbeitsordner()).filePath(QStringLiteral("Formel")));
+        g != Dateigrund::Keiner)
+        return g;
     return dateiSchreiben(Stamm::seitenpfad(), text + "\r\n");
 }
 

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
+
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <unistd.h>
@@ -47,8 +49,9 @@ std::vector<Kopierfehler> kopiereFehlende(const QString& von, const QString& nac
         std::string inhalt;
         Dateigrund grund = bytesLesen(datei, kMitgelieferteDateiHoechstens, inhalt);
         if (grund == Dateigrund::Keiner)
-            grund = QDir().mkpath(QFileInfo(ziel).absolutePath()) ? dateiSchreiben(ziel, inhalt)
-                                                                   : Dateigrund::OrdnerSchreibgeschuetzt;
+            grund = ordnerAnlegen(QFileInfo(ziel).absolutePath());
+        if (grund == Dateigrund::Keiner)
+            grund = dateiSchreiben(ziel, inhalt);
         if (grund != Dateigrund::Keiner)
             fehler.push_back({rel, grund});
     }
@@ -61,7 +64,8 @@ Arbeitsordnerstand arbeitsordnerEinrichten(const QString& dataDir)
 {
     Arbeitsordnerstand stand;
     const QString ordner = arbeitsordner();
-    if (!QDir().mkpath(ordner))
+    stand.grund = ordnerAnlegen(ordner);
+    if (stand.grund != Dateigrund::Keiner)
         return stand;
     QString daten = dataDir;
     if (daten.isEmpty()) {
@@ -76,7 +80,10 @@ Arbeitsordnerstand arbeitsordnerEinrichten(const QString& dataDir)
     }
     if (!daten.isEmpty() && QFileInfo(daten).isDir())
         stand.nichtKopiert = kopiereFehlende(daten, ordner);
+    errno = 0;
     stand.bereit = QDir::setCurrent(ordner);
+    if (!stand.bereit)
+        stand.grund = schreibgrundAusFehlernummer(errno != 0 ? errno : EIO);
     return stand;
 }
 

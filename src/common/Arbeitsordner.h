@@ -21,6 +21,8 @@ struct Kopierfehler {
 struct Arbeitsordnerstand {
     // The folder exists and is the process's current directory.
     bool bereit = false;
+    // Why it is not: the folder could not be made, or not entered.
+    Dateigrund grund = Dateigrund::Keiner;
     // The shipped files that are missing in it, in the data folder's order.
     std::vector<Kopierfehler> nichtKopiert;
 };

@@ -2,6 +2,7 @@
 
 #include "common/Oberflaechensprache.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -313,6 +314,51 @@ Dateigrund schreibgrundAusFehlernummer(int nummer)
     default:
         return Dateigrund::SchreibfehlerAnderer;
     }
+}
+
+namespace {
+
+Ordnermacher& ordnermacher()
+{
+    static Ordnermacher macher;
+    return macher;
+}
+
+int ordnerMachen(const QString& ordner)
+{
+#ifdef Q_OS_UNIX
+    return ::mkdir(QFile::encodeName(ordner).constData(), 0777) == 0 ? 0 : errno;
+#else
+    return QDir().mkdir(ordner) ? 0 : (QFileInfo::exists(ordner) ? EEXIST : EACCES);
+#endif
+}
+
+} // namespace
+
+void ordnermacherSetzen(Ordnermacher macher)
+{
+    ordnermacher() = std::move(macher);
+}
+
+Dateigrund ordnerAnlegen(const QString& pfad)
+{
+    const QString ziel = QDir::cleanPath(QDir(pfad).absolutePath());
+    // The folders that are missing, the uppermost first.
+    QStringList fehlend;
+    for (QString p = ziel; !QFileInfo::exists(p);) {
+        fehlend.prepend(p);
+        const QString oben = QFileInfo(p).absolutePath();
+        if (oben == p)
+            break;
+        p = oben;
+    }
+    for (const QString& o : fehlend) {
+        const int nummer = ordnermacher() ? ordnermacher()(o) : ordnerMachen(o);
+        // Made meanwhile by another is as good.
+        if (nummer != 0 && !(nummer == EEXIST && QFileInfo(o).isDir()))
+            return schreibgrundAusFehlernummer(nummer);
+    }
+    return QFileInfo(ziel).isDir() ? Dateigrund::Keiner : schreibgrundAusFehlernummer(EEXIST);
 }
 
 std::unique_ptr<Schreibgeraet> dateiSchreibgeraet(const QString& pfad)

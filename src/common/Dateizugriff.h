@@ -76,6 +76,17 @@ void schreibgeraetquelleSetzen(Schreibgeraetquelle quelle);
 // The device the writer would take for pfad (the seam's while it is set).
 std::unique_ptr<Schreibgeraet> schreibgeraetFuer(const QString& pfad);
 
+// Makes the folder pfad and the folders above it that are missing: Keiner
+// when it is a folder afterwards, else why not, the system's error number
+// worded as the writer words it (a full disk is a full disk, not a missing
+// permission).
+Dateigrund ordnerAnlegen(const QString& pfad);
+// The making of one folder whose parent is there: 0, or the system's error
+// number. The seam for tests: while set, ordnerAnlegen makes each folder
+// through it.
+using Ordnermacher = std::function<int(const QString& ordner)>;
+void ordnermacherSetzen(Ordnermacher macher);
+
 // A file written piece by piece, for a writer that wants a device (the PDF
 // writer): every byte goes on as it comes to the device of the one safe
 // writer, which keeps the first failure. abschliessen() makes the file

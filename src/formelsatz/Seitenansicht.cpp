@@ -311,9 +311,29 @@ void Seitenansicht::linkFolgen(const QUrl& ziel)
         return;
     }
     const QFileInfo info(url.toLocalFile());
-    if (!info.isFile() || !istSeitendatei(info.fileName()) || info.size() > groessteSeite)
+    if (!istSeitendatei(info.fileName()))
         return;
-    setSource(url, QTextDocument::HtmlResource);
+    // A page of the view's own, beside the page shown (the link as written
+    // or as the view resolved it), is looked for where its search looks; any
+    // other where the link points.
+    const bool eigene = source().isLocalFile()
+                        && info.absolutePath() == QFileInfo(source().toLocalFile()).absolutePath();
+    const QString pfad =
+        eigene && seitensuche_ ? seitensuche_(info.fileName()) : (info.isFile() ? info.filePath() : QString());
+    if (pfad.isEmpty() || !QFileInfo(pfad).isFile() || QFileInfo(pfad).size() > groessteSeite) {
+        // Named as an address names it: the page and its section.
+        emit seiteFehlt(eigene ? info.fileName() + (url.hasFragment() ? QLatin1Char('#') + url.fragment() : QString())
+                               : ziel.toString());
+        return;
+    }
+    QUrl seite = QUrl::fromLocalFile(QFileInfo(pfad).absoluteFilePath());
+    seite.setFragment(url.fragment());
+    setSource(seite, QTextDocument::HtmlResource);
+}
+
+void Seitenansicht::seitensucheSetzen(Seitensuche suche)
+{
+    seitensuche_ = std::move(suche);
 }
 
 QVariant Seitenansicht::loadResource(int type, const QUrl& name)

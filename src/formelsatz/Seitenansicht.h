@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QTextBrowser>
 
+#include <functional>
 #include <vector>
 
 namespace kx {
@@ -46,6 +47,14 @@ public:
     // A line of plain text that the next page shown carries at its top.
     void hinweisSetzen(const QString& text);
 
+    // Where a clicked link to a page of the view's own (a page name, with
+    // no folder) is looked for: gets the name, returns the page's file, or
+    // "" when none holds it. Without one, beside the page shown. A window
+    // whose pages lie in several folders gives the search its addresses
+    // take.
+    using Seitensuche = std::function<QString(const QString& seite)>;
+    void seitensucheSetzen(Seitensuche suche);
+
     // The file of the page shown, "" before any.
     QString seitenpfad() const;
     // The formulas of the page shown, in page order.
@@ -58,6 +67,10 @@ public:
     // The text of a page file: Windows-1252 unless the page declares UTF-8
     // (a byte order mark, a charset or an XML encoding).
     static QString seitentext(const QByteArray& bytes);
+
+signals:
+    // A clicked link to a page file found no page (the link as it stands).
+    void seiteFehlt(const QString& link);
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override;
@@ -74,6 +87,7 @@ private:
     QString vorgelesenPfad_;
     QByteArray vorgelesen_;
     QString hinweis_;
+    Seitensuche seitensuche_;
 };
 
 } // namespace kx

@@ -72,7 +72,7 @@ QString druckTitel(QWidget* eltern, const QString& titel)
 } // namespace
 
 // Where the pages of one printout go: the default printer, opened once for
-// all its copies, or the canvases of the print system's Canvasdruck.
+// all its copies.
 class Druckziel {
 public:
     // nullptr after telling the user why, or without a word when the user
@@ -80,14 +80,6 @@ public:
     static std::shared_ptr<Druckziel> oeffnen(QWidget* eltern, const QString& titel)
     {
         auto z = std::make_shared<Druckziel>();
-        z->seiten_ = drucksystem().canvasdruck();
-        if (z->seiten_) {
-            if (!z->seiten_->vorhanden()) {
-                druckMelden(eltern, keinDruckerText());
-                return nullptr;
-            }
-            return z;
-        }
         // The print system is asked for its printers as the printout starts.
         QString grund;
         z->ausgabe_ = Druckausgabe::oeffnen(eltern, druckTitel(eltern, titel), &grund);
@@ -99,18 +91,8 @@ public:
         return z;
     }
 
-    // True when the pages go to the default printer: what one page draws
-    // can be kept and drawn again on the next.
-    bool wiederholbar() const { return !seiten_; }
-
     std::unique_ptr<Canvas> seite(const Druckvorgaben& v, QString* grund)
     {
-        if (seiten_)
-            return seiten_->seite(v, grund);
-        if (ausgabe_->antwortetNicht()) {
-            *grund = druckerAntwortetNichtText(Druckfrage::Auftrag);
-            return nullptr;
-        }
         if (!ausgabe_->geraet().paintingActive())
             druckerEinrichten(*ausgabe_, v);
         QPainter* m = ausgabe_->seiteBeginnen();
@@ -118,23 +100,36 @@ public:
             *grund = nimmtNichtAnText();
             return nullptr;
         }
+        ++uebergeben_;
         return std::make_unique<Ausgabeseite>(ausgabe_.get(), m);
     }
 
-    // Ends the printout; false after telling the user that the PDF file
-    // could not be written or the system printer did not take the job.
-    bool abschliessen(QWidget* eltern)
+    // True once a job went to the print service and was not confirmed in
+    // time: the printout ends there, since a page begun after it would not
+    // reach the printer, while the jobs handed over may still be printed.
+    bool unbestaetigt() const { return ausgabe_ && ausgabe_->antwortetNicht(); }
+
+    // Ends the printout of kopien copies; false after telling the user that
+    // the PDF file could not be written or the system printer did not take
+    // a job, and then, of several copies, how many went to the print
+    // service.
+    bool abschliessen(QWidget* eltern, int kopien)
     {
         QString grund;
         if (!ausgabe_ || ausgabe_->abschliessen(&grund))
             return true;
-        druckMelden(eltern, ausgabe_->abschlussMeldung(grund));
+        QString text = ausgabe_->abschlussMeldung(grund);
+        if (unbestaetigt() && kopien >= 2)
+            text += QLatin1Char(' ') + kopienUebergebenText(uebergeben_, kopien);
+        druckMelden(eltern, text);
         return false;
     }
 
 private:
-    Canvasdruck* seiten_ = nullptr;
     std::unique_ptr<Druckausgabe> ausgabe_;
+    // The pages begun on the printout's device: on a system printer each
+    // a job handed to the print service as it ends.
+    int uebergeben_ = 0;
 };
 
 Seitenrekorder::Seitenrekorder(std::unique_ptr<Canvas> seite, Seitenaufnahme& aufnahme)
@@ -366,7 +361,7 @@ Druckjob::~Druckjob()
     renderZustand().ziele.abmelden(canvas_.get());
     canvas_.reset();
     if (schliesstAb_)
-        ziel_->abschliessen(eltern_);
+        ziel_->abschliessen(eltern_, 1);
 }
 
 QString druckFehlerText(const QString& grund)
@@ -418,11 +413,16 @@ bool kopienDrucken(QWidget* eltern, double kopien, const Druckvorgaben& v, const
     std::shared_ptr<Druckziel> ziel = Druckziel::oeffnen(eltern, titel);
     if (!ziel)
         return false;
-    // On the default printer the first copy's page is drawn through the page
-    // recorder, and every further copy plays the calls it kept.
-    const bool wiederholen = ziel->wiederholbar() && kopien >= 2;
+    const int anzahl = int(std::floor(kopien));
+    // The first copy's page is drawn through the page recorder, and every
+    // further copy plays the calls it kept.
+    const bool wiederholen = anzahl >= 2;
     Seitenaufnahme aufnahme;
-    for (int k = 1; k <= kopien; ++k) {
+    for (int k = 1; k <= anzahl; ++k) {
+        // A job out unconfirmed ends the printout with its message; the
+        // copies after it are not begun.
+        if (ziel->unbestaetigt())
+            break;
         QString grund;
         std::unique_ptr<Canvas> c = ziel->seite(v, &grund);
         if (!c) {
@@ -439,7 +439,7 @@ bool kopienDrucken(QWidget* eltern, double kopien, const Druckvorgaben& v, const
         Druckjob job(ziel, std::move(c), eltern, false);
         seite();
     }
-    return ziel->abschliessen(eltern);
+    return ziel->abschliessen(eltern, anzahl);
 }
 
 double druckKorrektur(double faktor)

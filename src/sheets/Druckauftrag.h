@@ -10,7 +10,8 @@
 // copy's page, which alone is drawn: the page recorder keeps its calls.
 //
 // Where jobs go is the application's print system's (shell/Drucksystem.h):
-// tests own one whose jobs go into PDF files or onto recording canvases.
+// tests own one whose service's printer writes PDF files or records its
+// pages.
 #include "render/Canvas.h"
 #include "shell/Druckausgabe.h"
 
@@ -138,14 +139,14 @@ std::unique_ptr<Druckjob> druckjobOderMeldung(QWidget* eltern, const Druckvorgab
 
 // Prints the copies, each a job and a page of its own (counting 1, 2, ...
 // while the counter does not exceed kopien, so 2.5 prints two); titel as
-// above. seite draws a page on the printer target's canvas: on the default
-// printer it draws the first copy's page only, which every further copy
-// repeats call by call; on the jobs' canvases of a Canvasdruck it draws
-// every page. Returns false after telling the user when nothing could be
+// above. seite draws a page on the printer target's canvas: it draws the
+// first copy's page only, which every further copy repeats call by call.
+// Returns false after telling the user when not every copy could be
 // printed: no printer, a job that does not start, more copies than
-// maxKopien, a PDF file that cannot be written; false and no word when the
-// user cancels the PDF file. Fewer than one copy prints nothing and returns
-// true.
+// maxKopien, a PDF file that cannot be written, a job the print service did
+// not confirm in time (the printout ends there, and the message says how
+// many copies went to the service); false and no word when the user cancels
+// the PDF file. Fewer than one copy prints nothing and returns true.
 bool kopienDrucken(QWidget* eltern, double kopien, const Druckvorgaben& v, const std::function<void()>& seite,
                    const QString& titel = {});
 

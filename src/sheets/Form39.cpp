@@ -39,7 +39,8 @@ Form39::Form39(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Drucken"));
     // The printers are asked anew while the user chooses, so that one set up
     // meanwhile is seen.
-    drucksystem().listeVorfragen();
+    if (Drucksystem* s = drucksystem())
+        s->listeVorfragen();
 
     auto* haupt = new QHBoxLayout(this);
     auto* links = new QVBoxLayout;

@@ -163,7 +163,8 @@ Form61::Form61(QWidget* parent) : QWidget(parent)
     // the system does not name its printers within the deadline). The
     // printers are asked anew, so that one set up meanwhile is seen.
     QPageSize papier(QPageSize::A4);
-    if (const std::optional<Druckerliste> liste = drucksystem().liste(); liste && liste->standardpapier.isValid())
+    const std::optional<Druckerliste> liste = drucksystem() ? drucksystem()->liste() : std::nullopt;
+    if (liste && liste->standardpapier.isValid())
         papier = liste->standardpapier;
     const QSizeF mm = papier.size(QPageSize::Millimeter);
     if (mm.width() > 0 && mm.height() > 0) {

@@ -187,18 +187,19 @@ QString druckerAntwortetNichtText(Druckfrage frage)
                           + QStringLiteral(" Prüfen Sie den Druckdienst oder das Netz zum Druckserver.");
 }
 
+QString kopienUebergebenText(int uebergeben, int kopien)
+{
+    return englischeOberflaeche()
+               ? QStringLiteral("Handed to the print service: %1 of %2 copies.").arg(uebergeben).arg(kopien)
+               : QStringLiteral("Dem Druckdienst übergeben: %1 von %2 Kopien.").arg(uebergeben).arg(kopien);
+}
+
 QString pdfAngebotText(Druckfrage frage)
 {
     return druckerAntwortetNichtText(frage)
            + (englischeOberflaeche() ? QStringLiteral("\n\nSave the printout as a PDF file instead?")
                                      : QStringLiteral("\n\nSoll die Druckausgabe stattdessen als PDF-Datei "
                                                       "gespeichert werden?"));
-}
-
-bool systemdruckerVorhanden()
-{
-    const std::optional<Druckerliste> l = drucksystem().liste();
-    return l && !l->namen.isEmpty();
 }
 
 QString pdfVorschlag(const QString& titel)
@@ -327,9 +328,10 @@ private:
 
 // The PDF file of a printout, asked for now; nullptr when the user cancels
 // (grund stays empty) or the file cannot be begun.
-std::unique_ptr<Druckausgabe> pdfausgabeOeffnen(QWidget* eltern, const QString& titel, QString* grund)
+std::unique_ptr<Druckausgabe> pdfausgabeOeffnen(Drucksystem& system, QWidget* eltern, const QString& titel,
+                                                QString* grund)
 {
-    QString pfad = drucksystem().pdfdatei(eltern, arbeitsordner(), pdfVorschlag(titel));
+    QString pfad = system.pdfdatei(eltern, arbeitsordner(), pdfVorschlag(titel));
     if (pfad.isEmpty())
         return nullptr;
     pfad = QDir(arbeitsordner()).absoluteFilePath(pfad);
@@ -349,27 +351,34 @@ std::unique_ptr<Druckausgabe> pdfausgabeOeffnen(QWidget* eltern, const QString& 
 
 // The print system has not answered frage: the user is told so and may have
 // the printout as a PDF file instead.
-std::unique_ptr<Druckausgabe> pdfStattDrucker(QWidget* eltern, const QString& titel, Druckfrage frage, QString* grund)
+std::unique_ptr<Druckausgabe> pdfStattDrucker(Drucksystem& system, QWidget* eltern, const QString& titel,
+                                              Druckfrage frage, QString* grund)
 {
     if (!frageJaNein(eltern, QStringLiteral("Kurvanix"), pdfAngebotText(frage)))
         return nullptr;
-    return pdfausgabeOeffnen(eltern, titel, grund);
+    return pdfausgabeOeffnen(system, eltern, titel, grund);
 }
 
 } // namespace
 
 std::unique_ptr<Druckausgabe> Druckausgabe::oeffnen(QWidget* eltern, const QString& titel, QString* grund)
 {
-    Drucksystem& system = drucksystem();
+    Drucksystem* gefunden = drucksystem();
+    if (!gefunden) {
+        if (grund)
+            *grund = keinDruckerText();
+        return nullptr;
+    }
+    Drucksystem& system = *gefunden;
     const auto beginn = std::chrono::steady_clock::now();
     const std::optional<Druckerliste> liste = system.liste();
     if (!liste)
-        return pdfStattDrucker(eltern, titel, Druckfrage::Liste, grund);
+        return pdfStattDrucker(system, eltern, titel, Druckfrage::Liste, grund);
     if (liste->namen.isEmpty())
-        return pdfausgabeOeffnen(eltern, titel, grund);
+        return pdfausgabeOeffnen(system, eltern, titel, grund);
     std::optional<std::unique_ptr<QPrinter>> drucker = system.drucker(beginn);
     if (!drucker)
-        return pdfStattDrucker(eltern, titel, Druckfrage::Drucker, grund);
+        return pdfStattDrucker(system, eltern, titel, Druckfrage::Drucker, grund);
     if (!*drucker) {
         if (grund)
             *grund = keinDruckerText();

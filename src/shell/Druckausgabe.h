@@ -21,14 +21,15 @@ class QWidget;
 
 namespace kx {
 
-// True when the print system has named at least one printer.
-bool systemdruckerVorhanden();
-
 // The message when there is no printer at all, in the interface language.
 QString keinDruckerText();
 // The message when the print system has not answered the question within
 // the deadline, in the interface language.
 QString druckerAntwortetNichtText(Druckfrage frage);
+// Of a printout of kopien copies that ended with a job out unconfirmed:
+// how many copies were handed to the print service (each of them may still
+// be printed once the service answers), in the interface language.
+QString kopienUebergebenText(int uebergeben, int kopien);
 // That message with the PDF file offered in place of the printer.
 QString pdfAngebotText(Druckfrage frage);
 
@@ -44,9 +45,9 @@ public:
     // for its printers now. Where it does not answer within the deadline
     // (the list, or the printer), the user is told so and offered the PDF
     // file. nullptr when the user cancels the file or declines the offer
-    // (grund stays empty), when there is no printer at all or when the PDF
-    // file cannot be begun (grund is then the message that says so, naming
-    // the file).
+    // (grund stays empty), when there is no printer at all (the system
+    // builds none, or no print system lives) or when the PDF file cannot be
+    // begun (grund is then the message that says so, naming the file).
     static std::unique_ptr<Druckausgabe> oeffnen(QWidget* eltern, const QString& titel, QString* grund);
     virtual ~Druckausgabe() = default;
     Druckausgabe(const Druckausgabe&) = delete;

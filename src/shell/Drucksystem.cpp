@@ -3,6 +3,7 @@
 #include "common/Oberflaechensprache.h"
 
 #include <QFileDialog>
+#include <QtGlobal>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -51,17 +52,7 @@ public:
     }
 };
 
-// The service beside a Canvasdruck, which takes every job: it names no
-// printer, builds none and offers no PDF file.
-class Ohnedienst final : public Druckdienst {
-public:
-    Druckerliste liste() override { return {}; }
-    std::unique_ptr<QPrinter> drucker() override { return nullptr; }
-    bool senden(QPainter&) override { return false; }
-    QString pdfdatei(QWidget*, const QString&, const QString&) override { return {}; }
-};
-
-// The print system the windows reach: the one made last of those that live.
+// The print system the windows reach: the one that lives.
 Drucksystem*& aktuellesDrucksystem()
 {
     static Drucksystem* s = nullptr;
@@ -115,24 +106,16 @@ private:
 
 Drucksystem::Drucksystem(std::shared_ptr<Druckdienst> dienst, std::chrono::milliseconds frist)
     : dienst_(dienst ? std::move(dienst) : systemDruckdienst()), frist_(frist),
-      fragen_(std::make_shared<Fragen>()), vorher_(aktuellesDrucksystem())
+      fragen_(std::make_shared<Fragen>())
 {
+    if (aktuellesDrucksystem())
+        qFatal("Kurvanix: a second print system was made while one lives.");
     aktuellesDrucksystem() = this;
-}
-
-Drucksystem::Drucksystem(std::shared_ptr<Canvasdruck> seiten) : Drucksystem(std::make_shared<Ohnedienst>())
-{
-    seiten_ = std::move(seiten);
 }
 
 Drucksystem::~Drucksystem()
 {
-    // Out of the chain of those that live, wherever it stands in it.
-    for (Drucksystem** s = &aktuellesDrucksystem(); *s; s = &(*s)->vorher_)
-        if (*s == this) {
-            *s = vorher_;
-            break;
-        }
+    aktuellesDrucksystem() = nullptr;
     aufraeumen(Uhr::now() + frist_);
     // A question that never comes back keeps its thread, which holds the
     // service and the answer's place it uses.
@@ -303,12 +286,9 @@ int Drucksystem::programmende(int code)
     std::_Exit(code);
 }
 
-Drucksystem& drucksystem()
+Drucksystem* drucksystem()
 {
-    if (Drucksystem* s = aktuellesDrucksystem())
-        return *s;
-    static Drucksystem ersatz(systemDruckdienst());
-    return ersatz;
+    return aktuellesDrucksystem();
 }
 
 } // namespace kx

@@ -8,12 +8,11 @@
 // answer, never as "no printer". A PDF printout asks nothing beyond the list:
 // its file is written without the print system.
 //
-// The application owns one Drucksystem; the windows reach it through
+// The application owns one Drucksystem, made by main before the first
+// window and ended after the last; the windows reach it through
 // drucksystem(). What it asks is a Druckdienst: the system's, or in tests a
-// service of their own; or in place of a printer a Canvasdruck, which makes
-// a canvas for every job (the recording pages of tests). Everything a
-// printout may have replaced is part of the one object: nothing of it is
-// set for the whole process.
+// service of their own. Everything a printout may have replaced is part of
+// the one object: nothing of it is set for the whole process.
 #include <QPageSize>
 #include <QStringList>
 
@@ -32,8 +31,6 @@ class QPrinter;
 class QWidget;
 
 namespace kx {
-
-class Canvas;
 
 // Print quality as the dialogs choose it: -1 draft, -2 low, -3 medium,
 // -4 high.
@@ -81,19 +78,6 @@ public:
 // the save dialog of the PDF file.
 std::shared_ptr<Druckdienst> systemDruckdienst();
 
-// Jobs that go to a canvas each, made here, in place of the pages of a
-// printer.
-class Canvasdruck {
-public:
-    virtual ~Canvasdruck() = default;
-    // Whether the printer is there; a printout without it says there is
-    // none.
-    virtual bool vorhanden() const = 0;
-    // The canvas of a new job; nullptr, and grund set, when the job does not
-    // start.
-    virtual std::unique_ptr<Canvas> seite(const Druckvorgaben& v, QString* grund) = 0;
-};
-
 // A job on a system printer, ended: the painter and the printer come back,
 // beendet telling whether the painter ended well.
 struct Druckjobende {
@@ -104,12 +88,10 @@ struct Druckjobende {
 
 class Drucksystem {
 public:
-    // While it lives, the print system that drucksystem() gives (the one
-    // made last, of those that live).
+    // While it lives, the print system that drucksystem() gives. One lives
+    // at a time: a second made while one lives ends the program, since the
+    // windows could not tell which of them is asked.
     explicit Drucksystem(std::shared_ptr<Druckdienst> dienst, std::chrono::milliseconds frist = druckerFrist);
-    // A print system whose jobs go to the canvases of seiten; it asks the
-    // system nothing (its list names no printer).
-    explicit Drucksystem(std::shared_ptr<Canvasdruck> seiten);
     // Waits for the questions still out at most the deadline; one that has
     // not come back by then is left to its thread, which holds what it uses.
     ~Drucksystem();
@@ -137,9 +119,6 @@ public:
     // once the job has gone or failed.
     std::optional<Druckjobende> senden(std::unique_ptr<QPrinter> drucker, std::unique_ptr<QPainter> maler);
 
-    // The jobs' canvases in place of a printer; nullptr where the jobs go to
-    // the system's printer or a PDF file.
-    Canvasdruck* canvasdruck() const { return seiten_.get(); }
     // The service's choice of a printout's PDF file (Druckdienst::pdfdatei).
     QString pdfdatei(QWidget* eltern, const QString& ordner, const QString& vorschlag);
 
@@ -186,18 +165,16 @@ private:
     bool aufraeumen(std::optional<std::chrono::steady_clock::time_point> bis);
 
     std::shared_ptr<Druckdienst> dienst_;
-    std::shared_ptr<Canvasdruck> seiten_;
     std::chrono::milliseconds frist_;
     std::shared_ptr<Fragen> fragen_;
     std::vector<Lauf> laeufe_;
     std::shared_future<Antwort> antwort_; // the latest question's, once asked
     std::chrono::steady_clock::time_point gefragt_;
-    Drucksystem* vorher_ = nullptr;
 };
 
-// The application's print system: the one that lives and was made last.
-// While none lives (a test that prints without one), one on the system's
-// service, made when first needed.
-Drucksystem& drucksystem();
+// The application's print system; nullptr while none lives (before main
+// has made it, after it has ended, or in a test that made none), and then
+// a printout finds no printer.
+Drucksystem* drucksystem();
 
 } // namespace kx

@@ -17,7 +17,8 @@ bool arbeitsordnerBeimStart(const QString& datenordner)
         shellMeldung(nullptr, QMessageBox::Critical, titel,
                      (englisch ? QStringLiteral("The work folder could not be created:\n")
                                : QStringLiteral("Der Arbeitsordner konnte nicht angelegt werden:\n"))
-                         + QDir::toNativeSeparators(arbeitsordner()));
+                         + QDir::toNativeSeparators(arbeitsordner()) + QLatin1Char('\n')
+                         + dateigrundText(stand.grund, englisch));
         return false;
     }
     if (!stand.nichtKopiert.empty())

@@ -531,7 +531,7 @@ TEST_F(KurzinfoTest, HtmlNimmtDenTermDerEingabeleiste)
     Druckprotokoll drucker;
     Form20* f = ok("x^3-3x");
     f->befehl(4)->click();
-    ASSERT_EQ(drucker.jobs.size(), 1u);
+    ASSERT_EQ(drucker.jobs().size(), 1u);
 
     eingabeTextSetzen(QStringLiteral(" y = x ^2"));
     f->command1()->click();
@@ -540,19 +540,14 @@ TEST_F(KurzinfoTest, HtmlNimmtDenTermDerEingabeleiste)
     EXPECT_EQ(geoeffnet.size(), 1);
     EXPECT_TRUE(dateiBytes(ordner.datei("html.htm")).contains("y = x^2 \r\n"));
     f->befehl(4)->click();
-    ASSERT_EQ(drucker.jobs.size(), 2u);
+    ASSERT_EQ(drucker.jobs().size(), 2u);
 
     // The printed graph is that of x^2: the same as after "OK" for x^2.
     ok("x^2");
     f->befehl(4)->click();
-    ASSERT_EQ(drucker.jobs.size(), 3u);
-    auto graph = [&](size_t j) {
-        std::vector<QLineF> l;
-        for (const auto& e : drucker.nur(j, AufzeichnungsCanvas::Art::Linie))
-            if (e.farbe == shellZustand().farbeGraph.farbe())
-                l.emplace_back(e.a, e.b);
-        return l;
-    };
+    const std::vector<Aufgenommenerjob> jobs = drucker.jobs();
+    ASSERT_EQ(jobs.size(), 3u);
+    auto graph = [&](size_t j) { return jobs[j].strecken(shellZustand().farbeGraph.farbe()); };
     EXPECT_FALSE(graph(1).empty());
     EXPECT_EQ(graph(1), graph(2));
     EXPECT_NE(graph(0), graph(1));
@@ -641,29 +636,30 @@ TEST_F(KurzinfoTest, GedrucktesBildWieAufDemSchirm)
     z.verschiebungX = 3;
     z.verschiebungY = 2;
     f->befehl(4)->click();
-    ASSERT_EQ(drucker.jobs.size(), 2u);
-    auto linien = [&](size_t j) {
-        std::vector<QLineF> l;
-        for (const auto& e : drucker.nur(j, AufzeichnungsCanvas::Art::Linie))
-            l.emplace_back(e.a, e.b);
-        return l;
-    };
-    EXPECT_EQ(linien(0), linien(1));
+    const std::vector<Aufgenommenerjob> jobs = drucker.jobs();
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_FALSE(jobs[0].strecken().empty());
+    EXPECT_EQ(jobs[0].strecken(), jobs[1].strecken());
 
-    // The picture's page: 2 cm and 1.5 cm margins.
-    const auto massstaebe = drucker.nur(0, AufzeichnungsCanvas::Art::Massstab);
-    ASSERT_FALSE(massstaebe.empty());
-    EXPECT_EQ(massstaebe.front().massstab.links, 125 - 60);
-    EXPECT_EQ(massstaebe.front().massstab.oben, 30 - 45);
+    // The picture's page: 2 cm and 1.5 cm margins, so that the sheet's
+    // pixel (125, 30) lies there, 30 pixels a centimetre: the title
+    // "Kurvendiskussion: ..." written at (125, -5) starts 2 cm from the
+    // paper's left edge and 1.5 - 35 / 30 cm from its top.
+    const auto texte = jobs[0].nur(Druckeintrag::Art::Text);
+    ASSERT_FALSE(texte.empty());
+    EXPECT_TRUE(texte[0].text.startsWith(QStringLiteral("Kurvendiskussion:")));
+    const int dpi = jobs[0].aufloesung;
+    EXPECT_NEAR(texte[0].ecke.x(), jobs[0].seite.left() + cmAlsPixel(2, dpi), 1);
+    EXPECT_NEAR(texte[0].ecke.y(), jobs[0].seite.top() + cmAlsPixel(1.5 - 35.0 / 30, dpi), 2);
 }
 
 TEST_F(KurzinfoTest, DruckOhneDruckerWirdGemeldet)
 {
     Druckprotokoll drucker;
-    drucker.vorhanden = false;
+    drucker.vorhanden(false);
     Form20* f = bericht();
     f->befehl(4)->click();
-    EXPECT_TRUE(drucker.jobs.empty());
+    EXPECT_TRUE(drucker.jobs().empty());
     EXPECT_EQ(drucker.meldungen, QStringList{keinDruckerText()});
 }
 
@@ -672,8 +668,8 @@ TEST_F(KurzinfoTest, PdfDruckEineSeite)
     PdfDrucker drucker;
     Form20* f = ok("x^3-3x");
     f->befehl(4)->click();
-    ASSERT_EQ(drucker.dateien.size(), 1);
-    const QByteArray pdf = dateiBytes(drucker.dateien.front());
+    ASSERT_EQ(drucker.dateien().size(), 1);
+    const QByteArray pdf = dateiBytes(drucker.dateien().front());
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 1)
         << "pages";

@@ -915,20 +915,22 @@ TEST_F(FraktalmTest, DruckenAufPapierOderMitMeldung)
     {
         kxtest::PdfDrucker pdf;
         f.drucken();
-        ASSERT_EQ(pdf.dateien.size(), 1);
+        ASSERT_EQ(pdf.dateien().size(), 1);
         EXPECT_TRUE(pdf.meldungen.isEmpty());
-        EXPECT_GT(kxtest::dateiBytes(pdf.dateien[0]).size(), 1000);
+        EXPECT_GT(kxtest::dateiBytes(pdf.dateien()[0]).size(), 1000);
     }
     {
         kxtest::Druckprotokoll p;
-        p.vorhanden = false;
+        p.vorhanden(false);
         f.drucken();
         EXPECT_EQ(p.meldungen, QStringList{keinDruckerText()});
-        p.vorhanden = true;
-        p.beginntFehler = QStringLiteral("Papierstau");
+        p.vorhanden(true);
+        p.nimmtAn(false);
         f.drucken();
         ASSERT_EQ(p.meldungen.size(), 2);
-        EXPECT_EQ(p.meldungen[1], druckFehlerText(QStringLiteral("Papierstau")));
+        EXPECT_EQ(p.meldungen[1], QStringLiteral("Der Druck konnte nicht gestartet werden: der Drucker nimmt den "
+                                                 "Auftrag nicht an."));
+        EXPECT_TRUE(p.jobs().empty());
     }
 }
 

@@ -342,44 +342,48 @@ TEST_F(DrahtFenster, DrahtdruckImSchraegbildMitRandregeln)
     d->option(7)->setChecked(true);
     d->druckenKlick();
     EXPECT_FALSE(d->picture3()->isVisibleTo(d));
-    ASSERT_EQ(druck.jobs.size(), 1u);
-    const auto linien = druck.nur(0, AufzeichnungsCanvas::Art::Linie);
+    std::vector<Aufgenommenerjob> jobs = druck.jobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    // The page shows 40 units across from its top left corner, as many
+    // down as A4 holds at that scale.
+    const Massstab seite{0, 0, 40, 40 * 29.7 / 21};
+    const auto papier = [&](QPointF p) { return aufDemPapier(seite, jobs[0].seite, p); };
+    // Within a pixel of the page mapping (of about 62 pixels a unit).
+    const auto nahe = [](QPointF a, QPointF b) { return QLineF(a, b).length() < 1.5; };
+    const auto linien = jobs[0].nur(Druckeintrag::Art::Linie);
     ASSERT_EQ(linien.size(), 3u);
-    EXPECT_EQ(linien[0].a, QPointF(15, 20));
-    EXPECT_EQ(linien[0].b, QPointF(25, 19));
-    EXPECT_EQ(linien[0].farbe, QColor(1, 2, 3));
-    EXPECT_EQ(linien[1].a, QPointF(0, 19));   // cut at the left border: y = 1
-    EXPECT_EQ(linien[1].b, QPointF(30, 16));
-    EXPECT_EQ(linien[2].a, QPointF(18.6, 20 - 3.6));
-    EXPECT_EQ(linien[0].strichbreite, 2);
+    EXPECT_TRUE(nahe(linien[0].punkte[0], papier({15, 20})));
+    EXPECT_TRUE(nahe(linien[0].punkte[1], papier({25, 19})));
+    EXPECT_EQ(linien[0].stift.color(), QColor(1, 2, 3));
+    EXPECT_TRUE(nahe(linien[1].punkte[0], papier({0, 19})));   // cut at the left border: y = 1
+    EXPECT_TRUE(nahe(linien[1].punkte[1], papier({30, 16})));
+    EXPECT_TRUE(nahe(linien[2].punkte[0], papier({18.6, 20 - 3.6})));
+    EXPECT_EQ(linien[0].stift.widthF(), 2);
 
     // The shaded printout keeps the panel open and paints the top view.
-    druck.jobs.clear();
+    druck.vergessen();
     DGRAF(m, GitterEingaben{QStringLiteral("z = 5"), 1, 10}, 9999);
     d->command(12)->click();
     d->option(8)->setChecked(true);
     d->druckenKlick();
     EXPECT_TRUE(d->picture3()->isVisibleTo(d));
-    ASSERT_EQ(druck.jobs.size(), 1u);
-    const auto flaechen = druck.nur(0, AufzeichnungsCanvas::Art::Flaeche);
+    jobs = druck.jobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    const auto flaechen = jobs[0].nur(Druckeintrag::Art::Flaeche);
     EXPECT_EQ(int(flaechen.size()), m.gitterZellen);
     // Page mapping at zoom 50: 40 units across, the top view of the grid
     // from -8 to 8 about the page's point (20, 20).
-    const auto massstaebe = druck.nur(0, AufzeichnungsCanvas::Art::Massstab);
-    ASSERT_FALSE(massstaebe.empty());
-    EXPECT_NEAR(massstaebe.back().massstab.rechts, 40, 1e-9);
-    EXPECT_NEAR(massstaebe.back().massstab.unten, 40 * 29.7 / 21, 1e-6);
+    const QPointF a = papier({12, 12}), b = papier({28, 28});
     for (const auto& f : flaechen) {
         for (const QPointF& p : f.punkte) {
-            EXPECT_GE(p.x(), 12 - 1e-9);
-            EXPECT_LE(p.x(), 28 + 1e-9);
-            EXPECT_GE(p.y(), 12 - 1e-9);
-            EXPECT_LE(p.y(), 28 + 1e-9);
+            EXPECT_GE(p.x(), a.x() - 1.5);
+            EXPECT_LE(p.x(), b.x() + 1.5);
+            EXPECT_GE(p.y(), a.y() - 1.5);
+            EXPECT_LE(p.y(), b.y() + 1.5);
         }
     }
-
     // A print that cannot start is reported; the panel stays.
-    druck.beginntFehler = QStringLiteral("kaputt");
+    druck.nimmtAn(false);
     d->druckenKlick();
     EXPECT_EQ(druck.meldungen.size(), 1);
     EXPECT_TRUE(d->picture3()->isVisibleTo(d));
@@ -392,8 +396,8 @@ TEST_F(DrahtFenster, AusgemaltDruckInPdf)
     DGRAF(d->motor().modell(), GitterEingaben{QStringLiteral("z = sin(x)*cos(y)"), -1, 1}, 9999);
     d->option(8)->setChecked(true);
     d->druckenKlick();
-    ASSERT_EQ(pdf.dateien.size(), 1);
-    EXPECT_GT(QFileInfo(pdf.dateien[0]).size(), 1000);
+    ASSERT_EQ(pdf.dateien().size(), 1);
+    EXPECT_GT(QFileInfo(pdf.dateien()[0]).size(), 1000);
     EXPECT_TRUE(pdf.meldungen.isEmpty());
 }
 

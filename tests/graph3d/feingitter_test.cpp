@@ -141,8 +141,8 @@ TEST_F(FeinesGitter, JedeFlaechenaktionGibtBildOderMeldung)
         Druckprotokoll druck;
         d->option(8)->setChecked(true);
         d->druckenKlick();
-        ASSERT_EQ(druck.jobs.size(), 1u);
-        EXPECT_EQ(int(druck.nur(0, AufzeichnungsCanvas::Art::Flaeche).size()), fall.flaechen);
+        ASSERT_EQ(druck.jobs().size(), 1u);
+        EXPECT_EQ(int(druck.nur(0, Druckeintrag::Art::Flaeche).size()), fall.flaechen);
         d->option(7)->setChecked(true);
     }
     EXPECT_LT(spitzeMB(), 500);

@@ -10,6 +10,9 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QFile>
+#include <QTemporaryDir>
+#include <string_view>
 #include <gtest/gtest.h>
 
 namespace {
@@ -190,6 +193,62 @@ TEST(Lexiva, JedeSeiteErstImArbeitsordnerDannBeimProgramm)
     EXPECT_EQ(seite(f), "figuren.htm");
     EXPECT_EQ(QFileInfo(f.ansicht()->seitenpfad()).canonicalPath(), QFileInfo(seitenordner()).canonicalFilePath());
     EXPECT_FALSE(f.ansicht()->toPlainText().contains("nicht gefunden"));
+}
+
+// A first start on a full disk copied the index into the work folder and
+// none of the pages it links to: a clicked link is found as an address is,
+// in the work folder's "lexiva" first, then beside the program; a link
+// whose page is in neither shows the index with the line that says so,
+// naming it as an address is named. The link as the page writes it and as
+// the view hands it on, resolved against the page.
+TEST(Lexiva, GeklickteVerweiseWieAdressenGefunden)
+{
+    QTemporaryDir arbeit;
+    ASSERT_TRUE(QDir(arbeit.path()).mkdir("lexiva"));
+    const QString eigen = arbeit.path() + "/lexiva";
+    const QString index = kx::formeladresse(kx::Formelthema::Index);
+    ASSERT_TRUE(QFile::copy(seitenordner() + "/" + index, eigen + "/" + index));
+    const struct {
+        const char* link;
+        const char* seite;   // the page shown after the click
+        const char* ordner;  // where it was found: "arbeit" or "programm"
+        bool gefunden;
+    } faelle[] = {
+        {"figuren.htm#beliebig", "figuren.htm", "programm", true},
+        {"zahlen.htm", "zahlen.htm", "programm", true},
+        {"Figuren.HTM", "figuren.htm", "programm", true},
+        {"gibtsnicht.htm", "index.htm", "arbeit", false},
+        {"gibtsnicht.htm#abschnitt", "index.htm", "arbeit", false},
+    };
+    for (const bool aufgeloest : {false, true})
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.link << (aufgeloest ? " resolved" : ""));
+        LexivaFenster f(QStringList{eigen, seitenordner()});
+        ASSERT_TRUE(f.oeffnen(QString()));
+        ASSERT_EQ(QFileInfo(f.ansicht()->seitenpfad()).canonicalPath(), QFileInfo(eigen).canonicalFilePath());
+        const QUrl link(QString::fromUtf8(fall.link));
+        emit f.ansicht()->anchorClicked(aufgeloest ? f.ansicht()->source().resolved(link) : link);
+        EXPECT_EQ(seite(f).toLower(), QString::fromUtf8(fall.seite));
+        EXPECT_EQ(QFileInfo(f.ansicht()->seitenpfad()).canonicalPath(),
+                  QFileInfo(std::string_view(fall.ordner) == "arbeit" ? eigen : seitenordner()).canonicalFilePath());
+        const QString erste = f.ansicht()->document()->firstBlock().text();
+        if (fall.gefunden) {
+            EXPECT_FALSE(f.ansicht()->toPlainText().contains("nicht gefunden"));
+            EXPECT_EQ(f.ansicht()->source().fragment(), QUrl(QString::fromUtf8(fall.link)).fragment());
+        } else {
+            EXPECT_EQ(erste, LexivaFenster::nichtGefundenText(QString::fromUtf8(fall.link)));
+        }
+    }
+    // The page found in the work folder comes before the program's: a copy
+    // of its own there is the one a link opens.
+    QFile figuren(eigen + "/figuren.htm");
+    ASSERT_TRUE(figuren.open(QIODevice::WriteOnly));
+    figuren.write("<html><head><title>Eigene Figuren</title></head><body><p>eigen</p></body></html>");
+    figuren.close();
+    LexivaFenster f(QStringList{eigen, seitenordner()});
+    ASSERT_TRUE(f.oeffnen(QString()));
+    emit f.ansicht()->anchorClicked(QUrl("figuren.htm"));
+    EXPECT_EQ(f.ansicht()->documentTitle(), "Eigene Figuren");
 }
 
 } // namespace

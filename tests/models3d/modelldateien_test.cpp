@@ -528,34 +528,21 @@ TEST_F(Modellexporte, VrmlSzeneWieGebaut)
 
 // ---- printing ---------------------------------------------------------------------
 
-// Every job a recording page of 20 x 30 cm.
-class Seitenprotokoll : public kxtest::Meldungsfang {
+// Every job recorded, on paper of 20 x 30 cm, printed the way the program
+// prints. The page shows 40 units across from its top left corner, 60
+// down.
+class Seitenprotokoll : public kxtest::Druckprotokoll {
 public:
-    class Seite : public AufzeichnungsCanvas {
-    public:
-        explicit Seite(std::vector<std::vector<Eintrag>>* ziel) : ziel_(ziel) {}
-        ~Seite() override { ziel_->push_back(eintraege()); }
-        double seiteBreiteCm() const override { return 20; }
-        double seiteHoeheCm() const override { return 30; }
+    Seitenprotokoll() { papierSetzen(QPageSize(QSizeF(200, 300), QPageSize::Millimeter)); }
 
-    private:
-        std::vector<std::vector<Eintrag>>* ziel_;
-    };
-    std::vector<AufzeichnungsCanvas::Eintrag> nur(size_t j, AufzeichnungsCanvas::Art art) const
-    {
-        std::vector<AufzeichnungsCanvas::Eintrag> r;
-        for (const auto& e : jobs.at(j))
-            if (e.art == art)
-                r.push_back(e);
-        return r;
-    }
-    std::vector<std::vector<AufzeichnungsCanvas::Eintrag>> jobs;
-
-private:
-    Drucksystem system_{std::make_shared<kxtest::Testseiten>(
-        [this](const Druckvorgaben&, QString*) -> std::unique_ptr<Canvas> { return std::make_unique<Seite>(&jobs); },
-        [] { return true; })};
+    QPointF papier(size_t j, QPointF p) const { return aufDemPapier(Massstab{0, 0, 40, 60}, jobs().at(j).seite, p); }
 };
+
+// Within a pixel of the page mapping (of about 59 pixels a unit).
+bool nahe(QPointF a, QPointF b)
+{
+    return QLineF(a, b).length() < 1.5;
+}
 
 TEST_F(Modellauftraege, DrahtdruckSchneidetNurLinks)
 {
@@ -568,19 +555,20 @@ TEST_F(Modellauftraege, DrahtdruckSchneidetNurLinks)
     m.anhaengen({15, 0, 0}, {30, 0, 0}, 7, 8, 9);
     d->option(2)->click();   // the wire printout stays oblique
     d->command(12)->click();
-    ASSERT_EQ(druck.jobs.size(), 1u);
-    const auto massstab = druck.nur(0, AufzeichnungsCanvas::Art::Massstab);
-    ASSERT_FALSE(massstab.empty());
-    EXPECT_NEAR(massstab.back().massstab.rechts, 40, 1e-9);
-    EXPECT_NEAR(massstab.back().massstab.unten, 60, 1e-9);
-    const auto linien = druck.nur(0, AufzeichnungsCanvas::Art::Linie);
+    const std::vector<Aufgenommenerjob> jobs = druck.jobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    const auto linien = jobs[0].nur(Druckeintrag::Art::Linie);
     ASSERT_EQ(linien.size(), 2u);
-    EXPECT_EQ(linien[0].a, QPointF(0, 19));
-    EXPECT_EQ(linien[0].b, QPointF(30, 16));
-    EXPECT_EQ(linien[0].strichbreite, 2);
-    EXPECT_EQ(linien[1].a, QPointF(35, 20));
-    EXPECT_EQ(linien[1].b, QPointF(50, 20));
-    EXPECT_EQ(linien[1].farbe, QColor(7, 8, 9));
+    EXPECT_TRUE(nahe(linien[0].punkte[0], druck.papier(0, {0, 19})));
+    EXPECT_TRUE(nahe(linien[0].punkte[1], druck.papier(0, {30, 16})));
+    EXPECT_EQ(linien[0].stift.widthF(), 2);
+    // The line beyond the page's right edge is cut there by the page, not
+    // left out.
+    EXPECT_TRUE(nahe(linien[1].punkte[0], druck.papier(0, {35, 20})));
+    EXPECT_NEAR(linien[1].punkte[1].y(), druck.papier(0, {50, 20}).y(), 1.5);
+    EXPECT_GE(linien[1].punkte[1].x(), jobs[0].seite.right() - 1e-3);
+    EXPECT_LT(linien[1].punkte[1].x(), druck.papier(0, {50, 20}).x());
+    EXPECT_EQ(linien[1].stift.color(), QColor(7, 8, 9));
 }
 
 TEST_F(Modellauftraege, FlaechendruckUndPanel)
@@ -609,27 +597,28 @@ TEST_F(Modellauftraege, FlaechendruckUndPanel)
     ASSERT_TRUE(f->picture3()->isVisibleTo(f));
     f->option(8)->setChecked(true);
     f->command(16)->click();
-    ASSERT_EQ(druck.jobs.size(), 1u);
+    std::vector<Aufgenommenerjob> jobs = druck.jobs();
+    ASSERT_EQ(jobs.size(), 1u);
     EXPECT_TRUE(f->picture3()->isVisibleTo(f));
-    const auto flaechen = druck.nur(0, AufzeichnungsCanvas::Art::Flaeche);
+    const auto flaechen = jobs[0].nur(Druckeintrag::Art::Flaeche);
     ASSERT_EQ(flaechen.size(), 2u);
-    EXPECT_GT(flaechen[1].farbe.red(), flaechen[0].farbe.red());
+    EXPECT_GT(flaechen[1].stift.color().red(), flaechen[0].stift.color().red());
     // Every face filled at width 2, edged at width 3; the origin at (20, 20).
-    for (const auto& e : druck.jobs[0]) {
-        if (e.art == AufzeichnungsCanvas::Art::Flaeche)
-            EXPECT_EQ(e.strichbreite, 2);
-        if (e.art == AufzeichnungsCanvas::Art::Linie)
-            EXPECT_EQ(e.strichbreite, 3);
+    for (const auto& e : jobs[0].eintraege) {
+        if (e.art == Druckeintrag::Art::Flaeche)
+            EXPECT_EQ(e.stift.widthF(), 2);
+        if (e.art == Druckeintrag::Art::Linie)
+            EXPECT_EQ(e.stift.widthF(), 3);
     }
-    EXPECT_NEAR(flaechen[1].punkte[0].x(), 20, 1e-3);
-    EXPECT_NEAR(flaechen[1].punkte[0].y(), 20, 1e-9);
+    EXPECT_TRUE(nahe(flaechen[1].punkte[0], druck.papier(0, {20, 20})));
 
     // The wire printout closes the panel.
     f->option(7)->setChecked(true);
     f->command(16)->click();
-    ASSERT_EQ(druck.jobs.size(), 2u);
+    jobs = druck.jobs();
+    ASSERT_EQ(jobs.size(), 2u);
     EXPECT_FALSE(f->picture3()->isVisibleTo(f));
-    EXPECT_EQ(druck.nur(1, AufzeichnungsCanvas::Art::Linie).size(), 8u);
+    EXPECT_EQ(jobs[1].nur(Druckeintrag::Art::Linie).size(), 8u);
 }
 
 // A model at the limits of the window (10,000 segments, 2,500 faces whose
@@ -654,9 +643,9 @@ TEST_F(Modellauftraege, FlaechendruckGekreuzterFlaechenNurAufDerSeite)
     f->command(12)->click();
     f->option(8)->setChecked(true);
     f->command(16)->click();
-    ASSERT_EQ(pdf.dateien.size(), 1);
+    ASSERT_EQ(pdf.dateien().size(), 1);
     EXPECT_TRUE(pdf.meldungen.isEmpty());
-    const qint64 bytes = QFileInfo(pdf.dateien[0]).size();
+    const qint64 bytes = QFileInfo(pdf.dateien()[0]).size();
     EXPECT_GT(bytes, 10000);
     EXPECT_LT(bytes, 8 << 20) << bytes;
 }

@@ -31,6 +31,7 @@
 #include <cstdlib>
 #include <chrono>
 #include <memory>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -170,10 +171,28 @@ private:
 // offer the PDF file; declined, nothing is written.
 TEST_F(DruckdienstTest, StummerServerHaeltKeinenDruckAuf)
 {
-    kxtest::OhneDrucker ohne;
+    // The system's service, its save dialog of the PDF file cancelled.
+    class Systemdienst final : public Druckdienst {
+    public:
+        Druckerliste liste() override { return system_->liste(); }
+        std::unique_ptr<QPrinter> drucker() override { return system_->drucker(); }
+        bool senden(QPainter& maler) override { return system_->senden(maler); }
+        QString pdfdatei(QWidget*, const QString&, const QString& vorschlag) override
+        {
+            vorschlaege << vorschlag;
+            return {};
+        }
+        QStringList vorschlaege;
+
+    private:
+        std::shared_ptr<Druckdienst> system_ = systemDruckdienst();
+    };
+    kxtest::Arbeitsordner arbeit;
+    kxtest::Meldungsfang fang;
+    auto dienst = std::make_shared<Systemdienst>();
     const QByteArray cups = qgetenv("CUPS_SERVER");
     {
-        Drucksystem system(systemDruckdienst(), dienstFrist);
+        Drucksystem system(dienst, dienstFrist);
         StummerServer server;
         ASSERT_GT(server.port(), 0);
         qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(server.port()));
@@ -198,9 +217,9 @@ TEST_F(DruckdienstTest, StummerServerHaeltKeinenDruckAuf)
         EXPECT_LT(uhr.elapsed(), 5 * dienstFrist.count());
 
         EXPECT_EQ(boxen, QStringList(4, pdfAngebotText(Druckfrage::Liste)));
-        EXPECT_TRUE(ohne.meldungen.isEmpty()) << ohne.meldungen.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(ohne.vorschlaege.isEmpty());
-        EXPECT_TRUE(ohne.pdfDateien().isEmpty());
+        EXPECT_TRUE(fang.meldungen.isEmpty()) << fang.meldungen.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(dienst->vorschlaege.isEmpty());
+        EXPECT_TRUE(QDir(arbeit.pfad()).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
         // The questions went to the server, which holds them.
         EXPECT_TRUE(server.verbindungen() > 0 || system.unterwegs() > 0);
     }
@@ -360,6 +379,75 @@ TEST_F(DruckdienstTest, GesendeterAuftragOhneAntwort)
     EXPECT_EQ(kxtest::pdfSeiten(kxtest::dateiBytes(dienst.druckerdatei(1))), 1);
 }
 
+// Several copies while the server stops confirming the jobs from the n-th
+// on: that job was handed to the print service (and is printed once the
+// server answers), so the printout ends with the job's message and says how
+// many copies went to the service, never that printing did not start; no
+// further job is begun. The print dialog's "Kopien" and the page
+// designer's "Anzahl", in German and in English; a single copy names no
+// count.
+TEST_F(DruckdienstTest, UnbestaetigterAuftragNenntDieUebergebenenKopien)
+{
+    const QString nichtDe = QStringLiteral("Der Drucker antwortet nicht: Der Druckdienst bestätigt den Druckauftrag "
+                                           "nicht. Prüfen Sie den Druckdienst oder das Netz zum Druckserver.");
+    const QString nichtEn = QStringLiteral("The printer does not answer: the print service does not confirm the "
+                                           "print job. Check the print service or the network to the print server.");
+    const struct {
+        const char* fenster;
+        const char* kopien;
+        int stummAb;     // the first job left unconfirmed
+        int uebergeben;  // the jobs handed to the service
+        const char* de;  // what follows the job's message
+        const char* en;
+    } faelle[] = {
+        {"Form39", "1", 1, 1, "", ""},
+        {"Form39", "3", 1, 1, " Dem Druckdienst übergeben: 1 von 3 Kopien.",
+         " Handed to the print service: 1 of 3 copies."},
+        {"Form39", "3", 2, 2, " Dem Druckdienst übergeben: 2 von 3 Kopien.",
+         " Handed to the print service: 2 of 3 copies."},
+        {"Form39", "3", 3, 3, " Dem Druckdienst übergeben: 3 von 3 Kopien.",
+         " Handed to the print service: 3 of 3 copies."},
+        {"Form39", "2,5", 1, 1, " Dem Druckdienst übergeben: 1 von 2 Kopien.",
+         " Handed to the print service: 1 of 2 copies."},
+        {"Form61", "2", 1, 1, " Dem Druckdienst übergeben: 1 von 2 Kopien.",
+         " Handed to the print service: 1 of 2 copies."},
+        {"Form61", "4", 3, 3, " Dem Druckdienst übergeben: 3 von 4 Kopien.",
+         " Handed to the print service: 3 of 4 copies."},
+    };
+    for (const char* sprache : {"german", "english"})
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(testing::Message() << sprache << " " << f.fenster << " " << f.kopien << " " << f.stummAb);
+            const bool englisch = std::string_view(sprache) == "english";
+            kxtest::spracheSetzen(QString::fromLatin1(sprache));
+            kxtest::OhneDrucker ohne(200ms);
+            kxtest::Testdienst& dienst = ohne.dienst();
+            dienst.mitDrucker(true);
+            dienst.stummAb(Druckfrage::Auftrag, f.stummAb);
+            const QString fenster = QString::fromLatin1(f.fenster);
+            QWidget* w = Fensterregister::instanz().zeigen(fenster);
+            ASSERT_NE(w, nullptr);
+            if (auto* d = qobject_cast<Form39*>(w)) {
+                d->text1()->setText(QString::fromUtf8(f.kopien));
+                d->drucken();
+                EXPECT_TRUE(dialogOffen()) << "the dialog stays open after a failure";
+            } else {
+                auto* seite = qobject_cast<Form61*>(w);
+                ASSERT_NE(seite, nullptr);
+                seite->text2()->setText(QString::fromUtf8(f.kopien));
+                seite->drucken();
+            }
+            EXPECT_EQ(ohne.meldungen,
+                      QStringList{(englisch ? nichtEn : nichtDe) + QString::fromUtf8(englisch ? f.en : f.de)});
+            EXPECT_EQ(dienst.fragen(Druckfrage::Auftrag), f.uebergeben) << "no job begun after the unconfirmed one";
+            EXPECT_TRUE(ohne.vorschlaege.isEmpty());
+            dienst.loslassen();
+            EXPECT_TRUE(dienst.druckerFallengelassen(1));
+            Fensterregister::instanz().schliessen(fenster);
+            QApplication::processEvents();
+        }
+    kxtest::spracheSetzen(QStringLiteral("german"));
+}
+
 } // namespace
 
 // The print system knows its questions out by the marks its threads hold:
@@ -373,7 +461,7 @@ TEST(Programmende, FragenUnterwegsUndEnde)
     dienst->stumm(Druckfrage::Liste);
     {
         Drucksystem system(dienst, 200ms);
-        EXPECT_EQ(&drucksystem(), &system);
+        EXPECT_EQ(drucksystem(), &system);
         EXPECT_EQ(system.unterwegs(), 0);
         EXPECT_FALSE(system.liste().has_value());
         EXPECT_EQ(system.unterwegs(), 1);
@@ -410,16 +498,22 @@ TEST(Programmende, FragenUnterwegsUndEnde)
     EXPECT_EQ(kxtest::dateiBytes(QFile::decodeName(datei)), QByteArray("bis zum Ende"));
 }
 
-// The windows reach the print system made last of those that live, also
-// when an earlier one ends first.
-TEST(Programmende, DasZuletztGemachteDrucksystemGilt)
+// One print system lives at a time, and the windows reach it while it
+// lives: none before it is made and after it has ended, and then a printout
+// says that there is no printer. A second made while one lives ends the
+// program rather than leave the windows to guess which one they ask.
+TEST(Programmende, EinDrucksystemZurZeit)
 {
-    Drucksystem* vorher = &drucksystem();
-    auto a = std::make_unique<Drucksystem>(std::make_shared<kxtest::Testdienst>());
-    auto b = std::make_unique<Drucksystem>(std::make_shared<kxtest::Testdienst>());
-    EXPECT_EQ(&drucksystem(), b.get());
-    a.reset();
-    EXPECT_EQ(&drucksystem(), b.get());
-    b.reset();
-    EXPECT_EQ(&drucksystem(), vorher);
+    ASSERT_EQ(drucksystem(), nullptr);
+    {
+        Drucksystem system(std::make_shared<kxtest::Testdienst>());
+        EXPECT_EQ(drucksystem(), &system);
+        EXPECT_DEATH(Drucksystem zweites(std::make_shared<kxtest::Testdienst>()), "a second print system");
+        EXPECT_EQ(drucksystem(), &system);
+    }
+    EXPECT_EQ(drucksystem(), nullptr);
+    kxtest::Meldungsfang fang;
+    QWidget fenster;
+    EXPECT_EQ(druckjobOderMeldung(&fenster), nullptr);
+    EXPECT_EQ(fang.meldungen, QStringList{keinDruckerText()});
 }

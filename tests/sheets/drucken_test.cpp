@@ -15,6 +15,7 @@
 #include "shell/Rueckfrage.h"
 
 #include <QElapsedTimer>
+#include <QPageLayout>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -22,6 +23,7 @@
 #include <QScrollBar>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -146,11 +148,16 @@ TEST_F(DruckTest, KopienJeEinAuftrag)
         ASSERT_NE(d, nullptr);
         d->text1()->setText(QString::fromUtf8(f.text));
         d->drucken();
-        EXPECT_EQ(protokoll.jobs.size(), f.auftraege) << f.text;
-        EXPECT_EQ(gedruckt, int(f.auftraege)) << f.text;
-        // Every job is a page of its own with the page mapping set first.
-        for (size_t j = 0; j < protokoll.jobs.size(); ++j)
-            EXPECT_EQ(protokoll.jobs[j].front().art, AufzeichnungsCanvas::Art::Massstab) << f.text;
+        const std::vector<kxtest::Aufgenommenerjob> jobs = protokoll.jobs();
+        EXPECT_EQ(jobs.size(), f.auftraege) << f.text;
+        // The sheet is drawn once; every further copy repeats its page.
+        EXPECT_EQ(gedruckt, std::min(int(f.auftraege), 1)) << f.text;
+        for (size_t j = 0; j < jobs.size(); ++j) {
+            EXPECT_EQ(jobs[j].nur(kxtest::Druckeintrag::Art::Linie).size(), 1u) << f.text;
+            EXPECT_EQ(jobs[j].nur(kxtest::Druckeintrag::Art::Linie)[0].punkte,
+                      jobs[0].nur(kxtest::Druckeintrag::Art::Linie)[0].punkte)
+                << f.text;
+        }
         EXPECT_TRUE(protokoll.meldungen.isEmpty()) << f.text;
         EXPECT_FALSE(offen()) << f.text << ": the dialog closes after printing";
     }
@@ -164,9 +171,10 @@ TEST_F(DruckTest, QualitaetUndLageGehenAnDenDrucker)
     d->qualitaetOption(-4)->setChecked(true);
     d->querformat()->setChecked(true);
     d->drucken();
-    ASSERT_EQ(protokoll.vorgaben.size(), 1u);
-    EXPECT_EQ(protokoll.vorgaben[0].qualitaet, -4);
-    EXPECT_TRUE(protokoll.vorgaben[0].querformat);
+    const std::vector<kxtest::Aufgenommenerjob> jobs = protokoll.jobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].aufloesung, 1200);
+    EXPECT_EQ(jobs[0].lage, QPageLayout::Landscape);
     EXPECT_EQ(gedruckteBlaetter, QList<int>{2});
 
     const int aufloesung[] = {150, 300, 600, 1200};
@@ -179,9 +187,9 @@ TEST_F(DruckTest, OhneDruckerBleibtDerDialogOffen)
     blattMitLinie(1);
     {
         kxtest::Druckprotokoll protokoll;
-        protokoll.vorhanden = false;
+        protokoll.vorhanden(false);
         dialog()->drucken();
-        EXPECT_TRUE(protokoll.jobs.empty());
+        EXPECT_TRUE(protokoll.jobs().empty());
         EXPECT_EQ(protokoll.meldungen, QStringList{keinDruckerText()});
         EXPECT_EQ(keinDruckerText(), QStringLiteral("Es ist kein Drucker verfügbar."));
         EXPECT_TRUE(offen());
@@ -189,11 +197,12 @@ TEST_F(DruckTest, OhneDruckerBleibtDerDialogOffen)
     {
         // The painter does not begin on the printer.
         kxtest::Druckprotokoll protokoll;
-        protokoll.beginntFehler = QStringLiteral("kaputt");
+        protokoll.nimmtAn(false);
         dialog()->drucken();
         EXPECT_EQ(gedruckt, 0);
-        ASSERT_EQ(protokoll.meldungen.size(), 1);
-        EXPECT_TRUE(protokoll.meldungen[0].contains(QStringLiteral("kaputt")));
+        EXPECT_EQ(protokoll.meldungen, QStringList{QStringLiteral(
+                                           "Der Druck konnte nicht gestartet werden: der Drucker nimmt den Auftrag "
+                                           "nicht an.")});
         EXPECT_TRUE(offen());
     }
     {
@@ -201,7 +210,7 @@ TEST_F(DruckTest, OhneDruckerBleibtDerDialogOffen)
         Form39* d = dialog();
         d->text1()->setText(QStringLiteral("1000000"));
         d->drucken();
-        EXPECT_TRUE(protokoll.jobs.empty());
+        EXPECT_TRUE(protokoll.jobs().empty());
         EXPECT_EQ(protokoll.meldungen, QStringList{zuVieleKopienText()});
         EXPECT_TRUE(offen());
     }
@@ -228,8 +237,21 @@ TEST_F(DruckTest, DruckfehlerEndetMitEinemPunkt)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.grund);
         kxtest::spracheSetzen(QString::fromLatin1(f.sprache));
+        EXPECT_EQ(druckFehlerText(QString::fromUtf8(f.grund)), QString::fromUtf8(f.meldung));
+    }
+    // As the print dialog says it when the printer takes no page.
+    const struct {
+        const char* sprache;
+        const char* meldung;
+    } imFenster[] = {
+        {"german", "Der Druck konnte nicht gestartet werden: der Drucker nimmt den Auftrag nicht an."},
+        {"english", "Printing could not be started: the printer does not accept the job."},
+    };
+    for (const auto& f : imFenster) {
+        SCOPED_TRACE(f.sprache);
+        kxtest::spracheSetzen(QString::fromLatin1(f.sprache));
         kxtest::Druckprotokoll protokoll;
-        protokoll.beginntFehler = QString::fromUtf8(f.grund);
+        protokoll.nimmtAn(false);
         dialog()->drucken();
         EXPECT_EQ(protokoll.meldungen, QStringList{QString::fromUtf8(f.meldung)});
     }
@@ -242,7 +264,7 @@ TEST_F(DruckTest, OhneGewaehltesBlattWirdNichtsGedruckt)
     kxtest::Druckprotokoll protokoll;
     Form39* d = dialog();
     d->drucken();
-    EXPECT_TRUE(protokoll.jobs.empty());
+    EXPECT_TRUE(protokoll.jobs().empty());
     EXPECT_TRUE(offen());
 }
 
@@ -265,13 +287,26 @@ TEST_F(DruckTest, SeitenabbildungAufEinerA4Seite)
     blattMitLinie(1);
     kxtest::Druckprotokoll protokoll;
     dialog()->drucken();
-    ASSERT_EQ(protokoll.jobs.size(), 1u);
-    const auto m = protokoll.nur(0, AufzeichnungsCanvas::Art::Massstab);
-    ASSERT_FALSE(m.empty());
-    EXPECT_DOUBLE_EQ(m[0].massstab.links, 65);
-    EXPECT_DOUBLE_EQ(m[0].massstab.oben, -15);
-    EXPECT_DOUBLE_EQ(m[0].massstab.rechts, 695);
-    EXPECT_DOUBLE_EQ(m[0].massstab.unten, -15 + 30 * 29.7);
+    const std::vector<kxtest::Aufgenommenerjob> jobs = protokoll.jobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    // The page shows sheet pixels 65 to 695 across and -15 to -15 + 30 *
+    // 29.7 down: the record's line from (380, 240) to (410, 240) lands on
+    // the A4 paper (300 dpi at the dialog's low quality) where that
+    // mapping puts it.
+    const QRectF seite = jobs[0].seite;
+    EXPECT_NEAR(seite.width(), 2480, 1);
+    EXPECT_NEAR(seite.height(), 3508, 1);
+    const auto aufPapier = [&seite](QPointF p) {
+        return QPointF(seite.left() + (p.x() - 65) * seite.width() / (695 - 65),
+                       seite.top() + (p.y() + 15) * seite.height() / (30 * 29.7));
+    };
+    const auto l = jobs[0].nur(kxtest::Druckeintrag::Art::Linie);
+    ASSERT_EQ(l.size(), 1u);
+    for (int i : {0, 1}) {
+        const QPointF soll = aufPapier(i == 0 ? QPointF(380, 240) : QPointF(410, 240));
+        EXPECT_NEAR(l[0].punkte[i].x(), soll.x(), 1e-3) << i;
+        EXPECT_NEAR(l[0].punkte[i].y(), soll.y(), 1e-3) << i;
+    }
 }
 
 TEST_F(DruckTest, EineEinheitIstEinZentimeterAufDemPapier)
@@ -279,8 +314,8 @@ TEST_F(DruckTest, EineEinheitIstEinZentimeterAufDemPapier)
     blattMitLinie(1);
     kxtest::PdfDrucker pdf;
     dialog()->drucken();
-    ASSERT_EQ(pdf.dateien.size(), 1);
-    const QByteArray inhalt = pdfDateiInhalt(pdf.dateien[0]);
+    ASSERT_EQ(pdf.dateien().size(), 1);
+    const QByteArray inhalt = pdfDateiInhalt(pdf.dateien()[0]);
     const auto l = ersteLinie(inhalt, 29.7 * ptProCm);
     ASSERT_TRUE(l.has_value()) << inhalt.toStdString();
     EXPECT_NEAR((l->x2 - l->x1) / ptProCm, 1.0, 0.01);
@@ -296,8 +331,8 @@ TEST_F(DruckTest, KorrekturfaktorenStreckenDenDruck)
     shellZustand().druckKorrekturX = 0.8;
     kxtest::PdfDrucker pdf;
     dialog()->drucken();
-    ASSERT_EQ(pdf.dateien.size(), 1);
-    const auto l = ersteLinie(pdfDateiInhalt(pdf.dateien[0]), 29.7 * ptProCm);
+    ASSERT_EQ(pdf.dateien().size(), 1);
+    const auto l = ersteLinie(pdfDateiInhalt(pdf.dateien()[0]), 29.7 * ptProCm);
     ASSERT_TRUE(l.has_value());
     EXPECT_NEAR((l->x2 - l->x1) / ptProCm, 1.25, 0.01);
 }
@@ -309,8 +344,8 @@ TEST_F(DruckTest, QuerformatImPdf)
     Form39* d = dialog();
     d->querformat()->setChecked(true);
     d->drucken();
-    ASSERT_EQ(pdf.dateien.size(), 1);
-    const QByteArray roh = kxtest::dateiBytes(pdf.dateien[0]);
+    ASSERT_EQ(pdf.dateien().size(), 1);
+    const QByteArray roh = kxtest::dateiBytes(pdf.dateien()[0]);
     EXPECT_TRUE(roh.contains("/MediaBox [0 0 842")) << "landscape A4 is 842 points wide";
 }
 
@@ -336,8 +371,8 @@ TEST_F(DruckTest, PdfDateiHatDieSeitenEinesPdfDruckers)
             {
                 kxtest::PdfDrucker pdf;
                 drucken();
-                ASSERT_EQ(pdf.dateien.size(), 1);
-                drucker = kxtest::dateiBytes(pdf.dateien[0]);
+                ASSERT_EQ(pdf.dateien().size(), 1);
+                drucker = kxtest::dateiBytes(pdf.dateien()[0]);
             }
             {
                 kxtest::OhneDrucker ohne;

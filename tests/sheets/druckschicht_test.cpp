@@ -72,7 +72,7 @@ TEST(Druckschicht, KeineProzessweiteErsetzung)
 
     const QRegularExpression statisch(
         QStringLiteral("\\bstatic\\s+(?!constexpr\\b|const\\b)[^;(){}]*"
-                       "(std::function|Druckdienst|Canvasdruck|[Ff]abrik|[Ww]ahl|[Mm]eldung|[Pp]ruefung)"
+                       "(std::function|Druckdienst|[Ff]abrik|[Ww]ahl|[Mm]eldung|[Pp]ruefung)"
                        "[^;(){}]*[;={(]"));
     EXPECT_EQ(fundstellen(druckschicht, statisch), (std::map<QString, QStringList>{}));
     const QRegularExpression namensraum(

@@ -19,7 +19,7 @@
 #include <QTextEdit>
 
 using namespace kx;
-using Art = AufzeichnungsCanvas::Art;
+using Druckart = kxtest::Druckeintrag::Art;
 
 namespace {
 
@@ -228,24 +228,37 @@ TEST_F(Seitendruck, ZweiKopienJeMitAllenRahmen)
     blattZustand().blattObjekte.setzen(2, 1, 3, QStringLiteral("Blatt 2 neu"));
     d->text2()->setText(QStringLiteral("2"));
     d->drucken();
-    ASSERT_EQ(p.jobs.size(), 2u);
-    EXPECT_EQ(gedruckt, QStringList({QStringLiteral("Blatt 2 neu"), QStringLiteral("Blatt 2 neu")}));
+    const std::vector<kxtest::Aufgenommenerjob> jobs = p.jobs();
+    ASSERT_EQ(jobs.size(), 2u);
+    // The page is drawn once; the second copy repeats it.
+    EXPECT_EQ(gedruckt, QStringList({QStringLiteral("Blatt 2 neu")}));
+    const Seitenrahmen r6 = d->rahmen(6);
+    const double f = d->seitenFaktor();
     for (size_t j = 0; j < 2; ++j) {
-        const auto texte = p.nur(j, Art::Text);
+        const auto texte = jobs[j].nur(Druckart::Text);
         ASSERT_EQ(texte.size(), 3u) << j;
         EXPECT_EQ(texte[0].text, QStringLiteral("Titel"));
         EXPECT_EQ(texte[1].text, QStringLiteral("zweite Zeile"));
         EXPECT_EQ(texte[2].text, QStringLiteral("Fußnote"));
-        EXPECT_TRUE(texte[0].schrift.fett && texte[1].schrift.fett);
-        EXPECT_FALSE(texte[2].schrift.fett) << "only the first frame prints bold";
-        EXPECT_TRUE(texte[2].schrift.unterstrichen);
-        EXPECT_FALSE(texte[0].schrift.unterstrichen);
-        EXPECT_EQ(texte[0].schrift.name, QStringLiteral("Courier New"));
-        EXPECT_EQ(texte[0].schrift.groesse, 12);
-        EXPECT_EQ(texte[0].a, QPointF(125, 30)) << "each text starts at its frame's corner";
-        EXPECT_DOUBLE_EQ(texte[1].a.x(), 125);
-        EXPECT_GT(texte[1].a.y(), 30);
-        EXPECT_EQ(p.nur(j, Art::Linie).size(), 1u) << "the picture frame's sheet";
+        EXPECT_TRUE(texte[0].schrift.bold() && texte[1].schrift.bold());
+        EXPECT_FALSE(texte[2].schrift.bold()) << "only the first frame prints bold";
+        EXPECT_TRUE(texte[2].schrift.underline());
+        EXPECT_FALSE(texte[0].schrift.underline());
+        EXPECT_EQ(texte[0].schrift.family(), QStringLiteral("Courier New"));
+        // 12 points at the page's 300 dpi.
+        EXPECT_EQ(texte[0].schrift.pixelSize(), 12 * 300 / 72);
+        // Each text starts at its frame's corner: r6's place on the page
+        // in centimetres.
+        EXPECT_NEAR(texte[0].ecke.x(), jobs[j].seite.left() + kxtest::cmAlsPixel(r6.links * f, 300), 1);
+        EXPECT_NEAR(texte[0].ecke.y(), jobs[j].seite.top() + kxtest::cmAlsPixel(r6.oben * f, 300), 2);
+        EXPECT_DOUBLE_EQ(texte[1].ecke.x(), texte[0].ecke.x());
+        EXPECT_GT(texte[1].ecke.y(), texte[0].ecke.y());
+        // The picture frame's sheet (3 to 10 cm from the top) draws its one
+        // line; the footnote's underline lies far below it.
+        int imBild = 0;
+        for (const auto& e : jobs[j].nur(Druckart::Linie))
+            imBild += e.punkte[0].y() < jobs[j].seite.top() + kxtest::cmAlsPixel(3 + 7, 300) ? 1 : 0;
+        EXPECT_EQ(imBild, 1) << "the picture frame's sheet";
     }
     EXPECT_TRUE(d->label5()->text().isEmpty());
 }
@@ -261,22 +274,29 @@ TEST_F(Seitendruck, TextrahmenEndetAnSeinerUnterkante)
     d->textfeld(6)->setPlainText(lang);
     kxtest::Druckprotokoll p;
     d->drucken();
-    ASSERT_EQ(p.jobs.size(), 1u);
-    std::vector<AufzeichnungsCanvas::Eintrag> zeilen;
-    for (const auto& t : p.nur(0, Art::Text))
+    const std::vector<kxtest::Aufgenommenerjob> jobs = p.jobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    std::vector<kxtest::Druckeintrag> zeilen;
+    for (const auto& t : jobs[0].nur(Druckart::Text))
         if (t.text.startsWith(QLatin1String("Zeile ")))
             zeilen.push_back(t);
     ASSERT_GE(zeilen.size(), 2u);
     ASSERT_LT(zeilen.size(), 20u);
-    const double abstand = zeilen[1].a.y() - zeilen[0].a.y();
+    // The frame's top and bottom on the page, at 300 dpi.
+    const Seitenrahmen r6 = d->rahmen(6);
+    const double f = d->seitenFaktor();
+    const double oben = jobs[0].seite.top() + kxtest::cmAlsPixel(r6.oben * f, 300);
+    const double unten = oben + kxtest::cmAlsPixel(r6.hoehe * f, 300);
+    const double abstand = zeilen[1].ecke.y() - zeilen[0].ecke.y();
     ASSERT_GT(abstand, 0);
+    EXPECT_NEAR(zeilen[0].ecke.y(), oben, 2);
     for (size_t i = 0; i < zeilen.size(); ++i) {
         EXPECT_EQ(zeilen[i].text, QStringLiteral("Zeile %1").arg(i + 1));
-        EXPECT_NEAR(zeilen[i].a.y(), 30 + double(i) * abstand, 1e-6);
-        EXPECT_LT(zeilen[i].a.y(), 450);
+        EXPECT_NEAR(zeilen[i].ecke.y(), zeilen[0].ecke.y() + double(i) * abstand, 1);
+        EXPECT_LT(zeilen[i].ecke.y(), unten + 1);
     }
-    EXPECT_GE(zeilen.back().a.y() + abstand, 450) << "a line that starts in the frame is left out";
-    EXPECT_EQ(p.nur(0, Art::Text).back().text, QStringLiteral("Fußnote"));
+    EXPECT_GE(zeilen.back().ecke.y() + abstand, unten - 1) << "a line that starts in the frame is left out";
+    EXPECT_EQ(jobs[0].nur(Druckart::Text).back().text, QStringLiteral("Fußnote"));
 }
 
 TEST_F(Seitendruck, DerBildrahmenBestimmtAbbildungUndRand)
@@ -284,21 +304,26 @@ TEST_F(Seitendruck, DerBildrahmenBestimmtAbbildungUndRand)
     kxtest::Druckprotokoll p;
     shellZustand().druckKorrekturY = 0.8;
     d->drucken();
-    ASSERT_EQ(p.jobs.size(), 1u);
-    const auto m = p.nur(0, Art::Massstab);
-    ASSERT_GE(m.size(), 1u);
+    const std::vector<kxtest::Aufgenommenerjob> jobs = p.jobs();
+    ASSERT_EQ(jobs.size(), 1u);
     // 17 units fill 8.5 cm, 14 units 7 cm divided by the correction; the
-    // top margin is divided by it too.
+    // top margin is divided by it too. The sheet's line from (380, 240) to
+    // (410, 240) lands where that mapping puts it on the A4 page.
     Druckeinstellung e;
     e.massstabX = 2;
     e.massstabY = 2 * 0.8;
     e.randX = 2;
     e.randY = 3 / 0.8;
     const Massstab soll = druckerMassstab(0, 0, 21, 29.7, e);
-    EXPECT_NEAR(m[0].massstab.links, soll.links, 1e-6);
-    EXPECT_NEAR(m[0].massstab.oben, soll.oben, 1e-6);
-    EXPECT_NEAR(m[0].massstab.rechts, soll.rechts, 1e-6);
-    EXPECT_NEAR(m[0].massstab.unten, soll.unten, 1e-6);
+    const QPointF a = kxtest::aufDemPapier(soll, jobs[0].seite, QPointF(380, 240));
+    const QPointF b = kxtest::aufDemPapier(soll, jobs[0].seite, QPointF(410, 240));
+    // Besides the footnote's underline, the one line is the sheet's.
+    int gefunden = 0;
+    for (const auto& l : jobs[0].nur(Druckart::Linie))
+        if (QLineF(l.punkte[0], a).length() < 1e-3 && QLineF(l.punkte[1], b).length() < 1e-3)
+            ++gefunden;
+    EXPECT_EQ(gefunden, 1);
+    EXPECT_EQ(jobs[0].nur(Druckart::Linie).size(), 2u);
     EXPECT_EQ(blattZustand().ausgabeZiel, 2);
 }
 
@@ -309,17 +334,17 @@ TEST_F(Seitendruck, GeschlossenesOderLeeresBlattDrucktNichts)
     ASSERT_FALSE(blattZustand().offen(QStringLiteral("2")));
     kxtest::Druckprotokoll p;
     d->drucken();
-    ASSERT_EQ(p.jobs.size(), 1u);
+    ASSERT_EQ(p.jobs().size(), 1u);
     EXPECT_TRUE(gedruckt.isEmpty());
-    EXPECT_EQ(p.nur(0, Art::Text).size(), 3u) << "the texts still print";
+    EXPECT_EQ(p.nur(0, Druckart::Text).size(), 3u) << "the texts still print";
 }
 
 TEST_F(Seitendruck, OhneDruckerEineMeldung)
 {
     kxtest::Druckprotokoll p;
-    p.vorhanden = false;
+    p.vorhanden(false);
     d->drucken();
-    EXPECT_TRUE(p.jobs.empty());
+    EXPECT_TRUE(p.jobs().empty());
     EXPECT_EQ(p.meldungen, QStringList{keinDruckerText()});
     EXPECT_TRUE(d->label5()->text().isEmpty());
 }
@@ -329,8 +354,9 @@ TEST_F(Seitendruck, ZweiKopienAufDemPdfDrucker)
     kxtest::PdfDrucker pdf;
     d->text2()->setText(QStringLiteral("2"));
     d->drucken();
-    ASSERT_EQ(pdf.dateien.size(), 2);
-    for (const QString& datei : pdf.dateien) {
+    const QStringList dateien = pdf.dateien();
+    ASSERT_EQ(dateien.size(), 2);
+    for (const QString& datei : dateien) {
         const QByteArray roh = kxtest::dateiBytes(datei);
         EXPECT_TRUE(roh.startsWith("%PDF")) << datei.toStdString();
         EXPECT_EQ(roh.count("/Type /Page\n"), 1) << "one page per job";

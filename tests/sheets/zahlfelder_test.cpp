@@ -114,7 +114,7 @@ protected:
             // The messages, the print's among them, are the fixture's.
             kxtest::Druckprotokoll p;
             drucken();
-            return QStringLiteral("%1 ").arg(p.jobs.size());
+            return QStringLiteral("%1 ").arg(p.jobs().size());
         };
         auto grenzen = []() {
             auto d = qobject_cast<Form70*>(Fensterregister::instanz().zeigen(QStringLiteral("Form70")));

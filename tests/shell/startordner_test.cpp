@@ -52,6 +52,24 @@ public:
     VolleStellen& operator=(const VolleStellen&) = delete;
 };
 
+// While it lives, the folders whose paths end as the test chose cannot be
+// made: their making fails with the error number given; the others are
+// made.
+class FehlendeOrdner {
+public:
+    FehlendeOrdner(QString ende, int nummer)
+    {
+        kx::ordnermacherSetzen([ende, nummer](const QString& ordner) {
+            if (ordner.endsWith(ende))
+                return nummer;
+            return QDir().mkdir(ordner) ? 0 : EEXIST;
+        });
+    }
+    ~FehlendeOrdner() { kx::ordnermacherSetzen({}); }
+    FehlendeOrdner(const FehlendeOrdner&) = delete;
+    FehlendeOrdner& operator=(const FehlendeOrdner&) = delete;
+};
+
 } // namespace
 
 TEST(Startordner, NichtKopierteDateienWerdenMitGrundGenannt)
@@ -110,5 +128,91 @@ TEST(Startordner, NichtKopierteDateienWerdenMitGrundGenannt)
         kx::setzeShellMeldung({});
         QDir::setCurrent(vorher);
     }
+    kx::oberflaechenspracheSetzen(kx::Oberflaechensprache::Deutsch);
+}
+
+// A folder that cannot be made at the first start is named with the reason
+// its error number gives, as the writer words it: a full disk is a full
+// disk, a missing permission a missing permission. A subfolder of the
+// shipped files names every file in it with that reason; the work folder
+// itself is named with its reason, and the start stops. German and English.
+TEST(Startordner, OrdnerOhneRaumOderRechtMitGrundGenannt)
+{
+    const QString daten = kxtest::quelle() + QStringLiteral("/data");
+    QStringList imUnterordner;
+    for (const QString& d : mitgelieferte(daten))
+        if (d.startsWith(QStringLiteral("lexiva/")))
+            imUnterordner << d;
+    ASSERT_GE(imUnterordner.size(), 2);
+    const QString vorher = QDir::currentPath();
+    const struct {
+        int nummer;
+        const char* de;
+        const char* en;
+    } gruende[] = {
+        {ENOSPC, "Der Datenträger ist voll.", "The disk is full."},
+        {EDQUOT, "Der Datenträger ist voll.", "The disk is full."},
+        {EACCES, "In den Ordner kann nicht geschrieben werden (keine Schreibberechtigung).",
+         "The folder cannot be written to (no permission)."},
+        {EROFS, "Der Datenträger ist schreibgeschützt: auf ihm kann nichts gespeichert werden.",
+         "The medium is read-only: nothing can be saved on it."},
+    };
+    for (const kx::Oberflaechensprache sprache : {kx::Oberflaechensprache::Deutsch, kx::Oberflaechensprache::Englisch})
+        for (const auto& g : gruende) {
+            const bool englisch = sprache == kx::Oberflaechensprache::Englisch;
+            const QString grund = QString::fromUtf8(englisch ? g.en : g.de);
+            SCOPED_TRACE(grund.toStdString());
+            kx::oberflaechenspracheSetzen(sprache);
+            std::vector<Meldung> meldungen;
+            kx::setzeShellMeldung([&meldungen](QMessageBox::Icon art, const QString& titel, const QString& text) {
+                meldungen.push_back({art, titel, text});
+            });
+
+            // The subfolder of the formula tables.
+            {
+                kxtest::Arbeitsordner home;
+                {
+                    FehlendeOrdner fehlt(QStringLiteral("/lexiva"), g.nummer);
+                    ASSERT_TRUE(kx::arbeitsordnerBeimStart(daten));
+                }
+                QString erwartet =
+                    (englisch ? QStringLiteral("These files shipped with Kurvanix could not be copied into the work "
+                                               "folder %1:")
+                              : QStringLiteral("Diese mit Kurvanix gelieferten Dateien konnten nicht in den "
+                                               "Arbeitsordner %1 kopiert werden:"))
+                        .arg(QDir::toNativeSeparators(home.pfad()));
+                for (const QString& d : imUnterordner)
+                    erwartet += QLatin1Char('\n') + d + QStringLiteral(": ") + grund;
+                ASSERT_EQ(meldungen.size(), 1u);
+                EXPECT_EQ(meldungen[0].art, QMessageBox::Warning);
+                EXPECT_EQ(meldungen[0].text, erwartet);
+                EXPECT_FALSE(QFileInfo::exists(home.datei(QStringLiteral("lexiva"))));
+                QDir::setCurrent(vorher);
+            }
+
+            // The work folder itself, two levels below an existing one.
+            meldungen.clear();
+            {
+                kxtest::Arbeitsordner oben;
+                const QString ordner = oben.datei(QStringLiteral("neu/kurvanix"));
+                const QByteArray alt = qgetenv("KURVANIX_HOME");
+                qputenv("KURVANIX_HOME", QFile::encodeName(ordner));
+                {
+                    FehlendeOrdner fehlt(QStringLiteral("/neu"), g.nummer);
+                    EXPECT_FALSE(kx::arbeitsordnerBeimStart(daten));
+                }
+                qputenv("KURVANIX_HOME", alt);
+                ASSERT_EQ(meldungen.size(), 1u);
+                EXPECT_EQ(meldungen[0].art, QMessageBox::Critical);
+                EXPECT_EQ(meldungen[0].titel, QStringLiteral("Kurvanix"));
+                EXPECT_EQ(meldungen[0].text, (englisch ? QStringLiteral("The work folder could not be created:\n")
+                                                       : QStringLiteral("Der Arbeitsordner konnte nicht angelegt "
+                                                                        "werden:\n"))
+                                                 + QDir::toNativeSeparators(ordner) + QLatin1Char('\n') + grund);
+                EXPECT_FALSE(QFileInfo::exists(oben.datei(QStringLiteral("neu"))));
+                QDir::setCurrent(vorher);
+            }
+            kx::setzeShellMeldung({});
+        }
     kx::oberflaechenspracheSetzen(kx::Oberflaechensprache::Deutsch);
 }
