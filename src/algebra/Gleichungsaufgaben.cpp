@@ -129,7 +129,7 @@ Gleichungslesung gleichungLesen(const QString& getippt, const Lesart& lesart)
     Gleichungslesung l{std::nullopt, std::nullopt, &lesart};
     if (getippt.trimmed().isEmpty())
         return l;
-    Termlesung t = getipptenTermLesen({getippt, lesart, kAlleKonstanten, std::nullopt}, Leertext::KeinTerm);
+    Termlesung t = getipptenTermLesen(Termeingabe::wieGetippt(getippt, lesart), Leertext::KeinTerm);
     if (Termablehnung* a = std::get_if<Termablehnung>(&t))
         l.ablehnung = std::move(*a);
     else

@@ -294,7 +294,7 @@ private:
 std::variant<GelesenesPolynom, QString> polynomLesen(const QString& name, const QString& text)
 {
     // The one check first: a term in x, no constants.
-    const Termlesung l = getipptenTermLesen(Termeingabe{text, lesarten::ohneKonstanten, kAlleKonstanten, std::nullopt});
+    const Termlesung l = getipptenTermLesen(Termeingabe::wieGetippt(text, lesarten::ohneKonstanten), Leertext::Null);
     if (const Termablehnung* a = std::get_if<Termablehnung>(&l))
         return QStringLiteral(" ") + name + QStringLiteral(": ") + a->text(englischeOberflaeche()) + kCrLf
                + QString::fromUtf8(kPolynomEingaberegel) + kCrLf;

@@ -75,7 +75,7 @@ std::string auftragstext(const GelesenerTerm& t)
 
 Auftragsterm auftragstermAus(const GelesenerTerm& t)
 {
-    return Auftragsterm(auftragstext(t), t.getippt());
+    return Auftragsterm(auftragstext(t), t.zitat());
 }
 
 Auftragspruefung auftragstermPruefen(const QString& text, const Lesart& lesart)
@@ -91,7 +91,7 @@ Auftragspruefung auftragstermPruefen(const QString& text, const Lesart& lesart)
             return p;
         }
     const qsizetype gleich = lesart.gleichung ? -1 : text.indexOf(QLatin1Char('='));
-    const Termlesung t = getipptenTermLesen({text.mid(gleich + 1), lesart, kAlleKonstanten, std::nullopt}, Leertext::Null);
+    const Termlesung t = getipptenTermLesen(Termeingabe::wieGetippt(text.mid(gleich + 1), lesart), Leertext::Null);
     if (const Termablehnung* a = std::get_if<Termablehnung>(&t)) {
         p.meldung = a->text(englischeOberflaeche());
         return p;

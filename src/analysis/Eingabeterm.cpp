@@ -49,14 +49,12 @@ namespace {
 // The typed text as the bar reads it: a second "=" is refused quoting the
 // whole text, else what follows the first "=" goes to the one check (the
 // bar's " y = " is the term 0). A refusal is told once.
-std::optional<GelesenerTerm> eingabeGelesen(const QString& eingabe, const Lesart& lesart,
-                                            std::optional<std::string> fensterterm)
+std::optional<GelesenerTerm> eingabeGelesen(const QString& eingabe, const Termeingabe& termeingabe)
 {
     Termlesung t = [&]() -> Termlesung {
         if (std::optional<Termablehnung> a = zweitesGleich(eingabe))
             return *std::move(a);
-        return getipptenTermLesen({nachGleich(eingabe), lesart, kAlleKonstanten, std::move(fensterterm)},
-                                  Leertext::Null);
+        return getipptenTermLesen(termeingabe, Leertext::Null);
     }();
     if (const Termablehnung* a = std::get_if<Termablehnung>(&t)) {
         warnen(hauptfenster(), QStringLiteral("Kurvanix"), a->text(englischeOberflaeche()));
@@ -69,13 +67,13 @@ std::optional<GelesenerTerm> eingabeGelesen(const QString& eingabe, const Lesart
 
 std::optional<GelesenerTerm> eingabetermLesen(const QString& eingabe, const Lesart& lesart)
 {
-    return eingabeGelesen(eingabe, lesart, std::nullopt);
+    return eingabeGelesen(eingabe, Termeingabe::wieGetippt(nachGleich(eingabe), lesart));
 }
 
 std::optional<GelesenerTerm> fenstertermLesen(const QString& eingabe, const Lesart& lesart,
                                               const std::string& fensterterm)
 {
-    return eingabeGelesen(eingabe, lesart, fensterterm);
+    return eingabeGelesen(eingabe, Termeingabe::mitFensterterm(nachGleich(eingabe), lesart, fensterterm));
 }
 
 std::string fensterRohterm(const QString& eingabe)

@@ -32,8 +32,8 @@
 
 namespace kx {
 
-Polarflaeche polarflaecheBerechnen(const std::string& xTerm, const std::string& yTerm, double a, double b,
-                                   double n, const std::function<void(double)>& fortschritt)
+Polarflaeche polarflaecheBerechnen(const Polarterme& kurve, double a, double b, double n,
+                                   const std::function<void(double)>& fortschritt)
 {
     Polarflaeche e;
     const double d = (b - a) / n;
@@ -43,7 +43,7 @@ Polarflaeche polarflaecheBerechnen(const std::string& xTerm, const std::string& 
     if (!anzahl)
         return e;
     e.berechnet = true;
-    Renderterm xt(xTerm), yt(yTerm);
+    Renderterm xt(kurve.x), yt(kurve.y);
     double xMoment = 0, yMoment = 0;
     double rVorher = 0;
     bool vorherDa = false;
@@ -171,9 +171,6 @@ void Form81::berechnen()
     for (int i = 3; i < 7; ++i)
         texte_[i]->clear();
     picture1_->leeren();
-    // The polar curve window reads t as the angle; so does this window, so
-    // that the bar text it drew from gives the same curve here.
-    const Polarterme p = polartermeBilden(nachGleich(eingabeText()), false);
     const double d = (b - a) / n;
     if (!(d > 0) || !std::isfinite(d))
         return;
@@ -181,11 +178,14 @@ void Form81::berechnen()
         warnen(this, windowTitle(), zuVieleSchritteText(Schrittmass::Anzahl, QStringLiteral("Anzahl"), schrittGrenze));
         return;
     }
-    if (!polartermeZeichenbar(p))
+    // The polar curve window reads t as the angle; so does this window, so
+    // that the bar text it drew from gives the same curve here.
+    const std::optional<Polarterme> p = polartermeLesen(nachGleich(eingabeText()), false);
+    if (!p)
         return;
 
     Sanduhr sanduhr;
-    const Polarflaeche e = polarflaecheBerechnen(p.x, p.y, a, b, n,
+    const Polarflaeche e = polarflaecheBerechnen(*p, a, b, n,
                                                  [&](double phi) { picture1_->setzen(b != 0 ? phi / b : 1); });
     zielblatt_ = 0;
     if (Form59* tafel = Form59::offen()) {

@@ -3,6 +3,8 @@
 // r = r(x) of the input bar by chords and computes the area swept by the
 // radius, the length of the curve and the centroid of the area; on request
 // it draws the chords or the filled triangles on the first ticked sheet.
+#include "analysis/Parameterterm.h"
+
 #include <QPointF>
 #include <QWidget>
 
@@ -38,8 +40,8 @@ struct Polarflaeche {
 // angle is not beyond b + d/10, with the triangles they form with the origin.
 // The caller checks n against the step bound first. fortschritt gets the
 // angle of each point.
-Polarflaeche polarflaecheBerechnen(const std::string& xTerm, const std::string& yTerm, double a, double b,
-                                   double n, const std::function<void(double)>& fortschritt = {});
+Polarflaeche polarflaecheBerechnen(const Polarterme& kurve, double a, double b, double n,
+                                   const std::function<void(double)>& fortschritt = {});
 
 // The sheet pixel of the point (x, y) by the sheet's own view, and of the
 // origin, as the chords and triangles are drawn.

@@ -127,8 +127,7 @@ std::string kurzinfoAbleitungsterm(const QString& box)
 {
     const QString text = ohneZeilenenden(box);
     const Termlesung t =
-        getipptenTermLesen({nachGleich(text), lesarten::ohneKonstanten, kAlleKonstanten, std::nullopt},
-                           Leertext::KeinTerm);
+        getipptenTermLesen(Termeingabe::wieGetippt(nachGleich(text), lesarten::ohneKonstanten), Leertext::KeinTerm);
     const GelesenerTerm* g = std::get_if<GelesenerTerm>(&t);
     return g ? g->term() : std::string();
 }

@@ -267,7 +267,7 @@ QString inTermsprache(QString r)
 // (a blank between two numbers is refused there, naming them).
 Termlesung formelLesen(const QString& r)
 {
-    return getipptenTermLesen(Termeingabe{inTermsprache(r), lesarten::formel, kAlleKonstanten, std::nullopt});
+    return getipptenTermLesen(Termeingabe::wieGetippt(inTermsprache(r), lesarten::formel), Leertext::KeinTerm);
 }
 
 // The value of a right side of numbers: read by the check, evaluated at x

@@ -74,7 +74,7 @@ std::optional<QString> stammtermLesen(const QString& eingabe)
         return ablehnen(*a);
     const QString getippt = nachGleich(eingabe);
     const Termlesung t =
-        getipptenTermLesen({getippt, lesarten::ohneKonstanten, kAlleKonstanten, std::nullopt}, Leertext::Null);
+        getipptenTermLesen(Termeingabe::wieGetippt(getippt, lesarten::ohneKonstanten), Leertext::Null);
     if (const GelesenerTerm* g = std::get_if<GelesenerTerm>(&t))
         return fromCp1252(g->text());
     const Termablehnung& a = std::get<Termablehnung>(t);

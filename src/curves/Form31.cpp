@@ -44,16 +44,19 @@ struct Folgeterm {
     QString beschriftung; // the caption, as the check read the text
 };
 
-// Read by the one check with the term in x the window evaluates
-// (folgenterm); a refusal is told once, and nothing comes back.
+// Read by the one check as typed; a refusal is told once, and nothing
+// comes back.
 std::optional<Folgeterm> folgeLesen()
 {
-    const QString abgesetzt = fromCp1252(abgesetzteVariable(toCp1252(eingabeText()), 'n', folgenLesart));
-    std::string term = fensterRohterm(abgesetzt);
-    TermNormieren(term);
-    const std::optional<GelesenerTerm> g = fenstertermLesen(abgesetzt, lesarten::folge, folgenterm(term));
+    // The check reads the text as typed, so that a refusal quotes it; the
+    // window keeps the read term in n, an n after a function word in
+    // brackets as its argument ("sin n": SIN(N)).
+    const std::optional<GelesenerTerm> g = eingabetermLesen(eingabeText(), lesarten::folge);
     if (!g)
         return std::nullopt;
+    // A variable for a letter always goes in.
+    std::string term = g->eingesetzt({{'n', Einsetzwert::variable('N')}}).value_or(std::string());
+    TermNormieren(term);
     return Folgeterm{std::move(term), g->beschriftung()};
 }
 

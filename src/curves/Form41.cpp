@@ -151,10 +151,10 @@ void Form41::funktionswert()
         return;
     }
     // The formula as typed, blanks kept, read by the one check as the input
-    // bar's "f(x)" reads a term: its line ends part nothing, a "²" is "^2".
+    // bar's "f(x)" reads a term (which reads "²" as "^2"): its line ends
+    // part nothing.
     formel.remove(QLatin1Char('\n'));
     formel.remove(QLatin1Char('\r'));
-    formel.replace(QChar(0x00B2), QStringLiteral("^2"));
     const std::optional<GelesenerTerm> gelesen = eingabetermLesen(formel, lesarten::ohneKonstanten);
     if (!gelesen) {
         text5_->clear(); // no value of the formula before beside the refused one

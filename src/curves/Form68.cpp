@@ -208,6 +208,16 @@ bool Parameterfenster::tBereichLesen(Tbereich& t)
            && zahlfeldLesen(this, texte_[2], politik::zuGrossImFenster, t.schritt);
 }
 
+bool Parameterfenster::eintragen(const GelesenesParameterpaar& p)
+{
+    return eintragen(p.x, p.y, p.beschriftungX, p.beschriftungY);
+}
+
+bool Parameterfenster::eintragen(const Polarterme& p)
+{
+    return eintragen(p.x, p.y, p.xText, p.yText);
+}
+
 bool Parameterfenster::eintragen(std::string xTerm, std::string yTerm, const QString& xText, const QString& yText)
 {
     Tbereich t;
@@ -257,7 +267,7 @@ void Form68::zeichnen()
     const std::optional<GelesenesParameterpaar> g = parameterpaarLesen(p);
     if (!g)
         return;
-    eintragen(g->x, g->y, g->beschriftungX, g->beschriftungY);
+    eintragen(*g);
     if (Fensterregister::instanz().offen(objectName()) == this)
         fensterZeigen(objectName());
 }
@@ -274,10 +284,10 @@ polar::polar(QWidget* parent) : Parameterfenster(true, parent)
 
 void polar::zeichnen()
 {
-    const Polarterme p = polartermeBilden(nachGleich(eingabeText()), true);
-    if (!polartermeZeichenbar(p))
+    const std::optional<Polarterme> p = polartermeLesen(nachGleich(eingabeText()), true);
+    if (!p)
         return;
-    eintragen(p.x, p.y, p.xText, p.yText);
+    eintragen(*p);
     setFocus(Qt::OtherFocusReason);
 }
 

@@ -4,6 +4,7 @@
 // as "PARA" records on the ticked sheets, showing the running t while a
 // curve is drawn. While one draws, the window refuses every command except
 // "&Abbrechen" and cannot be closed.
+#include "analysis/Parameterterm.h"
 #include "curves/Kurvenfenster.h"
 #include "render/Zeichenlauf.h"
 
@@ -44,11 +45,13 @@ protected:
         double von = 0, bis = 0, schritt = 0;
     };
     bool tBereichLesen(Tbereich& t);
-    // Hands the curve to the plot procedure in farbeGraph, after the step
-    // bound; false when the bound refused it.
-    bool eintragen(std::string xTerm, std::string yTerm, const QString& xText, const QString& yText);
+    // Hands the curve the check read to the plot procedure in farbeGraph,
+    // after the step bound; false when the bound refused it.
+    bool eintragen(const GelesenesParameterpaar& p);
+    bool eintragen(const Polarterme& p);
 
 private:
+    bool eintragen(std::string xTerm, std::string yTerm, const QString& xText, const QString& yText);
     QPushButton* knopf(int n, const char* text, int x, int y, int breite);
     void beiAktivierung();
 

@@ -163,11 +163,10 @@ void Form77::zeichnen()
     z.einheit = 1;
     const QString eingabe = eingabeText();
     // An n parted by a blank from the word before it is the word's argument.
-    const QString abgesetzt = fromCp1252(abgesetzteVariable(toCp1252(eingabe), 'n', reihenLesart));
-    const std::string term = fensterRohterm(abgesetzt);
-    // The check reads the term as the window evaluates it, at the n whose
-    // numbers it writes longest.
-    if (!fenstertermLesen(abgesetzt, lesarten::reihe, reihenPruefterm(term, b)))
+    const std::string term = fensterRohterm(fromCp1252(abgesetzteVariable(toCp1252(eingabe), 'n', reihenLesart)));
+    // The check reads the text as typed (a refusal quotes it) with the term
+    // as the window evaluates it, at the n whose numbers it writes longest.
+    if (!fenstertermLesen(eingabe, lesarten::reihe, reihenPruefterm(term, b)))
         return;
     Form59* tafel = Form59::laden();
     if (!tafel)

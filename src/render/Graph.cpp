@@ -223,7 +223,7 @@ std::optional<std::string> definitionGelesen(int slot)
     e.namen = sz.nutzerNamen;
     e.gefuellt = true;
     const QString rechts = definition.mid(definition.indexOf(QLatin1Char('=')) + 1);
-    const Termlesung t = getipptenTermLesen({rechts, lesarten::definition, slot, std::nullopt}, Leertext::Null);
+    const Termlesung t = getipptenTermLesen(Termeingabe::definitionVon(rechts, slot), Leertext::Null);
     const GelesenerTerm* g = std::get_if<GelesenerTerm>(&t);
     e.term = g ? std::optional<std::string>(g->term()) : std::nullopt;
     return e.term;

@@ -77,22 +77,6 @@ void ersetzenMit(std::string& term, char variable, const std::string& ersatz, co
 
 } // namespace
 
-std::string zahlAnStelle(const std::string& zahl, char davor, char danach)
-{
-    const char erstes = erstesZeichen(zahl, 0);
-    // An operator, a bracket that opens before it or closes after it, or
-    // the end of the text parts the number from what stands beside it;
-    // anything else runs into it (")" before ".5" as well).
-    auto trenntDavor = [](char c) { return c == 0 || std::string_view("+-*/^([").find(c) != std::string_view::npos; };
-    auto trenntDanach = [](char c) { return c == 0 || std::string_view("+-*/^)]").find(c) != std::string_view::npos; };
-    const std::string mal = produktZeichen(davor);
-    if (erstes == '(')
-        return mal + zahl;
-    if (erstes == '-' || !trenntDavor(davor) || !trenntDanach(danach))
-        return mal + "(" + zahl + ")";
-    return zahl;
-}
-
 void zahlFuerText(std::string& term, std::string_view text, const std::string& zahl)
 {
     if (text.empty())

@@ -2,6 +2,7 @@
 // Putting a value or another letter in place of a window's variable (the n
 // of a sequence, the z of a complex term, the t of a parameter) before the
 // term is checked and evaluated.
+#include "term/Einsetzen.h"
 #include "term/Termlaeufe.h"
 
 #include <string>
@@ -27,10 +28,6 @@ void variableErsetzen(std::string& term, char variable, const std::string& ersat
 // the evaluator reads pi before a bracket as no product); a number that
 // comes in brackets stays as it is.
 void zahlEinsetzen(std::string& term, char variable, const std::string& zahl, const Variablenlesart& art);
-
-// The number text as it goes between the characters davor and danach (0 for
-// none) by the rule of zahlEinsetzen.
-std::string zahlAnStelle(const std::string& zahl, char davor, char danach);
 
 // Every occurrence of text in the term replaced by the number, by the rule
 // of zahlEinsetzen.

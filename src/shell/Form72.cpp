@@ -66,7 +66,7 @@ Notizrechnung notizzeileBerechnen(const QString& zeile, bool grad, int stellen)
     // A term in x, read as the input bar reads it, without the user
     // constants; a term the evaluator cannot read for its operators or its
     // length is shown as " = Fehler", any other refusal is told.
-    const Termlesung t = getipptenTermLesen({notizterm(zeile), lesarten::notiz, kAlleKonstanten, std::nullopt}, Leertext::Null);
+    const Termlesung t = getipptenTermLesen(Termeingabe::wieGetippt(notizterm(zeile), lesarten::notiz), Leertext::Null);
     const bool englisch = englischeOberflaeche();
     const QString fehlerzeile = zeile + (englisch ? QStringLiteral(" = error") : QStringLiteral(" = Fehler"));
     if (const Termablehnung* a = std::get_if<Termablehnung>(&t);

@@ -5,6 +5,7 @@
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
+#include "term/Einsetzen.h"
 #include "term/TermBand.h"
 #include "term/Termwoerter.h"
 
@@ -323,6 +324,48 @@ std::string lesetext(const Textlesung& t, std::vector<Laufstueck>& stuecke)
         }
         gelesen.laenge = aus.size() - gelesen.anfang;
         stuecke.push_back(gelesen);
+    });
+    return text.empty() ? std::string("0") : text;
+}
+
+// The text as the check reads it with each letter of the window as its open
+// mark (offenerBuchstabe), for the values the window puts in
+// (werteEinsetzen). In the real language a letter beside another piece it
+// touches (in its run or across blanks only) is the factor the reader read
+// it as: the product is written out ("tt", "pit", "pi t", "kt" beside a
+// constant k), except after a function word, whose argument it is, written
+// in brackets ("sint", "sin t": sin(t)), so that what is put in stays its
+// argument.
+std::string vorlageSchreiben(const Textlesung& t)
+{
+    const std::string_view buchstaben = t.lesart.variablen;
+    auto index = [&](char c) {
+        for (size_t i = 0; i < buchstaben.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(c)) == buchstaben[i])
+                return i;
+        return buchstaben.size();
+    };
+    auto offen = [&](const Laufstueck& s) {
+        return s.art == Laufteil::Variable && index(t.getippt[s.anfang]) < buchstaben.size();
+    };
+    const Laufstueck* vorher = nullptr;
+    const std::string text = neuSchreiben(t, {}, [&](std::string& aus, const Laufstueck& s) {
+        const bool beruehrt =
+            vorher && t.getippt.find_first_not_of(' ', vorher->anfang + vorher->laenge) == s.anfang;
+        if (beruehrt && !t.lesart.komplex && (offen(s) || offen(*vorher)) && vorher->art != Laufteil::Funktion)
+            aus += '*';
+        const bool argument = beruehrt && vorher->art == Laufteil::Funktion;
+        vorher = &s;
+        if (offen(s) && argument)
+            aus += std::string("(") + offenerBuchstabe(index(t.getippt[s.anfang])) + ")";
+        else if (offen(s))
+            aus += offenerBuchstabe(index(t.getippt[s.anfang]));
+        else if (t.platzhalter(s))
+            aus += produktZeichen(aus.empty() ? 0 : aus.back()) + std::string(1, konstantenPlatzhalter(t.plaetze[s.name]));
+        else if (s.art == Laufteil::Euler)
+            aus += eulerText(t.lesart, aus);
+        else
+            aus.append(t.getippt, s.anfang, s.laenge);
     });
     return text.empty() ? std::string("0") : text;
 }
@@ -869,6 +912,7 @@ struct Lesung {
     std::string text;
     std::string wert; // what the evaluator reads, a value for each constant
     std::vector<Laufstueck> stuecke = {}; // the pieces of the runs, where they stand in text
+    std::string vorlage = {};             // the text with the window's letters open
 };
 
 std::variant<Lesung, Termablehnung> schritteLesen(const QString& zitat, const Termeingabe& e)
@@ -878,6 +922,7 @@ std::variant<Lesung, Termablehnung> schritteLesen(const QString& zitat, const Te
     Textlesung lesung(zitat, e.lesart, e.namenBis);
     Lesung l{{}, {}};
     l.text = lesetext(lesung, l.stuecke);
+    l.vorlage = vorlageSchreiben(lesung);
     // The constants the window reads are those whose placeholders stand in
     // the term it evaluates.
     const std::string& fenster = e.fensterterm ? *e.fensterterm : l.text;
@@ -945,7 +990,7 @@ std::optional<Termablehnung> konstantenDefinitionPruefen(int slot)
             return ablehnung(Termablehnung{Termablehnung::Grund::SpaetereKonstante, rechts,
                                            z.nutzerNamen[size_t(j)], {}});
     // Read as a typed term is read, with the earlier constants as words.
-    const Termeingabe e{rechts, lesarten::definition, slot, std::nullopt};
+    const Termeingabe e = Termeingabe::definitionVon(rechts, slot);
     std::variant<Lesung, Termablehnung> l = schritteLesen(rechts.trimmed(), e);
     if (Termablehnung* a = std::get_if<Termablehnung>(&l))
         return ablehnung(std::move(*a));
@@ -1005,10 +1050,15 @@ Termlesung getipptenTermLesen(const Termeingabe& e, Leertext leer)
     beschriftung.remove(QLatin1Char(' '));
     if (beschriftung.isEmpty())
         beschriftung = QStringLiteral("0");
-    return GelesenerTerm(std::move(lesung.text), std::move(term), zitat, std::move(beschriftung), e.lesart,
-                         std::move(lesung.stuecke));
+    return GelesenerTerm(std::move(lesung.text), std::move(term), std::move(lesung.vorlage), zitat,
+                         std::move(beschriftung), e.lesart, std::move(lesung.stuecke));
 }
 
+
+std::optional<std::string> GelesenerTerm::eingesetzt(std::initializer_list<Einsetzung> werte) const
+{
+    return werteEinsetzen(vorlage_, lesart_->variablen, std::span<const Einsetzung>(werte.begin(), werte.size()));
+}
 
 std::optional<double> gelesenWert(const GelesenerTerm& t, double x, bool grad)
 {

@@ -4,12 +4,14 @@
 // the reasons the evaluator gives. A refusal is a value (what is refused,
 // the run or character named, the words meant), from which the sentence of
 // either interface language is made.
+#include "term/Einsetzen.h"
 #include "term/TermAuswerten.h"
 #include "term/Termlaeufe.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <variant>
 #include <string>
@@ -55,8 +57,30 @@ struct Termablehnung {
     QString text(bool englisch) const;
 };
 
-// What a place hands to the one check of a typed term.
+// What a place hands to the one check of a typed term, made by the maker
+// that names what the place reads.
 struct Termeingabe {
+    // A typed text read by the window's entry, the user's constants of
+    // every slot being its words where the entry reads them.
+    static Termeingabe wieGetippt(QString getippt, const Lesart& lesart)
+    {
+        return Termeingabe(std::move(getippt), lesart, kAlleKonstanten, std::nullopt);
+    }
+    // The definition of the user constant of a slot: x and the constants
+    // before it.
+    static Termeingabe definitionVon(QString definition, int slot)
+    {
+        return Termeingabe(std::move(definition), lesarten::definition, slot, std::nullopt);
+    }
+    // A typed text of a window that still evaluates a term it builds itself
+    // (a value put in for each of its letters, the constants as it reads
+    // them): the check reads the text and judges that term as the one the
+    // window evaluates.
+    static Termeingabe mitFensterterm(QString getippt, const Lesart& lesart, std::string fensterterm)
+    {
+        return Termeingabe(std::move(getippt), lesart, kAlleKonstanten, std::move(fensterterm));
+    }
+
     // The text as typed, blanks kept, without a left side (an equation
     // whole): its characters, numbers and runs of letters are read in it,
     // and a refusal quotes it.
@@ -67,11 +91,15 @@ struct Termeingabe {
     // namenBis - 1 are its words (kAlleKonstanten: all of them; a constant's
     // definition: those before its own slot).
     int namenBis;
-    // The term the window evaluates for the text where the window builds it
-    // itself (a value put in for each of its letters, the constants as it
-    // reads them); nothing: the check's own reading, with a value for each
-    // variable and each constant.
+    // The window's own term (mitFensterterm); nothing: the check's own
+    // reading, with a value for each variable and each constant.
     std::optional<std::string> fensterterm;
+
+private:
+    Termeingabe(QString g, const Lesart& l, int bis, std::optional<std::string> f)
+        : getippt(std::move(g)), lesart(l), namenBis(bis), fensterterm(std::move(f))
+    {
+    }
 };
 
 // What an empty text (nothing, or blanks only) is to the place that reads
@@ -101,8 +129,15 @@ public:
     // (as the complex windows hand it on); an equation as (left
     // side)-(right side).
     const std::string& term() const { return term_; }
-    // The text as typed.
-    const QString& getippt() const { return getippt_; }
+    // The text as a refusal quotes it: as typed, trimmed, "·" as "*".
+    const QString& zitat() const { return zitat_; }
+    // The text read with each letter of the window (its entry's letters)
+    // open, for the values the window puts in (eingesetzt).
+    const std::string& vorlage() const { return vorlage_; }
+    // The read text with the window's values put in for its letters, by the
+    // one function that does so (werteEinsetzen): what the window evaluates
+    // or draws. Nothing where a number is no finite value.
+    std::optional<std::string> eingesetzt(std::initializer_list<Einsetzung> werte) const;
     // The text as a caption shows it: as typed, blanks removed, "·" kept,
     // "0" for nothing.
     const QString& beschriftung() const { return beschriftung_; }
@@ -115,16 +150,17 @@ public:
     const std::vector<Laufstueck>& stuecke() const { return stuecke_; }
 
 private:
-    GelesenerTerm(std::string text, std::string term, QString getippt, QString beschriftung, const Lesart& lesart,
-                  std::vector<Laufstueck> stuecke)
-        : text_(std::move(text)), term_(std::move(term)), getippt_(std::move(getippt)),
+    GelesenerTerm(std::string text, std::string term, std::string vorlage, QString zitat, QString beschriftung,
+                  const Lesart& lesart, std::vector<Laufstueck> stuecke)
+        : text_(std::move(text)), term_(std::move(term)), vorlage_(std::move(vorlage)), zitat_(std::move(zitat)),
           beschriftung_(std::move(beschriftung)), lesart_(&lesart), stuecke_(std::move(stuecke))
     {
     }
     friend std::variant<GelesenerTerm, Termablehnung> getipptenTermLesen(const Termeingabe&, Leertext);
     std::string text_;
     std::string term_;
-    QString getippt_;
+    std::string vorlage_;
+    QString zitat_;
     QString beschriftung_;
     const Lesart* lesart_;
     std::vector<Laufstueck> stuecke_;

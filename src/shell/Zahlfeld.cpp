@@ -56,7 +56,7 @@ Konstantenbefund konstanteLesen(const QString& text, const Lesart& lesart, doubl
     if (!isCp1252(t))
         return Konstantenbefund::KeineZahl;
     t.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    const Termlesung gelesen = getipptenTermLesen({t, lesart, kAlleKonstanten, std::nullopt}, Leertext::KeinTerm);
+    const Termlesung gelesen = getipptenTermLesen(Termeingabe::wieGetippt(t, lesart), Leertext::KeinTerm);
     if (const Termablehnung* a = std::get_if<Termablehnung>(&gelesen))
         return a->grund == Termablehnung::Grund::Bogenmass ? Konstantenbefund::Bogenmass
                                                            : Konstantenbefund::KeineZahl;

@@ -81,6 +81,18 @@ bool alleinstehendesE(std::string_view text, size_t anfang)
            && danach != '(';
 }
 
+// Whether a letter is the window's own even where the name of a user
+// constant starts at it: a letter of the entry in exactly the case it lists
+// (an equation's letters all are). A window letter in the other case is the
+// letter only where no constant's name stands there ("T" beside a constant
+// T is that constant, in a window whose t reads in either case).
+bool eigenerBuchstabe(char c, const Variablenlesart& art)
+{
+    if (art.lesart.gleichung)
+        return fensterbuchstabe(c, art);
+    return art.lesart.variablen.find(c) != std::string_view::npos;
+}
+
 // Reads the run that starts at the letter at anfang.
 Lauf laufLesen(std::string_view text, size_t anfang, const Variablenlesart& art)
 {
@@ -102,7 +114,7 @@ Lauf laufLesen(std::string_view text, size_t anfang, const Variablenlesart& art)
         return l;
     };
     while (p < text.size() && laufbuchstabe(static_cast<unsigned char>(text[p]))) {
-        const bool nameHier = !fensterbuchstabe(text[p], art)
+        const bool nameHier = !eigenerBuchstabe(text[p], art)
                               && std::any_of(art.namen.begin(), art.namen.end(),
                                              [&](const std::string& n) { return nameSteht(text, p, n); });
         if (!nameHier && eHoch(text, p, art.lesart.komplex)) {
@@ -122,8 +134,8 @@ Lauf laufLesen(std::string_view text, size_t anfang, const Variablenlesart& art)
             }
         // The window's own letters come before the user's constants: no name
         // starts at one of them ("a" beside a constant a is the window's a).
-        const bool eigenerBuchstabe = fensterbuchstabe(text[p], art);
-        for (size_t i = 0; i < art.namen.size() && !eigenerBuchstabe; ++i)
+        const bool eigener = eigenerBuchstabe(text[p], art);
+        for (size_t i = 0; i < art.namen.size() && !eigener; ++i)
             if (art.namen[i].size() > laenge && nameSteht(text, p, art.namen[i]) && !sprachwort(art.namen[i], art.lesart.komplex)) {
                 laenge = art.namen[i].size();
                 bestes = {Laufteil::Name, p, laenge, nullptr, i};

@@ -211,7 +211,9 @@ bool laufbuchstabe(unsigned char c);
 // - an "e" right before "^" is the "e^" of exp (real language);
 // - else the longest of the function words, the names of the user
 //   constants (read whole, digits and all, in exactly their case; none
-//   starts at a letter of the window, which is the window's own) and the
+//   starts at a letter of the window in the case the entry lists it, which
+//   is the window's own; a window letter in the other case is the letter
+//   only where no name stands there) and the
 //   other names that the table andereNamen knows (of two letters or more,
 //   with any digits: "log10"); a run that meets such another name does not
 //   read, before it is split into words and variables ("sqrtt" is no sqr t

@@ -16,6 +16,7 @@
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
 #include "termui/Eingabeleiste.h"
+#include "zahlfeldtabelle.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -140,10 +141,48 @@ TEST_F(Kurvenflaechen, PolarkreisFlaecheLaengeUndSchwerpunkt)
     EXPECT_TRUE(meldungen.empty());
 
     // Xmin 1: the sums start at the angle 1.
-    const Polarflaeche e = polarflaecheBerechnen("(1)*COS(X)", "(1)*SIN(X)", 1, 2, 4);
+    const Polarflaeche e = polarflaecheBerechnen(*polartermeLesen(QStringLiteral("1"), false), 1, 2, 4);
     ASSERT_EQ(e.punkte.size(), 5u);
     EXPECT_NEAR(e.punkte[0].x(), std::cos(1), 1e-12);
     EXPECT_NEAR(e.flaeche, 2 * std::sin(0.25), 1e-12);
+}
+
+// The area and length of a polar curve read "T" beside a user constant T =
+// 4 as that constant, as the polar window draws it: r = T is the circle of
+// radius 4, its n chords over 0 to 6.28 giving n/2 r^2 sin(6.28/n) and 2 n r
+// sin(3.14/n); the lower-case t stays the angle.
+TEST_F(Kurvenflaechen, PolarflaecheLiestTAlsGleichnamigeKonstante)
+{
+    Form81* f = oeffnen<Form81>("Form81");
+    ASSERT_NE(f, nullptr);
+    shellZustand().nutzerNamen[1] = QStringLiteral("T");
+    shellZustand().nutzerDefinitionen[1] = QStringLiteral("T = 4");
+    f->text(3)->setText(QStringLiteral("10"));
+    const double n = 10, d = 6.28 / n;
+    struct Fall {
+        const char* bar;
+        double flaeche, laenge;
+    };
+    // r = t: each triangle has the sides t_k and t_(k+1) at the angle d.
+    double spiraleFlaeche = 0, spiraleLaenge = 0;
+    for (int k = 0; k < 10; ++k) {
+        const double a = k * d, b = (k + 1) * d;
+        spiraleFlaeche += 0.5 * a * b * std::sin(d);
+        spiraleLaenge += std::hypot(b * std::cos(b) - a * std::cos(a), b * std::sin(b) - a * std::sin(a));
+    }
+    const Fall faelle[] = {
+        {" r = 4", n / 2 * 16 * std::sin(d), 2 * n * 4 * std::sin(d / 2)},
+        {" r = T", n / 2 * 16 * std::sin(d), 2 * n * 4 * std::sin(d / 2)},
+        {" r = t", spiraleFlaeche, spiraleLaenge},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.bar);
+        eingabeTextSetzen(QString::fromUtf8(c.bar));
+        f->berechnen();
+        EXPECT_NEAR(kxtest::gezeigteZahl(f->text(4)->text()), c.flaeche, 1e-5);
+        EXPECT_NEAR(kxtest::gezeigteZahl(f->text(5)->text()), c.laenge, 1e-5);
+    }
+    EXPECT_TRUE(meldungen.empty());
 }
 
 TEST_F(Kurvenflaechen, PolarflaecheOhneGueltigenSchritt)
@@ -206,7 +245,7 @@ TEST_F(Kurvenflaechen, PolarflaecheOhneFlaecheOderMitUeberlaufNichtDefiniert)
         EXPECT_EQ(f->text(7)->text(), nd) << c.term;
     }
     // The length of the far circle is still its length.
-    const Polarflaeche e = polarflaecheBerechnen("(10^200)*COS(X)", "(10^200)*SIN(X)", 0, 6.28, 10);
+    const Polarflaeche e = polarflaecheBerechnen(*polartermeLesen(QStringLiteral("10^200"), false), 0, 6.28, 10);
     EXPECT_NEAR(e.laenge / 1e200, 6.17731, 1e-5);
     EXPECT_TRUE(meldungen.empty());
 }
@@ -228,7 +267,7 @@ TEST_F(Kurvenflaechen, SehnenLiegenAufDerKurveDesGezoomtenBlatts)
     ASSERT_EQ(v.E, 2);
     ParameterkurveZeichnen("(1)*COS(X)#", "(1)*SIN(X)", v.E, 1, v.X0, v.Y0, 0, 0, 2, 0, 6.3, 0.001, kurve.red(),
                            kurve.green(), kurve.blue());
-    const Polarflaeche e = polarflaecheBerechnen("(1)*COS(X)", "(1)*SIN(X)", 0, 6.28, 10);
+    const Polarflaeche e = polarflaecheBerechnen(*polartermeLesen(QStringLiteral("1"), false), 0, 6.28, 10);
     auto naheFarbe = [](Canvas* c, QPointF p, const QColor& farbe) {
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)

@@ -6,11 +6,13 @@
 #include "analysis/Werkzeugflaechen.h"
 #include "curves/Folgen.h"
 #include "curves/Form31.h"
+#include "curves/Form77.h"
 #include "render/Canvas.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattFenster.h"
 #include "sheets/Blattdatei.h"
 #include "termui/Eingabeleiste.h"
+#include "zahlfeldtabelle.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -477,4 +479,47 @@ TEST_F(Folgen, ZahlJenseitsDesBereichsWirdAbgewiesen)
     QString grund;
     EXPECT_TRUE(blattdateiPruefen(blattdateiZeilen(blattZustand().blattObjekte, 1), liste, &grund))
         << grund.toStdString();
+}
+
+// The sequence and the series of functions read "sin n" as sin(n), and the
+// check reads the text as typed: a refusal quotes what the user typed, not
+// the term with brackets the window builds from it, in either language.
+TEST_F(Folgen, AblehnungZitiertDieEingabeWieGetippt)
+{
+    const struct {
+        const char* fenster;
+        const char* bar;
+        const char* zitat;
+    } faelle[] = {
+        {"Form31", " y = sin n + zwei", "sin n + zwei"},
+        {"Form31", " y = sqr n * wurzel", "sqr n * wurzel"},
+        {"Form77", " f(x,n) = x^n*sin n + zwei", "x^n*sin n + zwei"},
+    };
+    for (const char* sprache : {"german", "english"}) {
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
+        const bool en = englischeOberflaeche();
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string(sprache) + " " + f.fenster + f.bar);
+            QWidget* w = Fensterregister::instanz().aktivieren(QString::fromLatin1(f.fenster));
+            ASSERT_NE(w, nullptr);
+            eingabeTextSetzen(QString::fromUtf8(f.bar));
+            meldungen.clear();
+            if (auto* folge = qobject_cast<Form31*>(w))
+                folge->command(3)->click();
+            else
+                qobject_cast<Form77*>(w)->command(2)->click();
+            ASSERT_EQ(meldungen.size(), 1u);
+            const QString anfang = en ? QStringLiteral("The term \"%1\" cannot be evaluated")
+                                      : QString::fromUtf8("Der Term \u201E%1\u201C kann nicht ausgewertet werden");
+            EXPECT_TRUE(meldungen[0].startsWith(anfang.arg(QString::fromUtf8(f.zitat)))) << meldungen[0].toStdString();
+        }
+    }
+    kxtest::spracheSetzen(QStringLiteral("german"));
+    // Read as typed, "sin n" is still sin(n): the first member is sin 1.
+    Form31* f = oeffnen<Form31>("Form31");
+    eingabeTextSetzen(QStringLiteral(" y = sin n"));
+    meldungen.clear();
+    f->command(3)->click();
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_NEAR(kxtest::gezeigteZahl(f->text(4)->text()), std::sin(1.0), 1e-12);
 }

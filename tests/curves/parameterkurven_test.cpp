@@ -7,6 +7,7 @@
 #include "common/Cp1252.h"
 #include "curves/Form68.h"
 #include "render/Parameterkurve.h"
+#include "render/Renderterm.h"
 #include "sheets/BlattFenster.h"
 #include "termui/Eingabeleiste.h"
 
@@ -42,7 +43,7 @@ TEST(Parameterterme, TWirdXAusserhalbDerFunktionswoerter)
     const Fall faelle[] = {
         {" x(t) = cos(t)  y(t) = sin(t)", "COS(X)", "SIN(X)", "cos(t)"},
         {" x(t) = cot(t)  y(t) = int(t)", "COT(X)", "INT(X)", "cot(t)"},
-        {" x(t) = sint  y(t) = arctan(t)*t", "SINX", "ARCTAN(X)*X", "sint"},
+        {" x(t) = sint  y(t) = arctan(t)*t", "SIN(X)", "ARCTAN(X)*X", "sint"},
         {" x(t) = t^2 + 1  y(t) = ", "X^2+1", "0", "t^2+1"},
         // Only what follows the first "=" of a part counts.
         {"x(t)=2·t y(t)=tan(t)", "2*X", "TAN(X)", "2\u00B7t"},
@@ -50,13 +51,12 @@ TEST(Parameterterme, TWirdXAusserhalbDerFunktionswoerter)
     for (const Fall& f : faelle) {
         const Parameterpaar p = parameterpaarHolen(QString::fromUtf8(f.bar));
         EXPECT_TRUE(p.beideMarken) << f.bar;
-        EXPECT_EQ(p.x.term, f.x) << f.bar;
-        EXPECT_EQ(p.y.term, f.y) << f.bar;
-        // The check reads both parts with these terms; the caption is the
-        // part as read.
+        // The check reads both parts as typed, and the terms are the read
+        // terms with x for t; the caption is the part as read.
         const std::optional<GelesenesParameterpaar> g = parameterpaarLesen(p);
         ASSERT_TRUE(g) << f.bar;
         EXPECT_EQ(g->x, f.x) << f.bar;
+        EXPECT_EQ(g->y, f.y) << f.bar;
         EXPECT_EQ(g->beschriftungX, QString::fromUtf8(f.xText)) << f.bar;
     }
     EXPECT_FALSE(parameterpaarHolen(QStringLiteral(" y = cos(t)")).beideMarken);
@@ -160,7 +160,7 @@ TEST_F(Parameterkurven, PolarkurveBeschriftetInT)
     };
     const Fall faelle[] = {
         {"r = 2sin(3t)", "(2*SIN(3*X))*COS(X)#", "(1) x(t) = ( 2sin(3t))*cos(t)  y(t) = (2sin(3t))*sin(t)"},
-        {"sint+t/2", "(SINX+X/2)*COS(X)#", "(1) x(t) = (sint+t/2)*cos(t)  y(t) = (sint+t/2)*sin(t)"},
+        {"sint+t/2", "(SIN(X)+X/2)*COS(X)#", "(1) x(t) = (sint+t/2)*cos(t)  y(t) = (sint+t/2)*sin(t)"},
         {"r=cot(t)·int(t)", "(COT(X)*INT(X))*COS(X)#",
          "(1) x(t) = (cot(t)\u00B7int(t))*cos(t)  y(t) = (cot(t)\u00B7int(t))*sin(t)"},
     };
@@ -193,6 +193,129 @@ TEST_F(Parameterkurven, PolarErsetztKonstantennamenNurAusserhalbDerFunktionswoer
     p->command(1)->click();
     ASSERT_EQ(anzahl(1), 2);
     EXPECT_EQ(toCp1252(feld(1, 2, 3).text()), "(\xD3*TAN(X))*COS(X)#");
+}
+
+// A user constant named T and the angle t, which the polar window reads in
+// either case: "T" typed in the constant's case is the constant there ("r =
+// T" beside T = 4 is the circle of radius 4, no spiral), the lower-case t
+// stays the angle, and without such a constant "T" is t. The drawn record
+// is evaluated at a few angles, each point's distance from the origin
+// compared with r(t) worked out here.
+TEST_F(Parameterkurven, PolarLiestTAlsGleichnamigeKonstante)
+{
+    struct Fall {
+        const char* bar;
+        const char* konstante; // the name of the constant 4, or nullptr
+        double (*r)(double t);
+    };
+    const Fall faelle[] = {
+        {" r = 2", nullptr, [](double) { return 2.0; }},
+        {" r = t", nullptr, [](double t) { return t; }},
+        {" r = T", nullptr, [](double t) { return t; }},
+        {" r = T", "T", [](double) { return 4.0; }},
+        {" r = t", "T", [](double t) { return t; }},
+        {" r = T*t + 1", "T", [](double t) { return 4 * t + 1; }},
+        {" r = sin(T t)", "T", [](double t) { return std::sin(4 * t); }},
+        {" r = t", "t", [](double t) { return t; }},
+        // A constant's name is a word beside t; t after a function word is
+        // its argument, also across a blank.
+        {" r = kt", "k", [](double t) { return 4 * t; }},
+        {" r = k*sint", "k", [](double t) { return 4 * std::sin(t); }},
+        // The language's pi is 3.14159.
+        {" r = sin t + pi t", nullptr, [](double t) { return std::sin(t) + 3.14159 * t; }},
+        {" r = cost", nullptr, [](double t) { return std::cos(t); }},
+    };
+    polar* p = oeffnen<polar>("polar");
+    int n = 1;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.bar) + " " + (f.konstante ? f.konstante : "-"));
+        shellZustand().nutzerNamen[2] = f.konstante ? QString::fromLatin1(f.konstante) : QString();
+        shellZustand().nutzerDefinitionen[2] = f.konstante ? QStringLiteral("4") : QString();
+        eingabeTextSetzen(QString::fromUtf8(f.bar));
+        p->command(1)->click();
+        ASSERT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
+        ASSERT_EQ(anzahl(1), ++n);
+        std::string x = toCp1252(feld(1, n, 3).text());
+        ASSERT_EQ(x.back(), '#');
+        x.pop_back();
+        Renderterm xt(x), yt(toCp1252(feld(1, n, 19).text()));
+        for (const double t : {0.5, 1.0, 2.5}) {
+            const double r = f.r(t);
+            EXPECT_NEAR(xt.wert(t), r * std::cos(t), 1e-9) << t;
+            EXPECT_NEAR(yt.wert(t), r * std::sin(t), 1e-9) << t;
+        }
+    }
+}
+
+// The parametric curve window computes without the user's constants: "T"
+// typed in the case of a constant T is refused naming it, as every window
+// without constants refuses a constant, in either interface language;
+// without such a constant, or typed as t, it is the parameter.
+TEST_F(Parameterkurven, ParameterkurveLehntGleichnamigeKonstanteTAb)
+{
+    Form68* f = oeffnen<Form68>("Form68");
+    for (const char* sprache : {"german", "english"}) {
+        SCOPED_TRACE(sprache);
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
+        const bool en = englischeOberflaeche();
+        shellZustand().nutzerNamen[1].clear();
+        shellZustand().nutzerDefinitionen[1].clear();
+        meldungen.clear();
+        eingabeTextSetzen(QStringLiteral(" x(t) = T  y(t) = sin(t)"));
+        f->command(1)->click();
+        ASSERT_TRUE(meldungen.empty());
+        const int vorher = anzahl(1);
+        EXPECT_EQ(feld(1, vorher, 3).text(), QStringLiteral("X"));
+
+        shellZustand().nutzerNamen[1] = QStringLiteral("T");
+        shellZustand().nutzerDefinitionen[1] = QStringLiteral("T = 4");
+        f->command(1)->click();
+        EXPECT_EQ(anzahl(1), vorher);
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0],
+                  en ? QStringLiteral("The term \"T\" cannot be evaluated: \"T\" is a constant; this window computes "
+                                      "without constants.")
+                     : QString::fromUtf8("Der Term \u201ET\u201C kann nicht ausgewertet werden: \u201ET\u201C ist eine "
+                                         "Konstante; dieses Fenster rechnet ohne Konstanten."));
+
+        eingabeTextSetzen(QStringLiteral(" x(t) = t  y(t) = sin(t)"));
+        f->command(1)->click();
+        EXPECT_EQ(meldungen.size(), 1u);
+        ASSERT_EQ(anzahl(1), vorher + 1);
+        EXPECT_EQ(feld(1, vorher + 1, 3).text(), QStringLiteral("X"));
+    }
+}
+
+// A word the language does not know is named as typed in both windows,
+// nothing drawn: the check reads the text as typed, never a term built from
+// it.
+TEST_F(Parameterkurven, UnbekanntesWortGenanntWieGetippt)
+{
+    const struct {
+        const char* fenster;
+        const char* bar;
+        const char* wort;
+    } faelle[] = {
+        {"polar", " r = zeit*t", "zeit"},
+        {"polar", " r = tangens(t)", "tangens"},
+        {"polar", " r = sin t + wurzel t", "wurzel"},
+        {"Form68", " x(t) = zeit*t  y(t) = t", "zeit"},
+        {"Form68", " x(t) = t  y(t) = tangens(t)", "tangens"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.fenster) + f.bar);
+        auto* w = oeffnen<Parameterfenster>(f.fenster);
+        ASSERT_NE(w, nullptr);
+        meldungen.clear();
+        const int vorher = anzahl(1);
+        eingabeTextSetzen(QString::fromUtf8(f.bar));
+        w->zeichnen();
+        EXPECT_EQ(anzahl(1), vorher);
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8(": Das Wort \u201E%1\u201C ist unbekannt.")
+                                              .arg(QString::fromUtf8(f.wort))))
+            << meldungen[0].toStdString();
+    }
 }
 
 TEST_F(Parameterkurven, SchrittNullOderNegativTraegtEinUndZeichnetNichts)

@@ -79,6 +79,8 @@ TEST_F(InterpolationFormel, LiestDieFormelWieFxDieEingabeleiste)
             {" y = x^2 - 4", 3.0 * 3.0 - 4},
             {" y = 2.5x", 2.5 * 3},
             {" y = 12 345", 12345},
+            {" y = x\u00B2 - 4", 3.0 * 3.0 - 4},
+            {" y = 2x\u00B2+x", 2 * 3.0 * 3.0 + 3},
         };
         for (const auto& g : gut) {
             SCOPED_TRACE(g.formel);
@@ -99,6 +101,11 @@ TEST_F(InterpolationFormel, LiestDieFormelWieFxDieEingabeleiste)
          "Der Term \u201Ex^2 - a\u201C kann nicht ausgewertet werden: \u201Ea\u201C ist eine Konstante; dieses "
          "Fenster rechnet ohne Konstanten.",
          "The term \"x^2 - a\" cannot be evaluated: \"a\" is a constant; this window computes without constants."});
+    // "²" is quoted as typed, not as the "^2" it reads as.
+    abgelehnt.push_back({" y = x\u00B2 - zwei",
+                         "Der Term \u201Ex\u00B2 - zwei\u201C kann nicht ausgewertet werden: Das Wort \u201Ezwei\u201C ist "
+                         "unbekannt.",
+                         "The term \"x\u00B2 - zwei\" cannot be evaluated: the word \"zwei\" is unknown."});
     Form41 f;
     for (const char* sprache : {"german", "english"}) {
         kxtest::spracheSetzen(QString::fromLatin1(sprache));

@@ -15,7 +15,7 @@ namespace lesung {
 // names of every user constant its words where the entry reads them.
 inline kx::Termlesung termLesen(const QString& getippt, const kx::Lesart& lesart)
 {
-    return kx::getipptenTermLesen(kx::Termeingabe{getippt, lesart, kx::kAlleKonstanten, std::nullopt}, kx::Leertext::Null);
+    return kx::getipptenTermLesen(kx::Termeingabe::wieGetippt(getippt, lesart), kx::Leertext::Null);
 }
 
 // The text of the number box named feld, read as every window reads a box.

@@ -182,20 +182,26 @@ const std::vector<Konstante>& konstanten()
 }
 
 // The constants whose names are words of the entry: none that starts at a
-// letter of the window, which is the window's own.
+// letter of the window in the case the entry lists it, which is the
+// window's own; one that starts at the letter in the other case ("T" beside
+// the t of a parameter curve) is the constant.
 std::vector<Konstante> eigeneNamen(const Sprache& s)
 {
     std::vector<Konstante> v;
-    for (const Konstante& k : konstanten()) {
-        const char c = k.name[0];
-        const char klein = char(std::tolower(static_cast<unsigned char>(c)));
-        const bool fensterbuchstabe = s.lesart->gleicheSchreibung
-                                          ? s.lesart->variablen.find(c) != std::string_view::npos
-                                          : s.lesart->variablen.find(klein) != std::string_view::npos;
-        if (!fensterbuchstabe)
+    for (const Konstante& k : konstanten())
+        if (s.lesart->variablen.find(k.name[0]) == std::string_view::npos)
             v.push_back(k);
-    }
     return v;
+}
+
+// Whether a user constant has exactly this one-letter name: the window's
+// letter typed in the other case is then that constant, not the letter.
+bool konstantenname(char c)
+{
+    for (const Konstante& k : konstanten())
+        if (k.name[0] == c && k.name[1] == 0)
+            return true;
+    return false;
 }
 
 void konstantenSetzen(bool an)
@@ -296,10 +302,13 @@ rc::Gen<Baum> buchstabe(const Sprache& s)
                             Knoten k{Knoten::Art::Buchstabe};
                             k.buchstabe = p.first;
                             // x is a word of the language, in either case;
-                            // the window's letters as its entry reads them.
-                            const bool beide = p.first == 'x' || !s.lesart->gleicheSchreibung;
-                            k.text = std::string(
-                                1, beide && p.second ? char(std::toupper(static_cast<unsigned char>(p.first))) : p.first);
+                            // the window's letters as its entry reads them,
+                            // in the other case only where no constant has
+                            // that name.
+                            const char gross = char(std::toupper(static_cast<unsigned char>(p.first)));
+                            const bool beide =
+                                p.first == 'x' || (!s.lesart->gleicheSchreibung && !konstantenname(gross));
+                            k.text = std::string(1, beide && p.second ? gross : p.first);
                             return knoten(k);
                         });
 }

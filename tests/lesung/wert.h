@@ -82,7 +82,7 @@ inline Fensterlesung fensterLesen(const QString& getippt, const kx::Lesart& lesa
             texte[i] = reglerText(werte.at(char('a' + i)));
         const QString eingabe = QStringLiteral(" y = ") + getippt;
         const std::string term = dynamikTerm(eingabe, texte);
-        Termlesung l = getipptenTermLesen({getippt, lesarten::dynamik, kAlleKonstanten, dynamikPruefterm(eingabe)}, Leertext::Null);
+        Termlesung l = getipptenTermLesen(Termeingabe::mitFensterterm(getippt, lesarten::dynamik, dynamikPruefterm(eingabe)), Leertext::Null);
         return {std::move(l), term, [term](double x) { return zeichnungswert(term, x); }};
     }
     if (&lesart == &lesarten::schar) {
@@ -91,7 +91,7 @@ inline Fensterlesung fensterLesen(const QString& getippt, const kx::Lesart& lesa
         // bar's text with the value of t put in.
         const QString eingabe = QStringLiteral(" y = ") + getippt;
         const std::string term = ParameterEinsetzen(eingabe, scharWertText(werte.at('t')));
-        Termlesung l = getipptenTermLesen({getippt, lesarten::schar, kAlleKonstanten, scharPruefterm(eingabe)}, Leertext::Null);
+        Termlesung l = getipptenTermLesen(Termeingabe::mitFensterterm(getippt, lesarten::schar, scharPruefterm(eingabe)), Leertext::Null);
         return {std::move(l), term, [term](double x) { return zeichnungswert(term, x); }};
     }
     if (&lesart == &lesarten::zweiVariablen) {
@@ -100,9 +100,8 @@ inline Fensterlesung fensterLesen(const QString& getippt, const kx::Lesart& lesa
         // one of constant x, which agree.
         const QString eingabe = QStringLiteral(" z = ") + getippt;
         const std::string roh = zweiVariablenTerm(eingabe, true);
-        Termlesung l = getipptenTermLesen({getippt, lesarten::zweiVariablen, kAlleKonstanten,
-                                           zweiVariablenPruefterm(roh)},
-                                          Leertext::Null);
+        Termlesung l = getipptenTermLesen(
+            Termeingabe::mitFensterterm(getippt, lesarten::zweiVariablen, zweiVariablenPruefterm(roh)), Leertext::Null);
         setzeNachrichtenersatz([](QMessageBox&) { return QMessageBox::Ok; });
         const std::optional<std::string> term = zweiVariablenTermLesen(eingabe, true);
         setzeNachrichtenersatz({});
@@ -123,7 +122,7 @@ inline Fensterlesung fensterLesen(const QString& getippt, const kx::Lesart& lesa
                     return laengsX;
                 }};
     }
-    Termlesung l = getipptenTermLesen({getippt, lesart, kAlleKonstanten, std::nullopt}, Leertext::Null);
+    Termlesung l = getipptenTermLesen(Termeingabe::wieGetippt(getippt, lesart), Leertext::Null);
     if (const GelesenerTerm* g = std::get_if<GelesenerTerm>(&l)) {
         const std::string term = g->term();
         return {l, term, [g = *g, werte](double x) { return gelesenerWert(g, x, werte); }};

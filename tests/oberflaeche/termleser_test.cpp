@@ -22,6 +22,7 @@
 #include "analysis/Form55.h"
 #include "analysis/Form58.h"
 #include "analysis/Form73.h"
+#include "analysis/Form81.h"
 #include "analysis/Form82.h"
 #include "analysis/Form85.h"
 #include "analysis/Form86.h"
@@ -93,6 +94,12 @@ const std::map<QString, Aufrufer>& aufrufer()
     auto parameter = [](const char* fenster, std::function<void(QWidget*)> los) {
         return Termleserart{fenster, "cos(t)+K", [los](QWidget* w, const QString& t) {
                           eingabeTextSetzen(QStringLiteral(" x(t) = ") + t + QStringLiteral("  y(t) = sin(t)"));
+                          los(w);
+                      }};
+    };
+    auto polarkurve = [](const char* fenster, std::function<void(QWidget*)> los) {
+        return Termleserart{fenster, "cos(t)+K", [los](QWidget* w, const QString& t) {
+                          eingabeTextSetzen(QStringLiteral(" r = ") + t);
                           los(w);
                       }};
     };
@@ -193,9 +200,11 @@ const std::map<QString, Aufrufer>& aufrufer()
         {"analysis/Kurzinfo.cpp",
          {1, {{"Form20", "x^2-K", [](QWidget* w, const QString&) { als<Form20>(w)->ok(); }}}}},
         {"analysis/Parameterterm.cpp",
-         {4,
+         {3,
           {parameter("Form86", [](QWidget* w) { als<Form86>(w)->berechnen(); }),
-           parameter("Form68", [](QWidget* w) { als<Form68>(w)->zeichnen(); })}}},
+           parameter("Form68", [](QWidget* w) { als<Form68>(w)->zeichnen(); }),
+           polarkurve("polar", [](QWidget* w) { als<polar>(w)->zeichnen(); }),
+           polarkurve("Form81", [](QWidget* w) { als<Form81>(w)->berechnen(); })}}},
         {"curves/Form31.cpp",
          {1,
           {{"Form31", "K*n+1", [](QWidget* w, const QString&) {
@@ -322,6 +331,96 @@ TEST(TermleserListe, JederAufruferHatSeineZeilen)
         EXPECT_TRUE(!a.lesarten.empty() || a.ohneFenster) << datei.toStdString();
     }
     EXPECT_EQ(gefunden, erwartet) << "a caller of the check came or went: give its windows their rows";
+}
+
+// The other door: every file that reads the input bar's text says what it
+// does with it. It hands the text (or a box it copies the text into) to a
+// reader that asks the check, named here, or it only shows the text; the
+// side doors left are named with what they do. A file that starts reading
+// the bar fails here until it says which; a reader named here must be
+// called in the file, and its own file must ask the check.
+TEST(TermleserListe, JederLeserDerEingabezeileHatSeineTuer)
+{
+    struct Leser {
+        std::vector<const char*> tueren; // the readers that ask the check
+        const char* sonst = nullptr;     // what else the file does with the text
+    };
+    const char* box = "copies the bar into its term box, which its press reads";
+    static const std::map<QString, Leser> leser{
+        {"analysis/Blattknoepfe.cpp", {{}, "the clipboard text beside the picture"}},
+        {"analysis/Form1.cpp", {{"termZeichnen"}}},
+        {"analysis/Form10.cpp",
+         {{"termZeichnen", "AbleitungAnfordern"}, "the caption of a window it opens, the box of Form55"}},
+        {"analysis/Form20.cpp", {{"kurzinfoTermLesen"}, "the window title, the report's text and printout"}},
+        {"analysis/Form21.cpp", {{"AbleitungAnfordern"}}},
+        {"analysis/Form26.cpp", {{"eingabetermLesen"}, box}},
+        {"analysis/Form27.cpp", {{"eingabetermLesen"}, box}},
+        {"analysis/Form28.cpp", {{"eingabetermLesen"}, box}},
+        {"analysis/Form36.cpp", {{"termZeichnen"}, "the label of the result box"}},
+        {"analysis/Form38.cpp", {{"eingabetermLesen"}, box}},
+        {"analysis/Form45.cpp", {{"termZeichnen", "AbleitungAnfordern"}, "the window title"}},
+        {"analysis/Form55.cpp", {{"eingabetermLesen"}, box}},
+        {"analysis/Form58.cpp", {{"eingabetermLesen"}, box}},
+        {"analysis/Form73.cpp", {{"eingabetermLesen"}, box}},
+        {"analysis/Form81.cpp", {{"polartermeLesen"}}},
+        {"analysis/Form82.cpp", {{"eingabetermLesen"}, box}},
+        {"analysis/Form85.cpp", {{"eingabetermLesen"}}},
+        {"analysis/Form86.cpp", {{"parameterpaarLesen"}}},
+        {"analysis/Funktionsfenster.cpp", {{"eingabetermLesen"}}},
+        {"analysis/Suchfenster.cpp", {{"eingabetermLesen"}}},
+        {"animations/AnimaInt.cpp", {{"frameTermLesen"}}},
+        {"animations/DQuot.cpp", {{"frameTermLesen", "eingabetermLesen"}}},
+        {"animations/Stamm.cpp",
+         {{}, "side door: copies the bar into its box, which \"Berechnen\" integrates without the check"}},
+        {"complex/KomplexFunktionen.cpp",
+         {{"komplexTermPruefen"}, "copies the bar into its box; side door: the check says yes or no to the "
+                                  "window's own term"}},
+        {"curves/Form31.cpp", {{"eingabetermLesen"}}},
+        {"curves/Form44.cpp",
+         {{"fenstertermLesen", "AbleitungAnfordern"}, "side door: the check says yes or no to the window's own term"}},
+        {"curves/Form68.cpp", {{"parameterpaarLesen", "polartermeLesen"}, "\"&y(t)=\" appends its marker"}},
+        {"curves/Form77.cpp", {{"fenstertermLesen"}, "side door: the check says yes or no to the window's own term"}},
+        {"curves/anit.cpp", {{"fenstertermLesen"}, "side door: the check says yes or no to the window's own term"}},
+        {"curves/dynamik.cpp", {{"fenstertermLesen"}, "side door: the check says yes or no to the window's own term"}},
+        {"graph3d/DDGRAF.cpp", {{"zweiVariablenTermLesen"}}},
+        {"graph3d/Form78.cpp", {{"zweiVariablenTermLesen"}}},
+        {"graph3d/Form80.cpp", {{"zweiVariablenTermLesen"}}},
+        {"graph3d/Hoehenbilder.cpp", {{}, "the sheet's caption"}},
+        {"graph3d/Modellbauer.cpp",
+         {{}, "side door: the wire model's inputs carry the bar's text, which their callers check yes or no "
+              "(zweiVariablenTermPruefen) before it is built"}},
+        {"termui/Eingabeleiste.cpp", {{}, "the bar itself"}},
+        {"termui/Symbolpalette.cpp", {{}, "appends the symbol clicked"}},
+    };
+    // Each reader and the file where it asks the check.
+    static const std::map<QString, QString> tuerIn{
+        {"eingabetermLesen", "analysis/Eingabeterm.cpp"},   {"fenstertermLesen", "analysis/Eingabeterm.cpp"},
+        {"termZeichnen", "analysis/Funktionsfenster.cpp"},  {"AbleitungAnfordern", "analysis/Auftragsterm.cpp"},
+        {"kurzinfoTermLesen", "analysis/Kurzinfo.cpp"},     {"frameTermLesen", "animations/Reglerrahmen.cpp"},
+        {"parameterpaarLesen", "analysis/Parameterterm.cpp"}, {"polartermeLesen", "analysis/Parameterterm.cpp"},
+        {"zweiVariablenTermLesen", "graph3d/Hoehenfarbe.cpp"}, {"komplexTermPruefen", "graph3d/Hoehenfarbe.cpp"},
+    };
+    const std::map<QString, int> gefunden =
+        kxtest::aufrufeInDenQuellen(QRegularExpression(QStringLiteral(R"(\beingabeText\(\))")));
+    std::map<QString, int> erwartet;
+    for (const auto& [datei, l] : leser) {
+        SCOPED_TRACE(datei.toStdString());
+        erwartet[datei] = gefunden.count(datei) ? gefunden.at(datei) : 0;
+        EXPECT_TRUE(!l.tueren.empty() || l.sonst);
+        for (const char* tuer : l.tueren) {
+            const QString name = QString::fromLatin1(tuer);
+            EXPECT_TRUE(kxtest::aufrufeInDenQuellen(QRegularExpression(QStringLiteral(R"(\b%1\()").arg(name)))
+                            .count(datei))
+                << tuer << " is not called";
+            ASSERT_TRUE(tuerIn.count(name)) << tuer;
+        }
+    }
+    EXPECT_EQ(gefunden, erwartet) << "a reader of the input bar came or went: say what it does with the text";
+    const std::map<QString, int> pruefer = kxtest::aufrufeInDenQuellen(
+        QRegularExpression(QStringLiteral(R"(\b(getipptenTermLesen|eingabetermLesen|fenstertermLesen)\()")));
+    for (const auto& [tuer, datei] : tuerIn)
+        EXPECT_TRUE(pruefer.count(datei)) << tuer.toStdString() << ": " << datei.toStdString()
+                                          << " does not ask the check";
 }
 
 // A window that asks the check keeps the term it read and draws, evaluates

@@ -51,13 +51,6 @@ struct Umschreibung {
     const char* ohneFenster = nullptr; // why no window is driven
 };
 
-// The polar curve reads the user constants: their names are words beside t.
-void konstanteK()
-{
-    shellZustand().nutzerNamen[1] = QStringLiteral("k");
-    shellZustand().nutzerDefinitionen[1] = QStringLiteral("2");
-}
-
 const std::map<QString, Umschreibung>& umschreibungsliste()
 {
     static const std::map<QString, Umschreibung> u{
@@ -78,11 +71,6 @@ const std::map<QString, Umschreibung>& umschreibungsliste()
           {{"wurzel(z)", "wurzel"}, {"zwei*z", "zwei"}, {"maz(z,1)", "maz"}, {"z^2+1", ""}, {"exp(z)*z", ""}}}},
         {"graph3d/Modellbauer.cpp",
          {0, 1, {{"Dkomplex", "drahtmodell"}}, {{"wurzel(z)", "wurzel"}, {"zwei*z", "zwei"}, {"z^2+1", ""}}}},
-        {"analysis/Parameterterm.cpp",
-         {0, 1,
-          {{"Form68"},
-           {"polar", nullptr, {{"zeit*t", "zeit"}, {"tangens(t)", "tangens"}, {"kt", ""}, {"k*sint", ""}}, konstanteK}},
-          {{"zeit*t", "zeit"}, {"tangens(t)", "tangens"}, {"t*sin(t)", ""}, {"cost", ""}, {"sint+tan(t)", ""}}}},
         {"curves/Kurvenschar.cpp",
          {0, 2,
           {{"Form44", "manuellZeichnen"},

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 using namespace kx;
@@ -20,7 +21,7 @@ namespace {
 
 Termlesung lesen(const QString& text, const Lesart& lesart)
 {
-    return getipptenTermLesen({text, lesart, kAlleKonstanten, std::nullopt}, Leertext::Null);
+    return getipptenTermLesen(Termeingabe::wieGetippt(text, lesart), Leertext::Null);
 }
 
 // The refusal's sentence in the interface language; empty when it reads.
@@ -381,4 +382,78 @@ TEST_F(FehlendesMal, PiVorEulerscherZahlWieVorEinemBuchstaben)
             EXPECT_NEAR(wert, soll, 1e-12) << text;
         }
     });
+}
+
+namespace {
+
+class Schreibweise : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale(QLocale::C));
+        shellZustandZuruecksetzen();
+    }
+};
+
+} // namespace
+
+// A window whose letters read in either case meets a user constant named
+// with its letter in the other case: typed in exactly the constant's case
+// it is that constant, put in where the entry reads constants and refused
+// naming it where the window computes without; typed in the letter's own
+// case, or with no such constant, it is the window's letter. Before, the
+// letter swallowed the constant ("T" beside T = 4 was the polar angle).
+// The list is the entries of the table whose letters read in either case.
+TEST_F(Schreibweise, FensterbuchstabeInAndererSchreibungIstDieGleichnamigeKonstante)
+{
+    int geprueft = 0;
+    kxtest::unterJederEinstellung([&] {
+        const bool en = englischeOberflaeche();
+        for (const lesarten::Eintrag& e : lesarten::alle) {
+            const Lesart& l = *e.lesart;
+            if (l.gleicheSchreibung || l.gleichung)
+                continue;
+            for (const char v : l.variablen) {
+                const char anders = char(std::toupper(static_cast<unsigned char>(v)));
+                const QString eigen(QLatin1Char{v}), andere(QLatin1Char{anders});
+                SCOPED_TRACE(std::string(e.name) + " " + anders);
+                ++geprueft;
+                // No constant of that name: both cases are the letter.
+                shellZustand().nutzerNamen[3].clear();
+                shellZustand().nutzerDefinitionen[3].clear();
+                for (const QString& t : {eigen, andere}) {
+                    const Termlesung g = lesen(t, l);
+                    ASSERT_TRUE(std::holds_alternative<GelesenerTerm>(g)) << t.toStdString();
+                }
+                shellZustand().nutzerNamen[3] = andere;
+                shellZustand().nutzerDefinitionen[3] = andere + QStringLiteral(" = 4");
+                const char platzhalter = konstantenPlatzhalter(3);
+                // The letter in its own case stays the letter.
+                const Termlesung klein = lesen(eigen, l);
+                ASSERT_TRUE(std::holds_alternative<GelesenerTerm>(klein));
+                EXPECT_EQ(std::get<GelesenerTerm>(klein).text().find(platzhalter), std::string::npos);
+                // x is a word of the language before any constant's name.
+                if (v == 'x') {
+                    const Termlesung gross = lesen(andere, l);
+                    ASSERT_TRUE(std::holds_alternative<GelesenerTerm>(gross));
+                    EXPECT_EQ(std::get<GelesenerTerm>(gross).text(), "X");
+                    continue;
+                }
+                const Termlesung gross = lesen(QStringLiteral("2*") + andere + QStringLiteral("+1"), l);
+                if (l.konstanten) {
+                    ASSERT_TRUE(std::holds_alternative<GelesenerTerm>(gross));
+                    EXPECT_EQ(std::get<GelesenerTerm>(gross).text(), std::string("2*") + platzhalter + "+1");
+                } else {
+                    ASSERT_TRUE(std::holds_alternative<Termablehnung>(gross));
+                    const QString grund =
+                        (en ? QStringLiteral(": %1 is a constant; this window computes without constants.")
+                            : QStringLiteral(": %1 ist eine Konstante; dieses Fenster rechnet ohne Konstanten."))
+                            .arg(zitiert(std::string(1, anders).c_str()));
+                    EXPECT_EQ(std::get<Termablehnung>(gross).text(en),
+                              termSatz((std::string("2*") + anders + "+1").c_str(), grund));
+                }
+            }
+        }
+    });
+    EXPECT_GT(geprueft, 0);
 }

@@ -54,8 +54,7 @@ double zurueckgelesen(Termstelle stelle, double v)
         return NAN;
     const std::string term = einbettung(stelle, *t);
     const Termlesung l =
-        getipptenTermLesen({QString::fromLatin1(term), lesarten::funktion, kAlleKonstanten, std::nullopt},
-                           Leertext::KeinTerm);
+        getipptenTermLesen(Termeingabe::wieGetippt(QString::fromLatin1(term), lesarten::funktion), Leertext::KeinTerm);
     const auto* gelesen = std::get_if<GelesenerTerm>(&l);
     EXPECT_NE(gelesen, nullptr) << term;
     if (!gelesen)

@@ -250,7 +250,7 @@ TEST_P(ZahlfeldLocale, EinTermteilIstDerWertDesFeldes)
 TEST_P(ZahlfeldLocale, DieWoerterDesFeldesSindFelderSeinesEintrags)
 {
     auto lesen = [](const char* text, const Lesart& l) {
-        return getipptenTermLesen({QString::fromUtf8(text), l, kAlleKonstanten, std::nullopt}, Leertext::KeinTerm);
+        return getipptenTermLesen(Termeingabe::wieGetippt(QString::fromUtf8(text), l), Leertext::KeinTerm);
     };
     for (const Lesart* l : {&lesarten::zahl, &lesarten::zahlInGrad})
         for (const char* text : {"e", "-e/2", "2*e", "e^2", "180/3"})

@@ -146,7 +146,11 @@ TEST(Termlaeufe, JederLaufWieDerAuswerterIhnLiest)
         {"1+cos(t)", "t", &frei, "F:cos / V:t", {"T"}},
         {"kt", "t", &frei, "N:k V:t", {"k"}},
         {"n^2", "n", &geklebtVertippt, "V:n", {"N", "n"}},
-        {"Z^2+1", "z", &komplex, "V:Z", {"Z"}},
+        // A window letter in the other case is the letter only where no
+        // constant has exactly that name.
+        {"Z^2+1", "z", &komplex, "N:Z", {"Z"}},
+        {"z^2+1", "z", &komplex, "V:z", {"Z"}},
+        {"Z^2+1", "z", &komplex, "V:Z", {"z2"}},
         // ... and the language's own words x and pi before any name.
         {"x^2+X", "", &frei, "W:x / W:X", {"x", "X"}},
         // An equation: every letter that is no part of a word a variable,
