@@ -303,6 +303,33 @@ protected:
         return {gezeigt(w, term, basis), meldungen};
     }
 
+    // Every window on the list, in German and English, is given the text
+    // that eingabe makes of its term: each tells one message that passt
+    // accepts, and reports and draws nothing.
+    void jederLeserLehntAb(const std::function<QString(const QString& term)>& eingabe,
+                           const std::function<bool(const QString& meldung)>& passt)
+    {
+        KoordinatensystemAnlegen(1);
+        BlattFenster::oeffnen(1);
+        for (int s = 1; s <= 4; ++s)
+            basis[size_t(s)] = blattZustand().blattObjekte.anzahl(s);
+        for (const char* sprache : {"german", "english"}) {
+            kxtest::spracheSetzen(QString::fromLatin1(sprache));
+            for (const auto& [datei, a] : aufrufer()) {
+                for (const Termleserart& l : a.lesarten) {
+                    SCOPED_TRACE(datei.toStdString() + " " + l.fenster + " " + sprache);
+                    const auto [gezeigt, m] = lesen(l, eingabe(QString::fromLatin1(l.term)));
+                    ASSERT_EQ(m.size(), 1u) << gezeigt.toStdString();
+                    EXPECT_TRUE(passt(m[0])) << m[0].toStdString();
+                    EXPECT_FALSE(nichtsGefunden(gezeigt)) << gezeigt.toStdString();
+                    EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), basis[1]);
+                    EXPECT_TRUE(kxtest::plotaufrufe().empty());
+                }
+            }
+        }
+        kxtest::spracheSetzen(QStringLiteral("german"));
+    }
+
     // The sheets back to their coordinate systems, no plot recorded.
     void zuruecksetzen()
     {
@@ -563,31 +590,14 @@ TEST_F(Termleser, FremderNameWirdGenanntNichtGerechnet)
 // is no 21/2), and none reports or draws anything for it.
 TEST_F(Termleser, ZahlMitLeerzeichenWieGetipptGenannt)
 {
-    KoordinatensystemAnlegen(1);
-    BlattFenster::oeffnen(1);
-    for (int s = 1; s <= 4; ++s)
-        basis[size_t(s)] = blattZustand().blattObjekte.anzahl(s);
-    for (const char* sprache : {"german", "english"}) {
-        kxtest::spracheSetzen(QString::fromLatin1(sprache));
-        const QString genannt = englischeOberflaeche()
-                                    ? QStringLiteral("the blank in the number \"2 1/2\" does not separate thousands")
-                                    : QString::fromUtf8("Das Leerzeichen in der Zahl \u201E2 1/2\u201C trennt keine "
-                                                        "Tausender");
-        for (const auto& [datei, a] : aufrufer()) {
-            for (const Termleserart& l : a.lesarten) {
-                SCOPED_TRACE(datei.toStdString() + " " + l.fenster + " " + sprache);
-                QString term = QString::fromLatin1(l.term);
-                term.replace(QLatin1Char('K'), QStringLiteral("2 1/2"));
-                const auto [gezeigt, m] = lesen(l, term);
-                ASSERT_EQ(m.size(), 1u) << gezeigt.toStdString();
-                EXPECT_TRUE(m[0].contains(genannt)) << m[0].toStdString();
-                EXPECT_FALSE(nichtsGefunden(gezeigt)) << gezeigt.toStdString();
-                EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), basis[1]);
-                EXPECT_TRUE(kxtest::plotaufrufe().empty());
-            }
-        }
-    }
-    kxtest::spracheSetzen(QStringLiteral("german"));
+    jederLeserLehntAb(
+        [](QString term) { return term.replace(QLatin1Char('K'), QStringLiteral("2 1/2")); },
+        [](const QString& meldung) {
+            return meldung.contains(englischeOberflaeche()
+                                        ? QStringLiteral("the blank in the number \"2 1/2\" does not separate thousands")
+                                        : QString::fromUtf8("Das Leerzeichen in der Zahl \u201E2 1/2\u201C trennt keine "
+                                                            "Tausender"));
+        });
 }
 
 // An equation typed after the bar's " y = " (or into a term box) holds a
@@ -595,29 +605,12 @@ TEST_F(Termleser, ZahlMitLeerzeichenWieGetipptGenannt)
 // never the word before it; nothing is reported or drawn for it.
 TEST_F(Termleser, ZweitesGleichWirdGenannt)
 {
-    KoordinatensystemAnlegen(1);
-    BlattFenster::oeffnen(1);
-    for (int s = 1; s <= 4; ++s)
-        basis[size_t(s)] = blattZustand().blattObjekte.anzahl(s);
-    for (const char* sprache : {"german", "english"}) {
-        kxtest::spracheSetzen(QString::fromLatin1(sprache));
-        const QString genannt = englischeOberflaeche() ? QStringLiteral("contains \"=\" twice")
-                                                       : QString::fromUtf8("enth\u00E4lt \u201E=\u201C zweimal");
-        const QString anfang = englischeOberflaeche() ? QStringLiteral("The input line \"")
-                                                      : QString::fromUtf8("Die Eingabezeile \u201E");
-        for (const auto& [datei, a] : aufrufer()) {
-            for (const Termleserart& l : a.lesarten) {
-                SCOPED_TRACE(datei.toStdString() + " " + l.fenster + " " + sprache);
-                QString term = QStringLiteral("y = y = ") + QString::fromLatin1(l.term);
-                term.replace(QLatin1Char('K'), QStringLiteral("2"));
-                const auto [gezeigt, m] = lesen(l, term);
-                ASSERT_EQ(m.size(), 1u) << gezeigt.toStdString();
-                EXPECT_TRUE(m[0].startsWith(anfang) && m[0].contains(genannt)) << m[0].toStdString();
-                EXPECT_FALSE(nichtsGefunden(gezeigt)) << gezeigt.toStdString();
-                EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), basis[1]);
-                EXPECT_TRUE(kxtest::plotaufrufe().empty());
-            }
-        }
-    }
-    kxtest::spracheSetzen(QStringLiteral("german"));
+    jederLeserLehntAb(
+        [](QString term) { return QStringLiteral("y = y = ") + term.replace(QLatin1Char('K'), QStringLiteral("2")); },
+        [](const QString& meldung) {
+            const bool en = englischeOberflaeche();
+            return meldung.startsWith(en ? QStringLiteral("The input line \"") : QString::fromUtf8("Die Eingabezeile \u201E"))
+                   && meldung.contains(en ? QStringLiteral("contains \"=\" twice")
+                                          : QString::fromUtf8("enth\u00E4lt \u201E=\u201C zweimal"));
+        });
 }
