@@ -744,18 +744,21 @@ TEST_F(ProfilTest, KlartextpasswortWirdGeschuetztGeschrieben)
 {
     ShellZustand z;
     standardProfilSetzen(z);
-    z.profilPasswort = QStringLiteral("alt");
+    // The password holds signs that no salt or hash text holds, so it can
+    // stand in the entry only where it was written in clear (a random salt
+    // may well hold three of its letters).
+    z.profilPasswort = QStringLiteral("alt-1!");
     ASSERT_TRUE(ProfilSchreiben(home.datei("p.pro"), z));
     std::vector<std::string> zeilen;
     ASSERT_TRUE(readLines(home.datei("p.pro"), zeilen));
     const QString eintrag = QString::fromStdString(zeilen[194]);
     EXPECT_TRUE(eintrag.startsWith(QStringLiteral("pbkdf2-sha256$")));
-    EXPECT_FALSE(eintrag.contains(QStringLiteral("alt"), Qt::CaseInsensitive));
+    EXPECT_FALSE(eintrag.contains(QStringLiteral("alt-1!"), Qt::CaseInsensitive));
 
     ShellZustand gelesen;
     ASSERT_TRUE(ProfilLesen(home.datei("p.pro"), gelesen));
     EXPECT_EQ(gelesen.profilPasswort, eintrag);
-    EXPECT_TRUE(passwortPasst(QStringLiteral("ALT"), gelesen.profilPasswort));
+    EXPECT_TRUE(passwortPasst(QStringLiteral("ALT-1!"), gelesen.profilPasswort));
 
     // A safe form is written as it is; an empty item stays empty.
     EXPECT_EQ(QString::fromStdString(profilZeilen(gelesen)[194]), eintrag);
