@@ -58,18 +58,11 @@ QComboBox* liste(QWidget* eltern, const char* name, int y)
     return k;
 }
 
-// The t the box reader read as it goes into the term: its value, a negative
-// one in brackets, so that it counts as one value ("x-t", "x^t").
-QString manuellerWert(const Termteil& teil)
+// The input-bar term as the check reads it, in t; a refusal is told once
+// and nothing comes back.
+std::optional<GelesenerTerm> scharLesen()
 {
-    return teil.an(Termstelle::Faktor);
-}
-
-// The term of one value with the check every drawn term passes; a refusal
-// quotes the term as typed, in t.
-bool scharZeichenbar(const std::string& term, const QString& eingabe)
-{
-    return fenstertermLesen(eingabe, lesarten::schar, term).has_value();
+    return eingabetermLesen(eingabeText(), lesarten::schar);
 }
 
 // True while a ticked sheet can take another record; a family whose sheets
@@ -234,8 +227,10 @@ void Form44::automatischZeichnen()
     }
     automatisch_.neuBeginnen();
     manuell_.neuBeginnen();
-    const QString eingabe = eingabeText();
-    if (werte->empty() || !scharZeichenbar(scharPruefterm(eingabe), eingabe))
+    if (werte->empty())
+        return;
+    const std::optional<GelesenerTerm> g = scharLesen();
+    if (!g)
         return;
     const ShellZustand& z = shellZustand();
     const double n = verlaufsSchritte(a, e, s);
@@ -248,7 +243,10 @@ void Form44::automatischZeichnen()
         const Verlaufsfarbe f = Farbverlauf(z.farbeParameterMin, z.farbeParameterMax, double(i), n);
         const QString label = scharLabel("t", t);
         automatisch_.anhaengen(label, f);
-        grafEintragen(ParameterEinsetzen(eingabe, scharWertText(t)), f.rund());
+        // The value goes into the read term; the label shows it as the list
+        // does.
+        if (const std::optional<std::string> term = g->eingesetzt({{'t', Einsetzwert::zahl(t)}}))
+            grafEintragen(*term, f.rund());
         kombi2_->addItem(label);
         kombi2_->setCurrentIndex(kombi2_->count() - 1);
         texte_[8]->setText(label);
@@ -282,13 +280,17 @@ void Form44::manuellZeichnen()
         warnen(this, windowTitle(), schrittweiteText(QStringLiteral("Schritt s"), false));
         return;
     }
-    const QString eingabe = eingabeText();
-    const std::string term = ParameterEinsetzen(eingabe, toCp1252(manuellerWert(*t.termteil())));
-    if (!scharZeichenbar(term, eingabe))
+    const std::optional<GelesenerTerm> g = scharLesen();
+    if (!g)
+        return;
+    // The value the box reader read goes into the read term, so the box and
+    // the curve cannot disagree ("e", "1E3", "-1/2").
+    const std::optional<std::string> term = g->eingesetzt({{'t', Einsetzwert::zahl(t.wert())}});
+    if (!term)
         return;
     {
         Sanduhr sanduhr;
-        grafEintragen(term, farbeVon(m));
+        grafEintragen(*term, farbeVon(m));
     }
     vorneZeigen();
 }

@@ -123,7 +123,7 @@ bool anit::lesen(Bereich& b, bool immerMelden)
     return true;
 }
 
-void anit::bildZeichnen(double t, const Bereich& b)
+void anit::bildZeichnen(const GelesenerTerm& g, double t, const Bereich& b)
 {
     if (std::fabs(t) < 1e-12)
         t = 0;
@@ -141,32 +141,32 @@ void anit::bildZeichnen(double t, const Bereich& b)
     const double i = b.schritt == 0 ? 0 : (t - b.von) / b.schritt;
     const Verlaufsfarbe f =
         Farbverlauf(z.farbeParameterMin, z.farbeParameterMax, i, verlaufsSchritte(b.von, b.bis, b.schritt));
-    const std::string v = reglerText(t);
-    const std::string term = ParameterEinsetzen(eingabeText(), t < 0 ? "(" + v + ")" : v);
-    if (rahmenZeichnen(s, hintergrund_.fuer(s), term, f.rund()))
+    // The value goes into the read term; the label shows it as the user
+    // sees it.
+    const std::optional<std::string> term = g.eingesetzt({{'t', Einsetzwert::zahl(t)}});
+    if (term && rahmenZeichnen(s, hintergrund_.fuer(s), *term, f.rund()))
         ++bilder_;
 }
 
-bool anit::termPruefen(bool immerMelden)
+std::optional<GelesenerTerm> anit::termLesen(bool immerMelden)
 {
     const QString text = eingabeText();
     if (!immerMelden && abgelehnt_ && *abgelehnt_ == text)
-        return false;
-    // The check reads the typed text with the term of the longest value of t
-    // the window puts in, as the window evaluates it.
-    if (fenstertermLesen(text, lesarten::schar, scharPruefterm(text))) {
+        return std::nullopt;
+    std::optional<GelesenerTerm> g = eingabetermLesen(text, lesarten::schar);
+    if (g)
         abgelehnt_.reset();
-        return true;
-    }
-    abgelehnt_ = text;
-    return false;
+    else
+        abgelehnt_ = text;
+    return g;
 }
 
 void anit::starten()
 {
     if (laeuft_ || zeichnungLaeuft())
         return;
-    if (!termPruefen(true))
+    const std::optional<GelesenerTerm> g = termLesen(true);
+    if (!g)
         return;
     Bereich b;
     if (!lesen(b, true))
@@ -201,7 +201,7 @@ void anit::starten()
             if (!lauf.canvas())
                 break;
             uhr.start();
-            bildZeichnen(t, b);
+            bildZeichnen(*g, t, b);
             const double rest = bildabstand_ - uhr.nsecsElapsed() * 1e-9;
             if (!lauf.warten(rest) || abbruch_)
                 break;
@@ -246,10 +246,11 @@ void anit::reglerGeaendert()
     // Ends whose distance overflows: the same step taken from each end.
     if (m != 0 && !std::isfinite(b.bis - b.von) && std::isfinite(b.von) && std::isfinite(b.bis))
         t = b.von + hscroll1_->value() * (b.bis / m - b.von / m);
-    if (!termPruefen(false))
+    const std::optional<GelesenerTerm> g = termLesen(false);
+    if (!g)
         return;
     blattVorbereiten(gewaehltesBlatt());
-    bildZeichnen(t, b);
+    bildZeichnen(*g, t, b);
 }
 
 void anit::koordinatensystemNeu()

@@ -5,6 +5,7 @@
 // following a slider. Closing the window or the sheet during a run ends the
 // run after the current frame.
 #include "curves/Hintergrundbild.h"
+#include "shell/Termpruefung.h"
 
 #include <QImage>
 #include <QWidget>
@@ -59,11 +60,12 @@ private:
     // A box that holds no number is named in a message (the slider names the
     // same texts once, until they change) and false returned.
     bool lesen(Bereich& b, bool immerMelden);
-    void bildZeichnen(double t, const Bereich& b);
-    // The input-bar term, checked with a value for t: a term the evaluator
-    // cannot read is reported (the slider reports a term once, until it
-    // changes) and false returned.
-    bool termPruefen(bool immerMelden);
+    // The picture of the read term g at t.
+    void bildZeichnen(const GelesenerTerm& g, double t, const Bereich& b);
+    // The input-bar term as the check reads it, in t: a refusal is reported
+    // (the slider reports a term once, until it changes) and nothing comes
+    // back.
+    std::optional<GelesenerTerm> termLesen(bool immerMelden);
 
     QLineEdit* texte_[3] = {};
     QRadioButton* optionen_[4] = {};

@@ -191,30 +191,34 @@ void dynamik::zeichnen()
         return;
     }
     abgelehnteZahlen_.reset();
-    std::string texte[4];
     double werte[4];
     for (int i = 0; i < 4; ++i) {
         werte[i] = wert(i);
         if (std::fabs(werte[i]) < 1e-12)
             werte[i] = 0;
-        texte[i] = reglerText(werte[i]);
         ergebnisSetzen(labels_[i], formatMuster(werte[i], "##0.0##"));
         labels_[i]->repaint();
     }
-    term_ = dynamikTerm(eingabeText(), texte);
-    // A term the evaluator cannot read at some slider position (the check
-    // reads it with each slider's longest value) draws nothing and is
-    // refused naming its fault, once while it stays typed (the sliders
-    // redraw at every move).
+    // A term the check refuses draws nothing and is refused naming its
+    // fault, once while it stays typed (the sliders redraw at every move).
     QString getippt = nachGleich(eingabeText());
     getippt.remove(QLatin1Char(' '));
     if (getippt == abgelehnt_)
         return;
-    if (!fenstertermLesen(eingabeText(), lesarten::dynamik, dynamikPruefterm(eingabeText()))
-        || !fenstertermLesen(eingabeText(), lesarten::dynamik, term_)) {
+    const std::optional<GelesenerTerm> g = eingabetermLesen(eingabeText(), lesarten::dynamik);
+    if (!g) {
         abgelehnt_ = getippt;
         return;
     }
+    // The sliders' values go into the read term; the labels show them as
+    // the user sees them.
+    std::optional<std::string> term = g->eingesetzt({{'a', Einsetzwert::zahl(werte[0])},
+                                                     {'b', Einsetzwert::zahl(werte[1])},
+                                                     {'c', Einsetzwert::zahl(werte[2])},
+                                                     {'d', Einsetzwert::zahl(werte[3])}});
+    if (!term)
+        return;
+    term_ = std::move(*term);
     abgelehnt_.reset();
     if (BlattFenster* f = BlattFenster::offen(s))
         f->setWindowTitle(QStringLiteral("y = ") + fromCp1252(term_));

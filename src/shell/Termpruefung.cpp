@@ -788,7 +788,11 @@ std::string eigeneProbe(const Textlesung& t, const std::vector<size_t>& mal)
             aus += 'x';
         else if (s.art == Laufteil::Euler)
             aus += eulerText(lesart, aus);
-        else if ((s.art == Laufteil::Variable && !auswerterX) || t.platzhalter(s))
+        else if (s.art == Laufteil::Variable && !auswerterX)
+            // A window's letter at the longest value a window puts in: a
+            // negative number, in brackets.
+            aus += produktZeichen(aus.empty() ? 0 : aus.back()) + "(-1)";
+        else if (t.platzhalter(s))
             aus += produktZeichen(aus.empty() ? 0 : aus.back()) + "(1)";
         else
             aus.append(t.getippt, s.anfang, s.laenge);

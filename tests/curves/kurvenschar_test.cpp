@@ -210,7 +210,7 @@ TEST_F(Kurvenscharen, VonMinusEinsBisEinsDieNullWirdGezeichnet)
     EXPECT_EQ(f->kombi2()->itemText(10), QStringLiteral("t =  0"));
     EXPECT_EQ(feld(1, 12, 3).text(), QStringLiteral("0*x"));
     EXPECT_EQ(feld(1, 2, 3).text(), QStringLiteral("(-1)*x"));
-    EXPECT_EQ(feld(1, 3, 3).text(), QStringLiteral("(-.9)*x"));
+    EXPECT_EQ(feld(1, 3, 3).text(), QStringLiteral("(-0.9)*x"));
     EXPECT_TRUE(meldungen.empty());
 }
 
@@ -532,8 +532,8 @@ TEST_F(Kurvenscharen, ReglerZeichnetUeberDemHintergrund)
     dynamik* d = oeffnen<dynamik>("dynamik");
     d->hscroll(1)->setValue(25);
     EXPECT_EQ(d->label(1)->text(), QStringLiteral("2.5"));
-    EXPECT_EQ(d->term(), "2.5*sin(0.0*x)+0.0");
-    EXPECT_EQ(BlattFenster::offen(1)->windowTitle(), QStringLiteral("y = 2.5*sin(0.0*x)+0.0"));
+    EXPECT_EQ(d->term(), "2.5*sin(0*x)+0");
+    EXPECT_EQ(BlattFenster::offen(1)->windowTitle(), QStringLiteral("y = 2.5*sin(0*x)+0"));
     EXPECT_EQ(anzahl(1), 1);
     // Upper bound below the lower one.
     d->text(5)->setText(QStringLiteral("10"));

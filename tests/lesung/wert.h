@@ -73,26 +73,23 @@ inline Fensterlesung fensterLesen(const QString& getippt, const kx::Lesart& lesa
                                   const std::map<char, double>& werte)
 {
     using namespace kx;
-    if (&lesart == &lesarten::dynamik) {
-        // The slider window: its check reads the text as typed beside the
-        // term with each slider's longest value; it draws the input bar's
-        // text with the slider values put in as it writes them.
-        std::string texte[4];
-        for (int i = 0; i < 4; ++i)
-            texte[i] = reglerText(werte.at(char('a' + i)));
-        const QString eingabe = QStringLiteral(" y = ") + getippt;
-        const std::string term = dynamikTerm(eingabe, texte);
-        Termlesung l = getipptenTermLesen(Termeingabe::mitFensterterm(getippt, lesarten::dynamik, dynamikPruefterm(eingabe)), Leertext::Null);
-        return {std::move(l), term, [term](double x) { return zeichnungswert(term, x); }};
-    }
-    if (&lesart == &lesarten::schar) {
-        // The family and its animation: the check reads the text as typed
-        // beside the term with t at its longest value; a curve is the input
-        // bar's text with the value of t put in.
-        const QString eingabe = QStringLiteral(" y = ") + getippt;
-        const std::string term = ParameterEinsetzen(eingabe, scharWertText(werte.at('t')));
-        Termlesung l = getipptenTermLesen(Termeingabe::mitFensterterm(getippt, lesarten::schar, scharPruefterm(eingabe)), Leertext::Null);
-        return {std::move(l), term, [term](double x) { return zeichnungswert(term, x); }};
+    if (&lesart == &lesarten::dynamik || &lesart == &lesarten::schar) {
+        // The slider window, the family and its animation: the check reads
+        // the text as typed; the window draws the read term with the
+        // sliders' values (or t) put in.
+        Termlesung l = getipptenTermLesen(Termeingabe::wieGetippt(getippt, lesart), Leertext::Null);
+        const GelesenerTerm* g = std::get_if<GelesenerTerm>(&l);
+        if (!g)
+            return {std::move(l), {}, [](double) -> std::optional<double> { return std::nullopt; }};
+        const std::optional<std::string> term =
+            &lesart == &lesarten::schar
+                ? g->eingesetzt({{'t', Einsetzwert::zahl(werte.at('t'))}})
+                : g->eingesetzt({{'a', Einsetzwert::zahl(werte.at('a'))},
+                                 {'b', Einsetzwert::zahl(werte.at('b'))},
+                                 {'c', Einsetzwert::zahl(werte.at('c'))},
+                                 {'d', Einsetzwert::zahl(werte.at('d'))}});
+        const std::string t = term.value_or(std::string());
+        return {std::move(l), t, [t](double x) { return zeichnungswert(t, x); }};
     }
     if (&lesart == &lesarten::zweiVariablen) {
         // The two-variable windows: the check they ask (its message taken
