@@ -1,10 +1,7 @@
 #include "complex/KomplexBilder.h"
 
-#include "analysis/Eingabeterm.h"
-#include "common/Cp1252.h"
 #include "graph3d/Hoehenbilder.h"
-#include "graph3d/Hoehenfarbe.h"
-#include "render/Variablenersatz.h"
+#include "graph3d/Komplexterm.h"
 #include "term/TermAuswerten.h"
 
 namespace kx {
@@ -16,7 +13,7 @@ void KomplexHoehenlinienZeichnen(std::string& term, double u, double r, double s
 {
     if (term.empty())
         term = "0";
-    KomplexBetragHoehe h(term);
+    KomplexBetragHoehe h(Komplexterm::gespeichert(term));
     HoehenlinienZeichnen(h, u, r, sx, sy, ymin, ymax, xmin, xmax, ex, ey, ziel, tiefR, tiefG, tiefB, schrittR,
                          schrittG, schrittB, zmin, achsen, neu);
 }
@@ -30,7 +27,7 @@ void KomplexDreiDZeichnen(std::string& term, double u, double, double sx, double
         term = "0";
     std::string gross = term;
     grossSchreiben(gross);
-    KomplexBetragHoehe h(gross);
+    KomplexBetragHoehe h(Komplexterm::gespeichert(gross));
     DreiDGrafikZeichnen(h, u, sx, sy, xmin, xmax, ymin, ymax, ex, ey, ziel, tiefR, tiefG, tiefB, schrittR, schrittG,
                         schrittB, xSchritt, ySchritt, zmin);
 }
@@ -43,33 +40,6 @@ void komplexHoehenlinienWiedergeben(const Wiedergabe& w)
 void komplexDreiDWiedergeben(const Wiedergabe& w)
 {
     dreiDWiedergebenMit(w, &KomplexDreiDZeichnen);
-}
-
-std::string komplexTerm(const QString& eingabe, bool produkteLesen)
-{
-    QString t = nachGleich(eingabe);
-    // A z parted by a blank from the word before it ("sin z") is the word's
-    // argument.
-    t = fromCp1252(abgesetzteVariable(toCp1252(t), 'z', Variablenlesart(lesarten::komplex, {})));
-    std::string term = zweiVariablenTerm(QStringLiteral("=") + t, false);
-    // The complex evaluator's variable is x, standing for x + yi: a z that
-    // stands alone, in either case as the check reads it, becomes x;
-    // "wurzel" or "zwei" stays as typed, so that the check names it.
-    variableErsetzen(term, 'z', "x", Variablenlesart(lesarten::komplex, {}));
-    if (produkteLesen)
-        for (char d = '0'; d <= '9'; ++d) {
-            replac(std::string{d, 'x'}, std::string{d, '*', 'x'}, term);
-            replac(std::string{d, 'y'}, std::string{d, '*', 'y'}, term);
-        }
-    return term;
-}
-
-std::string komplexKartenterm(const QString& eingabe)
-{
-    std::string term = komplexTerm(eingabe, false);
-    if (!term.empty() && (term.back() == 'I' || term.back() == 'i'))
-        term += "+0";
-    return term;
 }
 
 } // namespace kx

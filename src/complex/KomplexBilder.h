@@ -4,7 +4,6 @@
 // of the modulus |f(x + yi)|, drawn by the renderers of the height functions.
 #include "render/Zeichenziel.h"
 
-#include <QString>
 #include <string>
 
 namespace kx {
@@ -26,12 +25,5 @@ void KomplexDreiDZeichnen(std::string& term, double u, double, double sx, double
 
 void komplexHoehenlinienWiedergeben(const Wiedergabe& w);
 void komplexDreiDWiedergeben(const Wiedergabe& w);
-
-// The term of an input text: the part after the first "=", blanks removed,
-// empty as "0", "·" as "*", every "z" in either case as "x"; with
-// produkteLesen (the 3D picture) a digit before x or y is followed by "*".
-std::string komplexTerm(const QString& eingabe, bool produkteLesen);
-// The map's term: komplexTerm, and "+0" after a final "i" or "I".
-std::string komplexKartenterm(const QString& eingabe);
 
 } // namespace kx

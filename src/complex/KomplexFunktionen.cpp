@@ -6,7 +6,7 @@
 #include "common/Zahlformat.h"
 #include "complex/KomplexBilder.h"
 #include "graph3d/Hoehenbilder.h"
-#include "graph3d/Hoehenfarbe.h"
+#include "graph3d/Komplexterm.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/BlattObjekte.h"
 #include "sheets/BlattZustand.h"
@@ -30,13 +30,14 @@ namespace {
 void wertZeigen() { fensterZeigen(QStringLiteral("wertkomplex")); }
 void extremaZeigen() { fensterZeigen(QStringLiteral("kextrem")); }
 
-// The term read from the input, or nothing after the user was told that
-// the evaluator cannot read it.
-std::optional<std::string> geprueft(std::string term, const QString& eingabe)
+// The text a picture stores of the term read from the input, or nothing
+// after the user was told why the term does not read.
+std::optional<std::string> gespeicherterText(const QString& eingabe, std::string (Komplexterm::*text)() const)
 {
-    if (!komplexTermPruefen(term, eingabe))
+    const std::optional<Komplexterm> t = komplexTermLesen(eingabe);
+    if (!t)
         return std::nullopt;
-    return term;
+    return (*t.*text)();
 }
 
 Kartenfenster karte()
@@ -53,7 +54,7 @@ Kartenfenster karte()
     a.hilfeThema = QStringLiteral("HKOMPLEX");
     a.objektart = Objektart::KLINIE;
     a.ablesung = &BlattZustand::komplexablesung;
-    a.term = [](const QString& eingabe) { return geprueft(komplexKartenterm(eingabe), eingabe); };
+    a.term = [](const QString& eingabe) { return gespeicherterText(eingabe, &Komplexterm::kartentext); };
     a.tipps = {{5, QStringLiteral("startet den Zeichenvorgang")},
                {4, QStringLiteral("bricht den Zeichenvorgang ab")},
                {2, QStringLiteral("sucht nach Extrema")},
@@ -73,7 +74,7 @@ DreiDFenster dreiD()
     a.exAktion = extremaZeigen;
     a.drahtmodus = QStringLiteral("DDKOMPLEX");
     a.objektart = Objektart::DDKOMPLEX;
-    a.term = [](const QString& eingabe) { return geprueft(komplexTerm(eingabe, true), eingabe); };
+    a.term = [](const QString& eingabe) { return gespeicherterText(eingabe, &Komplexterm::bildtext); };
     a.tipps = {{5, QStringLiteral("3D-Grafik erzeugen")},
                {4, QStringLiteral("Zeichenvorgang abbrechen")},
                {0, QStringLiteral("Grafik als Drahtmodell erzeugen")},
@@ -86,14 +87,13 @@ DreiDFenster dreiD()
     return a;
 }
 
-// The search's term: as the map's, but in capitals and without "+0".
+// The search's function: the modulus of the read term.
 std::unique_ptr<Hoehenfunktion> suchfunktion(const QString& eingabe)
 {
-    std::string term = komplexTerm(eingabe, false);
-    grossSchreiben(term);
-    if (!komplexTermPruefen(term, eingabe))
+    const std::optional<Komplexterm> t = komplexTermLesen(eingabe);
+    if (!t)
         return nullptr;
-    return std::make_unique<KomplexBetragHoehe>(term);
+    return std::make_unique<KomplexBetragHoehe>(*t);
 }
 
 } // namespace
@@ -172,9 +172,10 @@ void wertkomplex::berechnen()
     }
     double a = teile[0];
     const double b = teile[1];
-    std::string term = komplexKartenterm(texte_[5]->text());
-    if (!komplexTermPruefen(term, texte_[5]->text()))
+    const std::optional<Komplexterm> t = komplexTermLesen(texte_[5]->text());
+    if (!t)
         return;
+    std::string term = t->kartentext();
     const double m = KomplexTermAuswerten(term, a, b, VorbereitenAuswertenGrad);
     if (termZustand().fehlerFlag != 0) {
         // No value at this point (a pole such as 1/z at 0): a modulus of 0

@@ -315,14 +315,15 @@ void DreiD::auftragBedienen()
         vorschauFestschreiben();
         if (QWidget* quelle = reg.offen(QString::fromLatin1(fenster))) {
             const GitterEingaben e = gitterEingabenLesen(quelle);
-            if (komplex ? komplexTermPruefen(DKomTerm(e.eingabe), e.eingabe)
+            const std::optional<Komplexterm> k = komplex ? komplexTermLesen(e.eingabe) : std::nullopt;
+            if (komplex ? k.has_value()
                         : zweiVariablenTermPruefen(zweiVariablenTerm(e.eingabe, true), e.eingabe)) {
                 if (gitterZuFein(e)) {
                     warnen(this, QStringLiteral("Kurvanix"), gitterZuFeinText());
                 } else {
                     const Sanduhr sanduhr;
                     if (komplex)
-                        DKom(motor_.modell(), e, motor_.hoechstzahl());
+                        DKom(motor_.modell(), e, *k, motor_.hoechstzahl());
                     else
                         DGRAF(motor_.modell(), e, motor_.hoechstzahl());
                     gebaut();

@@ -183,7 +183,7 @@ void TermHoehe::werte(std::span<double> v)
 }
 
 // ---------------------------------------------------------------------------
-KomplexBetragHoehe::KomplexBetragHoehe(std::string term) : term_(std::move(term))
+KomplexBetragHoehe::KomplexBetragHoehe(const Komplexterm& term) : term_(term.text())
 {
     maschine_.vorbereiten(term_);
 }

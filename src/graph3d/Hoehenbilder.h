@@ -6,6 +6,7 @@
 // |f(x + yi)| draws through the same code as a real term of x and y.
 #include "analysis/Hoehenfunktion.h"
 #include "graph3d/Hoehenfarbe.h"
+#include "graph3d/Komplexterm.h"
 #include "render/Zeichenziel.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
@@ -70,12 +71,12 @@ private:
     TermMaschine* aktiv_ = &maschine_;
 };
 
-// |f(x + yi)| of a complex term (as the complex evaluator reads it) along
-// lines of constant y or x, in an evaluator of its own. The term is prepared
-// once: its text is the same for every line, and so is what preparing gives.
+// |f(x + yi)| of a complex term along lines of constant y or x, in an
+// evaluator of its own. The term is prepared once: its text is the same for
+// every line, and so is what preparing gives.
 class KomplexBetragHoehe : public Hoehenfunktion {
 public:
-    explicit KomplexBetragHoehe(std::string term);
+    explicit KomplexBetragHoehe(const Komplexterm& term);
     void linie(bool xVariabel, double wert) override;
     void werte(std::span<double> v) override;
 

@@ -84,13 +84,6 @@ bool zweiVariablenTermPruefen(const std::string& term, const QString& eingabe)
     return fenstertermLesen(eingabe, lesarten::zweiVariablen, zweiVariablenPruefterm(term)).has_value();
 }
 
-bool komplexTermPruefen(const std::string& term, const QString& eingabe)
-{
-    // Read by the one check as typed, with the window's term as it
-    // evaluates it in the complex language.
-    return fenstertermLesen(eingabe, lesarten::komplex, term).has_value();
-}
-
 std::optional<std::string> zweiVariablenTermLesen(const QString& eingabe, bool produkteLesen)
 {
     std::string term = zweiVariablenTerm(eingabe, produkteLesen);

@@ -74,12 +74,5 @@ bool zweiVariablenTermPruefen(const std::string& term, const QString& eingabe);
 // Both in one: the term, or nothing after the user was told.
 std::optional<std::string> zweiVariablenTermLesen(const QString& eingabe, bool produkteLesen);
 
-// The same question for a term of the complex evaluator, in which x stands
-// for x + yi, read by the check as typed: true when the complex evaluator can
-// read it; otherwise the user is told with the message of the term check and
-// false comes back. A term
-// whose only fault is a value ("1/0") counts as readable.
-bool komplexTermPruefen(const std::string& term, const QString& eingabe);
-
 
 } // namespace kx

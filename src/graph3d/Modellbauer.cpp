@@ -139,26 +139,9 @@ void DGRAF(Streckenmodell& m, const GitterEingaben& e, int hoechstzahl)
     gitterBauen(m, e, h, QStringLiteral("dgraf"), hoechstzahl);
 }
 
-std::string DKomTerm(const QString& eingabe)
+void DKom(Streckenmodell& m, const GitterEingaben& e, const Komplexterm& term, int hoechstzahl)
 {
-    // A z parted by a blank from the word before it ("sin z") is the word's
-    // argument.
-    std::string term =
-        zweiVariablenTerm(fromCp1252(abgesetzteVariable(toCp1252(eingabe), 'z', Variablenlesart(lesarten::komplex, {}))), false);
-    // A z that stands alone, in either case, becomes x; other words stay as
-    // typed, so that the check names them.
-    variableErsetzen(term, 'z', "x", Variablenlesart(lesarten::komplex, {}));
-    for (char d = '0'; d <= '9'; ++d) {
-        replac(std::string{d, 'x'}, std::string{d, '*', 'x'}, term);
-        replac(std::string{d, 'y'}, std::string{d, '*', 'y'}, term);
-    }
-    grossSchreiben(term);
-    return term;
-}
-
-void DKom(Streckenmodell& m, const GitterEingaben& e, int hoechstzahl)
-{
-    KomplexBetragHoehe h(DKomTerm(e.eingabe));
+    KomplexBetragHoehe h(term);
     gitterBauen(m, e, h, QStringLiteral("komplex"), hoechstzahl);
 }
 

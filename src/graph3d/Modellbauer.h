@@ -4,6 +4,7 @@
 // y = f(x). Each takes an input record that an adapter reads from its input
 // window, fills a model and reports whether it did.
 #include <optional>
+#include "graph3d/Komplexterm.h"
 #include "graph3d/Streckenmodell.h"
 #include "shell/ShellZustand.h"
 
@@ -54,10 +55,9 @@ QString gitterFelder();
 // Fill the model with at most hoechstzahl segments. A height that cannot be
 // evaluated stays not-a-number in its point; the pass goes on.
 void DGRAF(Streckenmodell& m, const GitterEingaben& e, int hoechstzahl);
-void DKom(Streckenmodell& m, const GitterEingaben& e, int hoechstzahl);
-// The term DKom evaluates: the input's term with every z as x, a digit before
-// x or y followed by "*", in capitals.
-std::string DKomTerm(const QString& eingabe);
+// The grid of |f(x + yi)| of the complex term read from the inputs' text
+// (komplexTermLesen); the text itself is not read again.
+void DKom(Streckenmodell& m, const GitterEingaben& e, const Komplexterm& term, int hoechstzahl);
 // False (the model untouched) when no solid can be built from the inputs:
 // fewer than 1 meridian step or segment, an empty range, or more segments
 // than hoechstzahl.

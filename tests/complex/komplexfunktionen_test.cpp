@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -61,22 +62,201 @@ protected:
     }
 };
 
-TEST_F(KomplexFunktionen, TermeDerFenster)
+// The parts of a value text of the value window ("-2,0 + 4,0 i"), as
+// numbers.
+std::complex<double> wertAusText(const QString& text)
 {
+    static const QRegularExpression muster(QStringLiteral(R"(^(-?[0-9.,]+) ([+-]) ([0-9.,]+) i$)"));
+    const QRegularExpressionMatch m = muster.match(text);
+    EXPECT_TRUE(m.hasMatch()) << text.toStdString();
+    const auto zahl = [](QString t) { return t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+    const double im = zahl(m.captured(3));
+    return {zahl(m.captured(1)), m.captured(2) == QLatin1String("-") ? -im : im};
+}
+
+// The map closed and gone: its read-off of the sheets ends, and the mode
+// it leaves empty is free for the wire model's request.
+void karteSchliessen()
+{
+    Fensterregister::instanz().schliessen(QStringLiteral("funkomplex"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Every window of complex functions computes what the check read of the
+// input bar's text as typed: the map and the oblique picture store that
+// term (field 3) in x, the map with "+0" after a final i, the picture with
+// "*" after a digit before x; the value window shows f(1 + 2i) and its
+// modulus, the wire model the modulus at the grid's points. The values are
+// computed here with std::complex.
+TEST_F(KomplexFunktionen, JedesFensterRechnetDenGelesenenTerm)
+{
+    LocaleWahl de(deutsch());
+    std::vector<QString> meldungen;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        meldungen.push_back(box.text());
+        return QMessageBox::Ok;
+    });
+    using C = std::complex<double>;
     struct Fall {
         const char* eingabe;
-        const char* karte;  // map and value window: "+0" after a final i
-        const char* bild3D; // 3D picture: digit products, no "+0"
+        const char* karte; // field 3 of the map
+        const char* bild;  // field 3 of the oblique picture
+        std::function<C(C)> f;
     };
-    for (const Fall& f : {Fall{" z(x,y) = z^2+i", "x^2+i+0", "x^2+i"},
-                          Fall{"2z + 3I", "2x+3I+0", "2*x+3I"}, Fall{"w = ", "0", "0"},
-                          Fall{"z\xC2\xB7z-1", "x*x-1", "x*x-1"}, Fall{"y = 2y+z", "2y+x", "2*y+x"},
-                          Fall{"Z^2+sin Z", "x^2+sin(x)", "x^2+sin(x)"}}) {
+    const Fall faelle[] = {
+        {"z^2-1", "x^2-1", "x^2-1", [](C z) { return z * z - 1.0; }},
+        {"sin z", "sin(x)", "sin(x)", [](C z) { return std::sin(z); }},
+        {"1/z", "1/x", "1/x", [](C z) { return 1.0 / z; }},
+        {"2z", "2x", "2*x", [](C z) { return 2.0 * z; }},
+        {"w = z*z", "x*x", "x*x", [](C z) { return z * z; }},
+        {" z(x,y) = Z^2 + sin Z", "x^2+sin(x)", "x^2+sin(x)", [](C z) { return z * z + std::sin(z); }},
+        {"2z + 3I", "2x+3I+0", "2*x+3I", [](C z) { return 2.0 * z + C(0, 3); }},
+        {"z\xC2\xB7z-1", "x*x-1", "x*x-1", [](C z) { return z * z - 1.0; }},
+        {"w = ", "0", "0", [](C) { return C(0); }},
+    };
+    // Open while the map opens and closes, it keeps the input bar loaded.
+    fenster<Dkomplex>("Dkomplex");
+    for (const Fall& f : faelle) {
         SCOPED_TRACE(f.eingabe);
-        const QString e = QString::fromUtf8(f.eingabe);
-        EXPECT_EQ(komplexKartenterm(e), f.karte);
-        EXPECT_EQ(komplexTerm(e, true), f.bild3D);
+        blattZustandZuruecksetzen();
+        tafel()->setzeAngehakt(1, true);
+        const QString eingabe = QString::fromUtf8(f.eingabe);
+        eingabeTextSetzen(eingabe);
+        KoordinatensystemAnlegen(1);
+        fenster<funkomplex>("funkomplex")->command(5)->click();
+        karteSchliessen();
+        ASSERT_EQ(objekte().anzahl(1), 2);
+        EXPECT_EQ(objekte().art(1, 2), Objektart::KLINIE);
+        EXPECT_EQ(objekte().feld(1, 2, 3).text(), QString::fromLatin1(f.karte));
+        Dkomplex* d = fenster<Dkomplex>("Dkomplex");
+        d->command(5)->click();
+        ASSERT_EQ(objekte().anzahl(1), 3);
+        EXPECT_EQ(objekte().art(1, 3), Objektart::DDKOMPLEX);
+        EXPECT_EQ(objekte().feld(1, 3, 3).text(), QString::fromLatin1(f.bild));
+
+        // The wire model's grid runs from (-8, -8) in steps of 1: the first
+        // row's first segment ends at -7 - 8i, the first column's at -8 - 7i.
+        d->drahtmodellKnopf()->click();
+        ASSERT_TRUE(warteBis([] { return blattZustand().modus == QLatin1String("LEER"); }));
+        DreiD* m = Fensterregister::instanz().offenAls<DreiD>(QStringLiteral("DreiD"));
+        ASSERT_NE(m, nullptr);
+        const Streckenmodell& modell = m->motor().modell();
+        ASSERT_EQ(modell.anzahlStrecken(), 544);
+        EXPECT_NEAR(modell.strecken[0].b.z, std::abs(f.f(C(-7, -8))), 1e-9 * std::abs(f.f(C(-7, -8))) + 1e-12);
+        EXPECT_NEAR(modell.strecken[272].b.z, std::abs(f.f(C(-8, -7))), 1e-9 * std::abs(f.f(C(-8, -7))) + 1e-12);
+
+        // The value window copies the bar into its box as it opens.
+        Fensterregister::instanz().schliessen(QStringLiteral("wertkomplex"));
+        wertkomplex* w = fenster<wertkomplex>("wertkomplex");
+        EXPECT_EQ(w->text(5)->text(), eingabe);
+        w->text(1)->setText(QStringLiteral("1"));
+        w->text(2)->setText(QStringLiteral("2"));
+        w->berechnen();
+        const C wert = f.f(C(1, 2));
+        const C gezeigt = wertAusText(w->text(3)->text());
+        EXPECT_NEAR(gezeigt.real(), wert.real(), 5e-4);
+        EXPECT_NEAR(gezeigt.imag(), wert.imag(), 5e-4);
+        EXPECT_NEAR(w->text(6)->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), std::abs(wert), 5e-4);
     }
+    EXPECT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
+    setzeNachrichtenersatz({});
+}
+
+// A term the check refuses is quoted as typed, blanks and all, by every
+// window of complex functions, in German and English; nothing is drawn,
+// built, searched or shown as a value.
+TEST_F(KomplexFunktionen, AbgelehnterTermWirdWieGetipptZitiert)
+{
+    LocaleWahl de(deutsch());
+    std::vector<QString> meldungen;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        meldungen.push_back(box.text());
+        return QMessageBox::Ok;
+    });
+    struct Fenster {
+        const char* name;
+        std::function<void()> ausloesen;
+        std::function<bool()> nichtsGetan;
+    };
+    KoordinatensystemAnlegen(1);
+    // Open while the map opens and closes, it keeps the input bar loaded.
+    fenster<Dkomplex>("Dkomplex");
+    const Fenster fenster_[] = {
+        {"funkomplex",
+         [] {
+             fenster<funkomplex>("funkomplex")->command(5)->click();
+             karteSchliessen();
+         },
+         [] { return objekte().anzahl(1) == 1; }},
+        {"Dkomplex", [] { fenster<Dkomplex>("Dkomplex")->command(5)->click(); },
+         [] { return objekte().anzahl(1) == 1; }},
+        {"Dkomplex wire model",
+         [] {
+             Fensterregister::instanz().schliessen(QStringLiteral("DreiD"));
+             fenster<Dkomplex>("Dkomplex")->drahtmodellKnopf()->click();
+             EXPECT_TRUE(warteBis([] { return blattZustand().modus == QLatin1String("LEER"); }));
+         },
+         [] {
+             DreiD* d = Fensterregister::instanz().offenAls<DreiD>(QStringLiteral("DreiD"));
+             return d && d->motor().modell().anzahlStrecken() == 0;
+         }},
+        {"kextrem",
+         [] {
+             kextrem* k = fenster<kextrem>("kextrem");
+             k->text(3)->setText(QStringLiteral("1"));
+             k->command(2)->click();
+         },
+         [] { return fenster<kextrem>("kextrem")->bezeichnung(3)->text().isEmpty(); }},
+        {"wertkomplex",
+         [] {
+             Fensterregister::instanz().schliessen(QStringLiteral("wertkomplex"));
+             fenster<wertkomplex>("wertkomplex")->berechnen();
+         },
+         [] { return fenster<wertkomplex>("wertkomplex")->text(6)->text().isEmpty(); }},
+    };
+    struct Fall {
+        const char* eingabe;
+        const char* deutsch;
+        const char* englisch;
+    };
+    const Fall faelle[] = {
+        // Two z parted by a blank: the "*" between them is missing.
+        {"w = z z",
+         "Der Term \u201Ez z\u201C kann nicht ausgewertet werden: Zwischen \u201Ez\u201C und \u201Ez\u201C fehlt ein "
+         "Rechenzeichen, z. B. \u201E*\u201C: \u201Ez*z\u201C.",
+         "The term \"z z\" cannot be evaluated: between \"z\" and \"z\" an operator is missing, e.g. \"*\": \"z*z\"."},
+        // The z after the blank is the argument of sin, where the window puts
+        // x in; "zz" is no product of the complex language.
+        {"w = sin zz",
+         "Der Term \u201Esin zz\u201C kann nicht ausgewertet werden. Bitte pr\u00FCfen Sie Rechenzeichen und "
+         "Klammern, z. B. 2^(-x) statt 2^-x.",
+         "The term \"sin zz\" cannot be evaluated. Please check operators and brackets, e.g. 2^(-x) instead of "
+         "2^-x."},
+        // The German word for the root: the language's word is meant.
+        {"w = wurzel z",
+         "Der Term \u201Ewurzel z\u201C kann nicht ausgewertet werden: Das Wort \u201Ewurzel\u201C ist unbekannt. "
+         "Meinten Sie \u201Esqr\u201C?",
+         "The term \"wurzel z\" cannot be evaluated: the word \"wurzel\" is unknown. Did you mean \"sqr\"?"},
+        // A z in upper case is z; the y of a term of x and y is no word here.
+        {"w = 2Z + y",
+         "Der Term \u201E2Z + y\u201C kann nicht ausgewertet werden: Das Wort \u201Ey\u201C ist unbekannt.",
+         "The term \"2Z + y\" cannot be evaluated: the word \"y\" is unknown."},
+    };
+    for (const bool englisch : {false, true}) {
+        kx::oberflaechenspracheSetzen(englisch ? kx::Oberflaechensprache::Englisch : kx::Oberflaechensprache::Deutsch);
+        for (const Fall& f : faelle)
+            for (const Fenster& w : fenster_) {
+                SCOPED_TRACE(std::string(englisch ? "english: " : "german: ") + w.name + " " + f.eingabe);
+                meldungen.clear();
+                eingabeTextSetzen(QString::fromUtf8(f.eingabe));
+                w.ausloesen();
+                ASSERT_EQ(meldungen.size(), 1u);
+                EXPECT_EQ(meldungen[0], QString::fromUtf8(englisch ? f.englisch : f.deutsch));
+                EXPECT_TRUE(w.nichtsGetan());
+            }
+    }
+    kx::oberflaechenspracheSetzen(kx::Oberflaechensprache::Deutsch);
+    setzeNachrichtenersatz({});
 }
 
 TEST_F(KomplexFunktionen, KarteRecordUeberschriftUndWiedergabe)
@@ -290,7 +470,7 @@ TEST_F(KomplexFunktionen, ZeilenUndSpaltenDes3DBilds)
     };
     for (const Fall& f : {Fall{1, 1, 17, 17}, Fall{1, -1, 0, 17}, Fall{0, 1, 0, 0}, Fall{2, 0.5, 33, 9}}) {
         SCOPED_TRACE(testing::Message() << f.xSchritt << " " << f.ySchritt);
-        KomplexMitschreiber h("X^2");
+        KomplexMitschreiber h(*komplexTermLesen(QStringLiteral("z^2")));
         DreiDGrafikZeichnen(h, 1, 0, 0, -8, 8, -8, 8, 0, 0, 1, 0, 0, 255, s.r, s.g, s.b, f.xSchritt, f.ySchritt, 1);
         int zeilen = 0, spalten = 0;
         for (const auto& [xVariabel, wert] : h.linien)
@@ -758,10 +938,7 @@ TEST_F(KomplexFunktionen, UnlesbarerTermWirdGemeldet)
     meldungen.clear();
     for (const char* gut : {"z^2+1i", "2z + 3I", "sqr(z)-exp(z)", "1/z"}) {
         SCOPED_TRACE(gut);
-        const QString e = QString::fromUtf8(gut);
-        EXPECT_TRUE(komplexTermPruefen(komplexKartenterm(e), e));
-        EXPECT_TRUE(komplexTermPruefen(komplexTerm(e, true), e));
-        EXPECT_TRUE(komplexTermPruefen(DKomTerm(e), e));
+        EXPECT_TRUE(komplexTermLesen(QString::fromUtf8(gut)));
     }
     EXPECT_TRUE(meldungen.empty());
     setzeNachrichtenersatz({});

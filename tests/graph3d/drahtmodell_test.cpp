@@ -136,7 +136,7 @@ TEST_F(Drahtmodell, DkomBetragDesKomplexenWerts)
     Streckenmodell m;
     GitterEingaben e;
     e.eingabe = QStringLiteral("w = 2z");
-    DKom(m, e, 9999);
+    DKom(m, e, *komplexTermLesen(e.eingabe), 9999);
     EXPECT_EQ(m.modellArt, QStringLiteral("komplex"));
     ASSERT_EQ(m.anzahlStrecken(), 544);
     // |2(-7 - 8i)| and, on the first column, |2(-8 - 7i)|.

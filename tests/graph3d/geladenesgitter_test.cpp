@@ -84,7 +84,7 @@ TEST(Gittererkennung, GitterAusDenStrecken)
          [](Streckenmodell& m) {
              GitterEingaben e = sattelEingaben(1);
              e.eingabe = QStringLiteral("w = z^2+1");
-             DKom(m, e, 9999);
+             DKom(m, e, *komplexTermLesen(e.eingabe), 9999);
              return true;
          },
          true},

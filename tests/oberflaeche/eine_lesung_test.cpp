@@ -123,8 +123,6 @@ const std::map<QString, std::vector<std::pair<const char*, const char*>>>& umsch
           {"Form31", "wertBerechnen"},
           {"Form68", "zeichnen"},
           {"polar", "zeichnen"}}},
-        {"complex/KomplexBilder.cpp", {{"funkomplex", "ok"}, {"Dkomplex", "ok"}}},
-        {"graph3d/Modellbauer.cpp", {{"Dkomplex", "drahtmodell"}}},
     };
     return u;
 }

@@ -241,10 +241,14 @@ const std::map<QString, Aufrufer>& aufrufer()
                    als<Form41>(w)->funktionswert();
                }}}}},
         {"graph3d/Hoehenfarbe.cpp",
-         {2,
+         {1,
           {},
-          "the windows of z = f(x, y) and of complex functions (zweiVariablenTermPruefen, komplexTermPruefen): "
-          "the surfaces' own tests drive them"}},
+          "the windows of z = f(x, y) (zweiVariablenTermPruefen): the surfaces' own tests drive them"}},
+        {"graph3d/Komplexterm.cpp",
+         {1,
+          {},
+          "the windows of complex functions (komplexTermLesen): the tests of tests/complex drive them, as the "
+          "complex language reads no \"e^\" of the rows' terms"}},
     };
     return a;
 }
@@ -399,9 +403,7 @@ TEST(TermleserListe, JederLeserDerEingabezeileHatSeineTuer)
         {"animations/DQuot.cpp", {{"frameTermLesen", "eingabetermLesen"}}},
         {"animations/Stamm.cpp",
          {{}, "side door: copies the bar into its box, which \"Berechnen\" integrates without the check"}},
-        {"complex/KomplexFunktionen.cpp",
-         {{"komplexTermPruefen"}, "copies the bar into its box; side door: the check says yes or no to the "
-                                  "window's own term"}},
+        {"complex/KomplexFunktionen.cpp", {{"komplexTermLesen"}, box}},
         {"curves/Form31.cpp", {{"eingabetermLesen"}}},
         {"curves/Form44.cpp", {{"eingabetermLesen", "AbleitungAnfordern"}}},
         {"curves/Form68.cpp", {{"parameterpaarLesen", "polartermeLesen"}, "\"&y(t)=\" appends its marker"}},
@@ -413,8 +415,9 @@ TEST(TermleserListe, JederLeserDerEingabezeileHatSeineTuer)
         {"graph3d/Form80.cpp", {{"zweiVariablenTermLesen"}}},
         {"graph3d/Hoehenbilder.cpp", {{}, "the sheet's caption"}},
         {"graph3d/Modellbauer.cpp",
-         {{}, "side door: the wire model's inputs carry the bar's text, which their callers check yes or no "
-              "(zweiVariablenTermPruefen) before it is built"}},
+         {{}, "side door: the wire model's inputs carry the bar's text, which DreiD checks yes or no "
+              "(zweiVariablenTermPruefen) before the real grid is built; the complex grid takes the term "
+              "komplexTermLesen read"}},
         {"termui/Eingabeleiste.cpp", {{}, "the bar itself"}},
         {"termui/Symbolpalette.cpp", {{}, "appends the symbol clicked"}},
     };
@@ -424,7 +427,7 @@ TEST(TermleserListe, JederLeserDerEingabezeileHatSeineTuer)
         {"termZeichnen", "analysis/Funktionsfenster.cpp"},  {"AbleitungAnfordern", "analysis/Auftragsterm.cpp"},
         {"kurzinfoTermLesen", "analysis/Kurzinfo.cpp"},     {"frameTermLesen", "animations/Reglerrahmen.cpp"},
         {"parameterpaarLesen", "analysis/Parameterterm.cpp"}, {"polartermeLesen", "analysis/Parameterterm.cpp"},
-        {"zweiVariablenTermLesen", "graph3d/Hoehenfarbe.cpp"}, {"komplexTermPruefen", "graph3d/Hoehenfarbe.cpp"},
+        {"zweiVariablenTermLesen", "graph3d/Hoehenfarbe.cpp"}, {"komplexTermLesen", "graph3d/Komplexterm.cpp"},
     };
     const std::map<QString, int> gefunden =
         kxtest::aufrufeInDenQuellen(QRegularExpression(QStringLiteral(R"(\beingabeText\(\))")));
