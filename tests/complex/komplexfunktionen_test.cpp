@@ -30,6 +30,7 @@
 #include <cmath>
 #include <complex>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -160,6 +161,16 @@ TEST_F(KomplexFunktionen, JedesFensterRechnetDenGelesenenTerm)
     }
     EXPECT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
     setzeNachrichtenersatz({});
+}
+
+// A complex term that is not read from a typed text is only the term of a
+// sheet record (field 3), taken as it stands by the two renderers that
+// redraw the records: every window hands on the term komplexTermLesen read.
+TEST(KomplexTermQuellen, NurDieWiedergabeNimmtEinenGespeichertenTerm)
+{
+    const std::map<QString, int> gespeichert =
+        kxtest::aufrufeInDenQuellen(QRegularExpression(QStringLiteral(R"(\bKomplexterm::gespeichert\()")));
+    EXPECT_EQ(gespeichert, (std::map<QString, int>{{QStringLiteral("complex/KomplexBilder.cpp"), 2}}));
 }
 
 // A term the check refuses is quoted as typed, blanks and all, by every
