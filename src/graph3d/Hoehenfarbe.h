@@ -74,5 +74,4 @@ bool zweiVariablenTermPruefen(const std::string& term, const QString& eingabe);
 // Both in one: the term, or nothing after the user was told.
 std::optional<std::string> zweiVariablenTermLesen(const QString& eingabe, bool produkteLesen);
 
-
 } // namespace kx

@@ -18,7 +18,8 @@ namespace kx {
 class Komplexterm {
 public:
     // The term of a "KLINIE" or "DDKOMPLEX" record (field 3) as it stands,
-    // for its redraw.
+    // which the record's renderer draws (as the window first drew it, and
+    // on every redraw).
     static Komplexterm gespeichert(std::string recordterm) { return Komplexterm(std::move(recordterm)); }
 
     // The term as the complex evaluator reads it.

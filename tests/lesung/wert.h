@@ -4,8 +4,8 @@
 // slider window and the family put their values into the typed text
 // (dynamikTerm, ParameterEinsetzen) and check it with their longest value;
 // the two-variable windows check the term as their lines evaluate it and
-// compute its lines (TermHoehe); the complex windows write z as the
-// evaluator's x; every other window evaluates the read term, its letters
+// compute its lines (TermHoehe); the complex windows put the evaluator's
+// x in for z; every other window evaluates the read term, its letters
 // put in as numbers (as the windows put them in) and the user constants by
 // the drawing's evaluation.
 #include "analysis/Hoehenfunktion.h"
@@ -127,10 +127,11 @@ inline Fensterlesung fensterLesen(const QString& getippt, const kx::Lesart& lesa
     return {std::move(l), {}, [](double) -> std::optional<double> { return std::nullopt; }};
 }
 
+// The value of a read complex term as the complex windows compute it: the
+// evaluator's x put in for z by the one function (komplexTermLesen).
 inline std::optional<std::complex<double>> gelesenerKomplexerWert(const kx::GelesenerTerm& g, std::complex<double> z)
 {
-    std::string t = g.term();
-    kx::variableErsetzen(t, 'z', "x", kx::Variablenlesart(g.lesart(), {}));
+    const std::string t = g.eingesetzt({{'z', kx::Einsetzwert::variable('x')}}).value_or(std::string());
     kx::KomplexTermMaschine m;
     m.vorbereiten(t);
     bool fehler = false;
