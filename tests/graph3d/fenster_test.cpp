@@ -433,6 +433,8 @@ TEST_F(Fenster3D, GetippteProdukteZeichnenIhrenTerm)
         {"z = sin x y", "z = sin(x)*y", "z = sin(x*y)", "sinxy"},
         {"z = 3yx-y", "z = 3*y*x-y", "z = 3*y-y", "3yx-y"},
         {"z = y mod 3+x", "z = (y mod 3)+x", "z = y+x", "ymod3+x"},
+        {"z = x*y+siny", "z = x*y+sin(y)", "z = x*y+sin(x)", "x*y+siny"},
+        {"z = yy-x", "z = y*y-x", "z = y-x", "yy-x"},
     };
     for (const char* name : {"DDGRAF", "Form78"}) {
         auto* f = fenster<ZweiVariablenFenster>(name);
@@ -465,8 +467,8 @@ TEST_F(Fenster3D, GetippteProdukteZeichnenIhrenTerm)
 }
 
 // The windows of z = f(x, y) compute without the user's constants: a
-// constant's name is refused naming it, in either language, and nothing is
-// drawn. A term whose lines of constant x the evaluator cannot hold (thirty
+// constant's name is refused naming it, in either language, as is a word
+// the language does not know, and nothing is drawn. A term whose lines of constant x the evaluator cannot hold (thirty
 // x, each a negative value in brackets there) is refused as too long, as
 // one whose lines of constant y it cannot hold.
 TEST_F(Fenster3D, KonstanteUndZuLangeLinienWerdenAbgelehnt)
@@ -489,6 +491,9 @@ TEST_F(Fenster3D, KonstanteUndZuLangeLinienWerdenAbgelehnt)
         {QStringLiteral("k*x+y"), QString::fromUtf8("\u201Ek\u201C ist eine Konstante; dieses Fenster rechnet ohne Konstanten."),
          QStringLiteral("\"k\" is a constant; this window computes without constants.")},
         {dreissigX + QStringLiteral("+y"), QStringLiteral("zu lang"), QStringLiteral("too long")},
+        // A word the language does not know, also where it begins with y.
+        {QStringLiteral("wurzel(y)"), QString::fromUtf8("\u201Ewurzel\u201C"), QStringLiteral("\"wurzel\"")},
+        {QStringLiteral("yes*x"), QString::fromUtf8("\u201Eyes\u201C"), QStringLiteral("\"yes\"")},
     };
     // Ten x are held on every line.
     QString zehnX = QStringLiteral("x");
