@@ -169,6 +169,17 @@ TEST_F(Drahtmodell, RotationUmDieXAchse)
     ASSERT_TRUE(Rotation(m, e, 9999));
     EXPECT_EQ(m.modellArt, QStringLiteral("rotation"));
     EXPECT_NEAR(m.strecken[5].b.z, 0.5 * std::hypot(m.strecken[5].b.x, m.strecken[5].b.y), 1e-12);
+
+    // The term as the check reads it: with a decimal comma or point, a
+    // number glued to x, or a quotient, the same solid.
+    for (const char* term : {"0.5x", "y = x/2", "0,5x"}) {
+        SCOPED_TRACE(term);
+        e.term = QString::fromLatin1(term);
+        e.umX = true;
+        ASSERT_TRUE(Rotation(m, e, 9999));
+        const Strecke& t = m.strecken[5];
+        EXPECT_NEAR(std::hypot(t.b.y, t.b.z), 0.5 * t.b.x, 1e-12);
+    }
 }
 
 TEST_F(Drahtmodell, RotationLehntUnbaubaresAbUndLaesstDasModell)
@@ -191,8 +202,12 @@ TEST_F(Drahtmodell, RotationLehntUnbaubaresAbUndLaesstDasModell)
         EXPECT_EQ(m.anzahlStrecken(), 544);
         EXPECT_EQ(m.modellArt, QStringLiteral("dgraf"));
     }
-    // A term the evaluator cannot read builds no solid of empty points.
-    for (const char* term : {"sqrt(x)", "x+*2"}) {
+    // A term the check refuses builds no solid of empty points: a word the
+    // language does not know, operators, two runs with no operator between,
+    // a user constant (the solid computes without constants).
+    shellZustand().nutzerNamen[1] = QStringLiteral("k");
+    shellZustand().nutzerDefinitionen[1] = QStringLiteral("2");
+    for (const char* term : {"sqrt(x)", "x+*2", "x sin(x)", "k*x"}) {
         RotationsEingaben e;
         e.term = QString::fromLatin1(term);
         EXPECT_FALSE(Rotation(m, e, 9999)) << term;
