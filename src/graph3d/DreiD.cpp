@@ -315,9 +315,9 @@ void DreiD::auftragBedienen()
         vorschauFestschreiben();
         if (QWidget* quelle = reg.offen(QString::fromLatin1(fenster))) {
             const GitterEingaben e = gitterEingabenLesen(quelle);
+            const std::optional<Hoehenterm> flaeche = komplex ? std::nullopt : zweiVariablenTermLesen(e.eingabe);
             const std::optional<Komplexterm> k = komplex ? komplexTermLesen(e.eingabe) : std::nullopt;
-            if (komplex ? k.has_value()
-                        : zweiVariablenTermPruefen(zweiVariablenTerm(e.eingabe, true), e.eingabe)) {
+            if (komplex ? k.has_value() : flaeche.has_value()) {
                 if (gitterZuFein(e)) {
                     warnen(this, QStringLiteral("Kurvanix"), gitterZuFeinText());
                 } else {
@@ -325,7 +325,7 @@ void DreiD::auftragBedienen()
                     if (komplex)
                         DKom(motor_.modell(), e, *k, motor_.hoechstzahl());
                     else
-                        DGRAF(motor_.modell(), e, motor_.hoechstzahl());
+                        DGRAF(motor_.modell(), e, *flaeche, motor_.hoechstzahl());
                     gebaut();
                 }
             }

@@ -243,7 +243,8 @@ const std::map<QString, Aufrufer>& aufrufer()
         {"graph3d/Hoehenfarbe.cpp",
          {1,
           {},
-          "the windows of z = f(x, y) (zweiVariablenTermPruefen): the surfaces' own tests drive them"}},
+          "the windows of z = f(x, y), which read the text as typed and compute from the read term "
+          "(zweiVariablenTermLesen): the surfaces' own tests drive them"}},
         {"graph3d/Komplexterm.cpp",
          {1,
           {},
@@ -415,9 +416,9 @@ TEST(TermleserListe, JederLeserDerEingabezeileHatSeineTuer)
         {"graph3d/Form80.cpp", {{"zweiVariablenTermLesen"}}},
         {"graph3d/Hoehenbilder.cpp", {{}, "the sheet's caption"}},
         {"graph3d/Modellbauer.cpp",
-         {{}, "side door: the wire model's inputs carry the bar's text, which DreiD checks yes or no "
-              "(zweiVariablenTermPruefen) before the real grid is built; the complex grid takes the term "
-              "komplexTermLesen read"}},
+         {{}, "the wire model's inputs carry the bar's text: the callers of DGRAF read it "
+              "(zweiVariablenTermLesen) and hand it the read term, those of DKom read it (komplexTermLesen) and "
+              "hand it the read term"}},
         {"termui/Eingabeleiste.cpp", {{}, "the bar itself"}},
         {"termui/Symbolpalette.cpp", {{}, "appends the symbol clicked"}},
     };
