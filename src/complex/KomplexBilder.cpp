@@ -11,9 +11,13 @@ void KomplexHoehenlinienZeichnen(std::string& term, double u, double r, double s
                                  int tiefG, int tiefB, double schrittR, double schrittG, double schrittB,
                                  double zmin, double, int achsen, int neu)
 {
-    if (term.empty())
-        term = "0";
-    KomplexBetragHoehe h(Komplexterm::gespeichert(term));
+    // The record keeps the text the window stored of the term it read; it
+    // is read again as the window read it. A text that does not read draws
+    // nothing.
+    const std::optional<Komplexterm> gelesen = komplexTextLesen(term);
+    if (!gelesen)
+        return;
+    KomplexBetragHoehe h(*gelesen);
     HoehenlinienZeichnen(h, u, r, sx, sy, ymin, ymax, xmin, xmax, ex, ey, ziel, tiefR, tiefG, tiefB, schrittR,
                          schrittG, schrittB, zmin, achsen, neu);
 }
@@ -23,11 +27,10 @@ void KomplexDreiDZeichnen(std::string& term, double u, double, double sx, double
                           double schrittR, double schrittG, double schrittB, double xSchritt, double ySchritt,
                           double zmin)
 {
-    if (term.empty())
-        term = "0";
-    std::string gross = term;
-    grossSchreiben(gross);
-    KomplexBetragHoehe h(Komplexterm::gespeichert(gross));
+    const std::optional<Komplexterm> gelesen = komplexTextLesen(term);
+    if (!gelesen)
+        return;
+    KomplexBetragHoehe h(*gelesen);
     DreiDGrafikZeichnen(h, u, sx, sy, xmin, xmax, ymin, ymax, ex, ey, ziel, tiefR, tiefG, tiefB, schrittR, schrittG,
                         schrittB, xSchritt, ySchritt, zmin);
 }

@@ -1,8 +1,10 @@
 #include "graph3d/Komplexterm.h"
 
 #include "analysis/Eingabeterm.h"
+#include "common/Cp1252.h"
 
 #include <cctype>
+#include <variant>
 
 namespace kx {
 
@@ -25,13 +27,33 @@ std::string Komplexterm::bildtext() const
     return t;
 }
 
+namespace {
+
+// The read term with the evaluator's variable put in for z, which always
+// goes in.
+std::string inX(const GelesenerTerm& g)
+{
+    return g.eingesetzt({{'z', Einsetzwert::variable('x')}}).value_or(std::string());
+}
+
+} // namespace
+
 std::optional<Komplexterm> komplexTermLesen(const QString& eingabe)
 {
     const std::optional<GelesenerTerm> g = eingabetermLesen(eingabe, lesarten::komplex);
     if (!g)
         return std::nullopt;
-    // The evaluator's variable always goes in.
-    return Komplexterm(g->eingesetzt({{'z', Einsetzwert::variable('x')}}).value_or(std::string()));
+    return Komplexterm(inX(*g));
+}
+
+std::optional<Komplexterm> komplexTextLesen(const std::string& text)
+{
+    const Termlesung l =
+        getipptenTermLesen(Termeingabe::wieGetippt(fromCp1252(text), lesarten::komplex), Leertext::Null);
+    const GelesenerTerm* g = std::get_if<GelesenerTerm>(&l);
+    if (!g)
+        return std::nullopt;
+    return Komplexterm(inX(*g));
 }
 
 } // namespace kx

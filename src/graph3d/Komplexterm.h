@@ -11,17 +11,11 @@
 namespace kx {
 
 // A complex term for the complex evaluator, in whose language x stands for
-// x + yi: the read term with x put in for its z by the one function that
-// puts a window's values into a read term ("sin z" is sin(x), "Z^2" x^2).
-// komplexTermLesen makes one from a typed text; gespeichert takes the term
-// a sheet record holds, which a window wrote from one.
+// x + yi: the term the one check read with the complex entry, with x put in
+// for its z by the one function that puts a window's values into a read
+// term ("sin z" is sin(x), "Z^2" x^2). Only the readers below make one.
 class Komplexterm {
 public:
-    // The term of a "KLINIE" or "DDKOMPLEX" record (field 3) as it stands,
-    // which the record's renderer draws (as the window first drew it, and
-    // on every redraw).
-    static Komplexterm gespeichert(std::string recordterm) { return Komplexterm(std::move(recordterm)); }
-
     // The term as the complex evaluator reads it.
     const std::string& text() const { return text_; }
     // The text the map and the value window store: "+0" after a final "i"
@@ -34,6 +28,11 @@ public:
 private:
     explicit Komplexterm(std::string text) : text_(std::move(text)) {}
     friend std::optional<Komplexterm> komplexTermLesen(const QString& eingabe);
+// The term a "KLINIE" or "DDKOMPLEX" record keeps (field 3: the text a window
+// stored of a read term, cp1252), read by the same check again when the
+// record is drawn, without a word: nothing where it does not read.
+std::optional<Komplexterm> komplexTextLesen(const std::string& text);
+    friend std::optional<Komplexterm> komplexTextLesen(const std::string& text);
     std::string text_;
 };
 
@@ -43,5 +42,9 @@ private:
 // A refusal is told once, quoting the text as typed, and nothing comes
 // back: the window draws, searches and evaluates nothing.
 std::optional<Komplexterm> komplexTermLesen(const QString& eingabe);
+// The term a "KLINIE" or "DDKOMPLEX" record keeps (field 3: the text a window
+// stored of a read term, cp1252), read by the same check again when the
+// record is drawn, without a word: nothing where it does not read.
+std::optional<Komplexterm> komplexTextLesen(const std::string& text);
 
 } // namespace kx

@@ -163,14 +163,35 @@ TEST_F(KomplexFunktionen, JedesFensterRechnetDenGelesenenTerm)
     setzeNachrichtenersatz({});
 }
 
-// A complex term that is not read from a typed text is only the term of a
-// sheet record (field 3), taken as it stands by the two renderers that
-// redraw the records: every window hands on the term komplexTermLesen read.
-TEST(KomplexTermQuellen, NurDieWiedergabeNimmtEinenGespeichertenTerm)
+// A record keeps the text the window stored of the term it read, and its
+// renderer reads that text again by the same check: the redraw draws what
+// the window drew, and a text the check refuses (a record brought from
+// elsewhere: "lg", which the evaluator would read as codes of its own)
+// draws nothing and says nothing.
+TEST_F(KomplexFunktionen, DerRecordtermWirdWiederGelesen)
 {
-    const std::map<QString, int> gespeichert =
-        kxtest::aufrufeInDenQuellen(QRegularExpression(QStringLiteral(R"(\bKomplexterm::gespeichert\()")));
-    EXPECT_EQ(gespeichert, (std::map<QString, int>{{QStringLiteral("complex/KomplexBilder.cpp"), 2}}));
+    std::vector<QString> meldungen;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        meldungen.push_back(box.text());
+        return QMessageBox::Ok;
+    });
+    eingabeTextSetzen(QStringLiteral("w = sin z"));
+    KoordinatensystemAnlegen(1);
+    BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+    const QImage nurKs = bild(1);
+    fenster<funkomplex>("funkomplex")->command(5)->click();
+    fenster<Dkomplex>("Dkomplex")->command(5)->click();
+    ASSERT_EQ(objekte().anzahl(1), 3);
+    const QImage gezeichnet = bild(1);
+    EXPECT_FALSE(gezeichnet == nurKs);
+    BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+    EXPECT_TRUE(bild(1) == gezeichnet);
+    for (const int n : {2, 3})
+        blattZustand().blattObjekte.setzen(1, n, 3, Zelle("lg(x)"));
+    BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+    EXPECT_TRUE(bild(1) == nurKs);
+    EXPECT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
+    setzeNachrichtenersatz({});
 }
 
 // A term the check refuses is quoted as typed, blanks and all, by every
