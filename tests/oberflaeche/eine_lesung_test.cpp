@@ -111,8 +111,6 @@ std::optional<double> gezeigterWert(const Fenstertreiber& t, const QString& term
 const std::map<QString, std::vector<std::pair<const char*, const char*>>>& umschreibungen()
 {
     static const std::map<QString, std::vector<std::pair<const char*, const char*>>> u{
-        {"curves/Kurvenschar.cpp",
-         {{"dynamik", "zeichnen"}, {"Form44", "manuellZeichnen"}, {"Form44", "automatischZeichnen"}}},
         {"curves/Funktionsreihe.cpp", {{"Form77", "zeichnen"}}},
         {"curves/Folgen.cpp", {{"Form31", "wertBerechnen"}}},
         {"graph3d/Hoehenfarbe.cpp", {{"DDGRAF", "ok"}}},
@@ -122,7 +120,10 @@ const std::map<QString, std::vector<std::pair<const char*, const char*>>>& umsch
           {"Form10", "graphZeichnen"},
           {"Form31", "wertBerechnen"},
           {"Form68", "zeichnen"},
-          {"polar", "zeichnen"}}},
+          {"polar", "zeichnen"},
+          {"dynamik", "zeichnen"},
+          {"Form44", "manuellZeichnen"},
+          {"Form44", "automatischZeichnen"}}},
         {"complex/KomplexBilder.cpp", {{"funkomplex", "ok"}, {"Dkomplex", "ok"}}},
         {"graph3d/Modellbauer.cpp", {{"Dkomplex", "drahtmodell"}}},
     };
