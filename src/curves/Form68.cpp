@@ -284,7 +284,7 @@ polar::polar(QWidget* parent) : Parameterfenster(true, parent)
 
 void polar::zeichnen()
 {
-    const std::optional<Polarterme> p = polartermeLesen(nachGleich(eingabeText()), true);
+    const std::optional<Polarterme> p = polartermeLesen(eingabeText(), true);
     if (!p)
         return;
     eintragen(*p);
