@@ -71,9 +71,6 @@ const std::map<QString, Umschreibung>& umschreibungsliste()
           {{"wurzel(z)", "wurzel"}, {"zwei*z", "zwei"}, {"maz(z,1)", "maz"}, {"z^2+1", ""}, {"exp(z)*z", ""}}}},
         {"graph3d/Modellbauer.cpp",
          {0, 1, {{"Dkomplex", "drahtmodell"}}, {{"wurzel(z)", "wurzel"}, {"zwei*z", "zwei"}, {"z^2+1", ""}}}},
-        // The surface's lines: the window checks its term as they rewrite it.
-        {"graph3d/Hoehenbilder.cpp",
-         {0, 3, {{"DDGRAF"}}, {{"wurzel(y)", "wurzel"}, {"yes*x", "yes"}, {"x*y+siny", ""}, {"yy", ""}}}},
         {"analysis/Eingabeterm.cpp",
          {1, 0, {}, {}, "the names of the user constants, not a variable"}},
         {"analysis/Auftragsterm.cpp",
@@ -273,7 +270,9 @@ TEST_F(Umschreibungen, YNebenYIstDasQuadratDerFlaeche)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.term);
         const QString eingabe = QStringLiteral(" z(x,y) = ") + QString::fromLatin1(f.term);
-        TermHoehe h(zweiVariablenTerm(eingabe, true));
+        const std::optional<Hoehenterm> g = zweiVariablenTermLesen(eingabe);
+        ASSERT_TRUE(g.has_value());
+        TermHoehe h(*g, Linienwerte::Bild);
         double v[1] = {f.x};
         h.linie(true, f.y);
         h.werte(v);
