@@ -6,6 +6,7 @@
 #include "curves/Kurvenschar.h"
 #include "render/Zeichenziel.h"
 #include "sheets/Blattkosten.h"
+#include "term/Termlaeufe.h"
 
 #include <functional>
 #include <string>

@@ -114,8 +114,6 @@ std::optional<double> gezeigterWert(const Fenstertreiber& t, const QString& term
 const std::map<QString, std::vector<std::pair<const char*, const char*>>>& umschreibungen()
 {
     static const std::map<QString, std::vector<std::pair<const char*, const char*>>> u{
-        {"curves/Kurvenschar.cpp",
-         {{"dynamik", "zeichnen"}, {"Form44", "manuellZeichnen"}, {"Form44", "automatischZeichnen"}}},
         {"curves/Funktionsreihe.cpp", {{"Form77", "zeichnen"}}},
         {"curves/Folgen.cpp", {{"Form31", "wertBerechnen"}}},
         {"shell/Termpruefung.cpp",
@@ -123,7 +121,10 @@ const std::map<QString, std::vector<std::pair<const char*, const char*>>>& umsch
           {"Form10", "graphZeichnen"},
           {"Form31", "wertBerechnen"},
           {"Form68", "zeichnen"},
-          {"polar", "zeichnen"}}},
+          {"polar", "zeichnen"},
+          {"dynamik", "zeichnen"},
+          {"Form44", "manuellZeichnen"},
+          {"Form44", "automatischZeichnen"}}},
     };
     return u;
 }
