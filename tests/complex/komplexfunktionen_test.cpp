@@ -63,14 +63,14 @@ protected:
     }
 };
 
-// The parts of a value text of the value window ("-2,0 + 4,0 i"), as
-// numbers.
+// The parts of a value text of the value window ("-2,0 + 4,0 i" under a
+// German locale), as numbers.
 std::complex<double> wertAusText(const QString& text)
 {
     static const QRegularExpression muster(QStringLiteral(R"(^(-?[0-9.,]+) ([+-]) ([0-9.,]+) i$)"));
     const QRegularExpressionMatch m = muster.match(text);
     EXPECT_TRUE(m.hasMatch()) << text.toStdString();
-    const auto zahl = [](QString t) { return t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+    const auto zahl = [](const QString& t) { return QLocale().toDouble(t); };
     const double im = zahl(m.captured(3));
     return {zahl(m.captured(1)), m.captured(2) == QLatin1String("-") ? -im : im};
 }
@@ -91,7 +91,6 @@ void karteSchliessen()
 // computed here with std::complex.
 TEST_F(KomplexFunktionen, JedesFensterRechnetDenGelesenenTerm)
 {
-    LocaleWahl de(deutsch());
     std::vector<QString> meldungen;
     setzeNachrichtenersatz([&](QMessageBox& box) {
         meldungen.push_back(box.text());
@@ -117,48 +116,51 @@ TEST_F(KomplexFunktionen, JedesFensterRechnetDenGelesenenTerm)
     };
     // Open while the map opens and closes, it keeps the input bar loaded.
     fenster<Dkomplex>("Dkomplex");
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.eingabe);
-        blattZustandZuruecksetzen();
-        tafel()->setzeAngehakt(1, true);
-        const QString eingabe = QString::fromUtf8(f.eingabe);
-        eingabeTextSetzen(eingabe);
-        KoordinatensystemAnlegen(1);
-        fenster<funkomplex>("funkomplex")->command(5)->click();
-        karteSchliessen();
-        ASSERT_EQ(objekte().anzahl(1), 2);
-        EXPECT_EQ(objekte().art(1, 2), Objektart::KLINIE);
-        EXPECT_EQ(objekte().feld(1, 2, 3).text(), QString::fromLatin1(f.karte));
-        Dkomplex* d = fenster<Dkomplex>("Dkomplex");
-        d->command(5)->click();
-        ASSERT_EQ(objekte().anzahl(1), 3);
-        EXPECT_EQ(objekte().art(1, 3), Objektart::DDKOMPLEX);
-        EXPECT_EQ(objekte().feld(1, 3, 3).text(), QString::fromLatin1(f.bild));
+    // The values in the numbers of each setting, the same in both languages.
+    inJederEinstellung([&] {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.eingabe);
+            blattZustandZuruecksetzen();
+            tafel()->setzeAngehakt(1, true);
+            const QString eingabe = QString::fromUtf8(f.eingabe);
+            eingabeTextSetzen(eingabe);
+            KoordinatensystemAnlegen(1);
+            fenster<funkomplex>("funkomplex")->command(5)->click();
+            karteSchliessen();
+            ASSERT_EQ(objekte().anzahl(1), 2);
+            EXPECT_EQ(objekte().art(1, 2), Objektart::KLINIE);
+            EXPECT_EQ(objekte().feld(1, 2, 3).text(), QString::fromLatin1(f.karte));
+            Dkomplex* d = fenster<Dkomplex>("Dkomplex");
+            d->command(5)->click();
+            ASSERT_EQ(objekte().anzahl(1), 3);
+            EXPECT_EQ(objekte().art(1, 3), Objektart::DDKOMPLEX);
+            EXPECT_EQ(objekte().feld(1, 3, 3).text(), QString::fromLatin1(f.bild));
 
-        // The wire model's grid runs from (-8, -8) in steps of 1: the first
-        // row's first segment ends at -7 - 8i, the first column's at -8 - 7i.
-        d->drahtmodellKnopf()->click();
-        ASSERT_TRUE(warteBis([] { return blattZustand().modus == QLatin1String("LEER"); }));
-        DreiD* m = Fensterregister::instanz().offenAls<DreiD>(QStringLiteral("DreiD"));
-        ASSERT_NE(m, nullptr);
-        const Streckenmodell& modell = m->motor().modell();
-        ASSERT_EQ(modell.anzahlStrecken(), 544);
-        EXPECT_NEAR(modell.strecken[0].b.z, std::abs(f.f(C(-7, -8))), 1e-9 * std::abs(f.f(C(-7, -8))) + 1e-12);
-        EXPECT_NEAR(modell.strecken[272].b.z, std::abs(f.f(C(-8, -7))), 1e-9 * std::abs(f.f(C(-8, -7))) + 1e-12);
+            // The wire model's grid runs from (-8, -8) in steps of 1: the first
+            // row's first segment ends at -7 - 8i, the first column's at -8 - 7i.
+            d->drahtmodellKnopf()->click();
+            ASSERT_TRUE(warteBis([] { return blattZustand().modus == QLatin1String("LEER"); }));
+            DreiD* m = Fensterregister::instanz().offenAls<DreiD>(QStringLiteral("DreiD"));
+            ASSERT_NE(m, nullptr);
+            const Streckenmodell& modell = m->motor().modell();
+            ASSERT_EQ(modell.anzahlStrecken(), 544);
+            EXPECT_NEAR(modell.strecken[0].b.z, std::abs(f.f(C(-7, -8))), 1e-9 * std::abs(f.f(C(-7, -8))) + 1e-12);
+            EXPECT_NEAR(modell.strecken[272].b.z, std::abs(f.f(C(-8, -7))), 1e-9 * std::abs(f.f(C(-8, -7))) + 1e-12);
 
-        // The value window copies the bar into its box as it opens.
-        Fensterregister::instanz().schliessen(QStringLiteral("wertkomplex"));
-        wertkomplex* w = fenster<wertkomplex>("wertkomplex");
-        EXPECT_EQ(w->text(5)->text(), eingabe);
-        w->text(1)->setText(QStringLiteral("1"));
-        w->text(2)->setText(QStringLiteral("2"));
-        w->berechnen();
-        const C wert = f.f(C(1, 2));
-        const C gezeigt = wertAusText(w->text(3)->text());
-        EXPECT_NEAR(gezeigt.real(), wert.real(), 5e-4);
-        EXPECT_NEAR(gezeigt.imag(), wert.imag(), 5e-4);
-        EXPECT_NEAR(w->text(6)->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), std::abs(wert), 5e-4);
-    }
+            // The value window copies the bar into its box as it opens.
+            Fensterregister::instanz().schliessen(QStringLiteral("wertkomplex"));
+            wertkomplex* w = fenster<wertkomplex>("wertkomplex");
+            EXPECT_EQ(w->text(5)->text(), eingabe);
+            w->text(1)->setText(QStringLiteral("1"));
+            w->text(2)->setText(QStringLiteral("2"));
+            w->berechnen();
+            const C wert = f.f(C(1, 2));
+            const C gezeigt = wertAusText(w->text(3)->text());
+            EXPECT_NEAR(gezeigt.real(), wert.real(), 5e-4);
+            EXPECT_NEAR(gezeigt.imag(), wert.imag(), 5e-4);
+            EXPECT_NEAR(QLocale().toDouble(w->text(6)->text()), std::abs(wert), 5e-4);
+        }
+    });
     EXPECT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
     setzeNachrichtenersatz({});
 }
@@ -274,20 +276,18 @@ TEST_F(KomplexFunktionen, AbgelehnterTermWirdWieGetipptZitiert)
          "Der Term \u201E2Z + y\u201C kann nicht ausgewertet werden: Das Wort \u201Ey\u201C ist unbekannt.",
          "The term \"2Z + y\" cannot be evaluated: the word \"y\" is unknown."},
     };
-    for (const bool englisch : {false, true}) {
-        kx::oberflaechenspracheSetzen(englisch ? kx::Oberflaechensprache::Englisch : kx::Oberflaechensprache::Deutsch);
+    inJederEinstellung([&](const Einstellung& e) {
         for (const Fall& f : faelle)
             for (const Fenster& w : fenster_) {
-                SCOPED_TRACE(std::string(englisch ? "english: " : "german: ") + w.name + " " + f.eingabe);
+                SCOPED_TRACE(std::string(w.name) + " " + f.eingabe);
                 meldungen.clear();
                 eingabeTextSetzen(QString::fromUtf8(f.eingabe));
                 w.ausloesen();
                 ASSERT_EQ(meldungen.size(), 1u);
-                EXPECT_EQ(meldungen[0], QString::fromUtf8(englisch ? f.englisch : f.deutsch));
+                EXPECT_EQ(meldungen[0], QString::fromUtf8(e.englisch ? f.englisch : f.deutsch));
                 EXPECT_TRUE(w.nichtsGetan());
             }
-    }
-    kx::oberflaechenspracheSetzen(kx::Oberflaechensprache::Deutsch);
+    });
     setzeNachrichtenersatz({});
 }
 
