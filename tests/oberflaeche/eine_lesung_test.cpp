@@ -113,7 +113,6 @@ const std::map<QString, std::vector<std::pair<const char*, const char*>>>& umsch
     static const std::map<QString, std::vector<std::pair<const char*, const char*>>> u{
         {"curves/Kurvenschar.cpp",
          {{"dynamik", "zeichnen"}, {"Form44", "manuellZeichnen"}, {"Form44", "automatischZeichnen"}}},
-        {"curves/Funktionsreihe.cpp", {{"Form77", "zeichnen"}}},
         {"curves/Folgen.cpp", {{"Form31", "wertBerechnen"}}},
         {"graph3d/Hoehenfarbe.cpp", {{"DDGRAF", "ok"}}},
         {"graph3d/Hoehenbilder.cpp", {{"DDGRAF", "ok"}}},
