@@ -1,6 +1,7 @@
 #include "curves/Funktionsreihe.h"
 
 #include "common/Cp1252.h"
+#include "common/Oberflaechensprache.h"
 #include "curves/Druckstrecke.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
@@ -10,6 +11,8 @@
 #include "sheets/BlattNeuZeichnen.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
+
+#include <QLocale>
 
 #include <algorithm>
 #include <bit>
@@ -151,14 +154,25 @@ QString reihenFehler(const GelesenerTerm& g, const Reihenbereich& b)
     const auto werte = reihenWerte(b);
     if (!werte || werte->empty())
         return QString();
+    // The first n whose factorial lies beyond the range of numbers, named
+    // with the boxes that choose n.
+    for (const double n : *werte)
+        if (!reihenTerm(g, n)) {
+            const QString wert = QLocale().toString(n, 'g', 15);
+            return englischeOberflaeche()
+                       ? QStringLiteral("The term \"%1\" cannot be evaluated for n = %2: the factorial lies beyond the "
+                                        "range of numbers (170! at most). Please check \"Anfang n\" and \"Ende n\".")
+                             .arg(g.zitat(), wert)
+                       : QString::fromUtf8("Der Term \u201E%1\u201C kann f\u00FCr n = %2 nicht ausgewertet werden: Die "
+                                           "Fakult\u00E4t liegt jenseits des Zahlbereichs (h\u00F6chstens 170!). Bitte "
+                                           "pr\u00FCfen Sie \u201EAnfang n\u201C und \u201EEnde n\u201C.")
+                             .arg(g.zitat(), wert);
+        }
     const auto [kleinstes, groesstes] = std::minmax_element(werte->begin(), werte->end());
     for (const double n : {*kleinstes, *groesstes}) {
-        const std::optional<std::string> term = reihenTerm(g, n);
-        // A number beyond the range of numbers is no number the operators
-        // can take.
-        const Termbefund befund = term ? TermBefund(*term) : Termbefund::Fehlerhaft;
-        if (befund != Termbefund::Lesbar)
-            return TermfehlerText(g.zitat(), befund, term.value_or(std::string()), lesarten::reihe);
+        const std::string term = *reihenTerm(g, n);
+        if (const Termbefund befund = TermBefund(term); befund != Termbefund::Lesbar)
+            return TermfehlerText(g.zitat(), befund, term, lesarten::reihe);
     }
     return QString();
 }

@@ -51,13 +51,14 @@ struct Reihenbereich {
     double nVon = 0, nBis = 0, nSchritt = 1;
 };
 
-// Why the evaluator cannot hold the series at some n of the range, as the
-// check words it, quoting the text as typed (in the interface language);
-// empty where it holds every n. The terms of reihenTerm are tried at the
-// smallest and at the largest n, where the numbers are written longest (a
-// negative n with its sign in brackets; a large n, 2n+1 or factorial with a
-// power of ten), so that a term the evaluator cannot hold at some n is
-// refused before any curve is drawn.
+// Why the evaluator cannot hold the series at some n of the range, quoting
+// the text as typed (in the interface language); empty where it holds every
+// n: the first n whose factorial lies beyond the range of numbers, named
+// with the boxes that choose n; else the terms of reihenTerm at the smallest
+// and at the largest n, where the numbers are written longest (a negative n
+// with its sign in brackets; a large n, 2n+1 or factorial with a power of
+// ten), as the check words it. So a term the evaluator cannot hold at some
+// n is refused before any curve is drawn.
 QString reihenFehler(const GelesenerTerm& g, const Reihenbereich& b);
 
 // The running sum of one series per pixel column, and the drawing: for each

@@ -305,17 +305,24 @@ TEST_F(Funktionsreihen, AblehnungZitiertDenGetipptenText)
     struct Fall {
         const char* getippt;
         const char* bis;
-        const char* deutsch; // the reason after the quoted term (a word meant may follow); nullptr: any
+        const char* deutsch; // what follows the quoted term (a word meant may follow)
         const char* englisch;
     };
     const Fall faelle[] = {
-        {"sin n x + x!", "10", ": Das Zeichen \u201E!\u201C ist unbekannt.", ": the character \"!\" is unknown."},
-        {"x^n/(n + 1)!", "10", ": Das Zeichen \u201E!\u201C ist unbekannt.", ": the character \"!\" is unknown."},
-        {"sinn x", "10", ": Das Wort \u201Esinn\u201C ist unbekannt.", ": the word \"sinn\" is unknown."},
-        {"x^n / tangens(n)", "10", ": Das Wort \u201Etangens\u201C ist unbekannt.",
+        {"sin n x + x!", "10", " nicht ausgewertet werden: Das Zeichen \u201E!\u201C ist unbekannt.",
+         ": the character \"!\" is unknown."},
+        {"x^n/(n + 1)!", "10", " nicht ausgewertet werden: Das Zeichen \u201E!\u201C ist unbekannt.",
+         ": the character \"!\" is unknown."},
+        {"sinn x", "10", " nicht ausgewertet werden: Das Wort \u201Esinn\u201C ist unbekannt.", ": the word \"sinn\" is unknown."},
+        {"x^n / tangens(n)", "10", " nicht ausgewertet werden: Das Wort \u201Etangens\u201C ist unbekannt.",
          ": the word \"tangens\" is unknown."},
-        // 200! lies beyond the range of numbers.
-        {"x^n / n!", "200", nullptr, nullptr},
+        // 171! lies beyond the range of numbers: the first n named, with the
+        // boxes that choose n.
+        {"x^n / n!", "200",
+         " f\u00FCr n = 171 nicht ausgewertet werden: Die Fakult\u00E4t liegt jenseits des Zahlbereichs "
+         "(h\u00F6chstens 170!). Bitte pr\u00FCfen Sie \u201EAnfang n\u201C und \u201EEnde n\u201C.",
+         " for n = 171: the factorial lies beyond the range of numbers (170! at most). Please check \"Anfang n\" and "
+         "\"Ende n\"."},
     };
     for (const bool englisch : {false, true}) {
         kxtest::spracheSetzen(englisch ? QStringLiteral("english") : QStringLiteral("german"));
@@ -330,9 +337,9 @@ TEST_F(Funktionsreihen, AblehnungZitiertDenGetipptenText)
             f->command(2)->click();
             ASSERT_EQ(meldungen.size(), 1u);
             const QString zitat = englisch ? QStringLiteral("The term \"%1\" cannot be evaluated")
-                                           : QString::fromUtf8("Der Term \u201E%1\u201C kann nicht ausgewertet werden");
+                                           : QString::fromUtf8("Der Term \u201E%1\u201C kann");
             const QString anfang = zitat.arg(QString::fromLatin1(fall.getippt));
-            const QString grund = fall.deutsch ? QString::fromUtf8(englisch ? fall.englisch : fall.deutsch) : QString();
+            const QString grund = QString::fromUtf8(englisch ? fall.englisch : fall.deutsch);
             EXPECT_TRUE(meldungen[0].startsWith(anfang + grund)) << meldungen[0].toStdString();
             EXPECT_EQ(anzahl(1), vorher);
             EXPECT_EQ(f->kombi2()->count(), 0);
