@@ -11,6 +11,7 @@
 #include "render/Renderterm.h"
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattNeuZeichnen.h"
+#include "sheets/Blattdatei.h"
 #include "sheets/Plotprozeduren.h"
 #include "shell/ShellZustand.h"
 #include "termui/Eingabeleiste.h"
@@ -349,17 +350,23 @@ TEST_F(Funktionsreihen, AblehnungZitiertDenGetipptenText)
     kxtest::spracheSetzen(QStringLiteral("german"));
 }
 
-// A sheet's record from before this reading (its term as typed, blanks
-// removed, the n after "sin" in brackets) draws on a redraw the same as the
-// record the window writes now for the text typed.
-TEST_F(Funktionsreihen, AlterEintragZeichnetWieZuvor)
+// A sheet file from before this reading, whose series record holds its term
+// as typed with blanks removed (the n after "sin" in brackets), draws when
+// it is loaded and redrawn the same as the record the window writes now for
+// the text typed.
+TEST_F(Funktionsreihen, AlteBlattdateiZeichnetWieZuvor)
 {
     struct Fall {
         const char* getippt;
         const char* alterText;
     };
-    const Fall faelle[] = {{"x^n/n!", "x^n/n!"}, {"sin n x", "sin(n)x"}, {"(-1)^n x^(2n+1)/(2n+1)!",
-                                                                        "(-1)^nx^(2n+1)/(2n+1)!"}};
+    const Fall faelle[] = {
+        {"x^n/n!", "x^n/n!"},
+        {"sin n x", "sin(n)x"},
+        {"(-1)^n x^(2n+1)/(2n+1)!", "(-1)^nx^(2n+1)/(2n+1)!"},
+    };
+    KoordinatensystemAnlegen(1);
+    BlattFenster::oeffnen(1);
     Form77* f = oeffnen<Form77>("Form77");
     ASSERT_NE(f, nullptr);
     for (const Fall& fall : faelle) {
@@ -371,8 +378,22 @@ TEST_F(Funktionsreihen, AlterEintragZeichnetWieZuvor)
         AufzeichnungsCanvas neu, alt;
         renderZustand().ziele.anmelden(1, &neu);
         BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
-        for (int feldNr : {3, 14})
-            blattZustand().blattObjekte.setzen(1, 2, feldNr, Zelle(QString::fromLatin1(fall.alterText)));
+        // The file as it was written before: the term's text in fields 3
+        // and 14 of the record.
+        std::vector<QString> zeilen = blattdateiZeilen(blattZustand().blattObjekte, 1);
+        const QString jetzt = feld(1, 2, 3).text();
+        int ersetzt = 0;
+        for (QString& z : zeilen)
+            if (z == jetzt) {
+                z = QString::fromLatin1(fall.alterText);
+                ++ersetzt;
+            }
+        EXPECT_EQ(ersetzt, 2);
+        Blattliste liste;
+        QString grund;
+        ASSERT_TRUE(blattdateiPruefen(zeilen, liste, &grund)) << grund.toStdString();
+        blattlisteAnwenden(liste, 1, blattZustand());
+        ASSERT_EQ(feld(1, 2, 14).text(), QString::fromLatin1(fall.alterText));
         renderZustand().ziele.anmelden(1, &alt);
         BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
         renderZustand().ziele.abmelden(1);
