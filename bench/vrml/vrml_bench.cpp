@@ -10,6 +10,7 @@
 #include "bestzeiten.h"
 
 #include "graph3d/DreiDExport.h"
+#include "graph3d/Hoehenfarbe.h"
 #include "graph3d/Modellbauer.h"
 #include "graph3d/vrml/VrmlBild.h"
 
@@ -58,7 +59,7 @@ bool szeneBauen()
     g.zmin = -1;
     g.zmax = 1;
     kx::Streckenmodell m;
-    kx::DGRAF(m, g, 99999);
+    kx::DGRAF(m, g, *kx::zweiVariablenTextLesen("sin(x)*cos(y)"), 99999);
     if (m.gitterSpalten != 70 || m.gitterZeilen != 70) {
         std::fprintf(stderr, "the grid has %d x %d cells, not 70 x 70\n", m.gitterSpalten, m.gitterZeilen);
         return false;

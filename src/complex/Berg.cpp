@@ -258,12 +258,12 @@ void Berg::auftragBedienen()
         vorschauFestschreiben();
         if (QWidget* quelle = reg.offen(QStringLiteral("DDGRAF"))) {
             const GitterEingaben e = gitterEingabenLesen(quelle);
-            if (zweiVariablenTermPruefen(zweiVariablenTerm(e.eingabe, true), e.eingabe)) {
+            if (const std::optional<Hoehenterm> flaeche = zweiVariablenTermLesen(e.eingabe)) {
                 if (gitterZuFein(e)) {
                     warnen(this, QStringLiteral("Kurvanix"), gitterZuFeinText());
                 } else {
                     const Sanduhr sanduhr;
-                    DGRAF(motor_.modell(), e, motor_.hoechstzahl());
+                    DGRAF(motor_.modell(), e, *flaeche, motor_.hoechstzahl());
                     gebaut();
                 }
             }

@@ -45,7 +45,11 @@ DreiDFenster zweiVariablen()
     a.exAktion = [] { fensterZeigen(QStringLiteral("Form80")); };
     a.drahtmodus = QStringLiteral("DDGRAF");
     a.objektart = Objektart::DDGRAF;
-    a.term = [](const QString& eingabe) { return zweiVariablenTermLesen(eingabe, true); };
+    // The record keeps the text the check read, which its replay reads again.
+    a.term = [](const QString& eingabe) -> std::optional<std::string> {
+        const std::optional<Hoehenterm> g = zweiVariablenTermLesen(eingabe);
+        return g ? std::optional<std::string>(g->gelesen().text()) : std::nullopt;
+    };
     return a;
 }
 } // namespace

@@ -19,7 +19,8 @@ struct DreiDFenster {
     std::function<void()> knopf3Aktion, exAktion;
     QString drahtmodus; // the model word handed to the 3D graph window
     QString objektart;
-    // The term of the input bar's text; nothing when it is refused.
+    // The term of the input bar's text as its records keep it, read by the
+    // window's check; nothing when it is refused.
     std::function<std::optional<std::string>(const QString&)> term;
     // Tool tips of the buttons (by number; 0 for Drahtmodell), emptied
     // without tool tips except that of Drahtmodell.

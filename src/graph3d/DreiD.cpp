@@ -315,8 +315,8 @@ void DreiD::auftragBedienen()
         vorschauFestschreiben();
         if (QWidget* quelle = reg.offen(QString::fromLatin1(fenster))) {
             const GitterEingaben e = gitterEingabenLesen(quelle);
-            if (komplex ? komplexTermPruefen(DKomTerm(e.eingabe), e.eingabe)
-                        : zweiVariablenTermPruefen(zweiVariablenTerm(e.eingabe, true), e.eingabe)) {
+            const std::optional<Hoehenterm> flaeche = komplex ? std::nullopt : zweiVariablenTermLesen(e.eingabe);
+            if (komplex ? komplexTermPruefen(DKomTerm(e.eingabe), e.eingabe) : flaeche.has_value()) {
                 if (gitterZuFein(e)) {
                     warnen(this, QStringLiteral("Kurvanix"), gitterZuFeinText());
                 } else {
@@ -324,7 +324,7 @@ void DreiD::auftragBedienen()
                     if (komplex)
                         DKom(motor_.modell(), e, motor_.hoechstzahl());
                     else
-                        DGRAF(motor_.modell(), e, motor_.hoechstzahl());
+                        DGRAF(motor_.modell(), e, *flaeche, motor_.hoechstzahl());
                     gebaut();
                 }
             }

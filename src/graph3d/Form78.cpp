@@ -77,7 +77,11 @@ Kartenfenster hoehenlinien()
     a.hilfeThema = QStringLiteral("HLINIE");
     a.objektart = Objektart::HLINIE;
     a.ablesung = &BlattZustand::hoehenablesung;
-    a.term = [](const QString& eingabe) { return zweiVariablenTermLesen(eingabe, true); };
+    // The record keeps the text the check read, which its replay reads again.
+    a.term = [](const QString& eingabe) -> std::optional<std::string> {
+        const std::optional<Hoehenterm> g = zweiVariablenTermLesen(eingabe);
+        return g ? std::optional<std::string>(g->gelesen().text()) : std::nullopt;
+    };
     return a;
 }
 } // namespace

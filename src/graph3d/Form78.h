@@ -27,7 +27,8 @@ struct Kartenfenster {
     QString modus, hilfeThema;
     QString objektart;
     Farbablesung* BlattZustand::*ablesung;
-    // The term of the input bar's text; nothing when it is refused.
+    // The term of the input bar's text as its records keep it, read by the
+    // window's check; nothing when it is refused.
     std::function<std::optional<std::string>(const QString&)> term;
     // Tool tips where they differ from the quick-info texts.
     std::map<int, QString> tipps;

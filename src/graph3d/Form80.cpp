@@ -31,10 +31,10 @@ namespace kx {
 Form80::Form80(QWidget* parent)
     : Form80(QStringLiteral("Form80"), QStringLiteral("Extrema z(x,y)"),
              [](const QString& eingabe) -> std::unique_ptr<Hoehenfunktion> {
-                 const std::optional<std::string> term = zweiVariablenTermLesen(eingabe, true);
+                 const std::optional<Hoehenterm> term = zweiVariablenTermLesen(eingabe);
                  if (!term)
                      return nullptr;
-                 return std::make_unique<TermHoehe>(*term, true);
+                 return std::make_unique<TermHoehe>(*term, Linienwerte::Genau);
              },
              parent, true)
 {

@@ -1,5 +1,6 @@
 #include "graph3d/Hoehenbilder.h"
 
+#include "common/Termzahl.h"
 #include "common/Zahlformat.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
@@ -28,87 +29,90 @@
 namespace kx {
 
 // ---------------------------------------------------------------------------
-std::string linienText(const std::string& term, bool xVariabel)
+double bildLinienwert(double v)
 {
-    const std::string marke(1, kWertmarke);
-    std::string t = term;
-    // x and y where they stand alone, as the window's check reads them, also
-    // right after a function word ("siny").
-    const Variablenlesart art(lesarten::zweiVariablen, {});
-    if (xVariabel) {
-        variableErsetzen(t, 'Y', marke, art);
-        return t;
-    }
-    variableErsetzen(t, 'X', marke, art);
-    // Byte 2 marks where y stood until it is x, which goes in as a value
-    // does.
-    const char y = '\x02';
-    variableErsetzen(t, 'Y', std::string(1, y), art);
-    std::string aus;
-    for (size_t p = 0; p < t.size(); ++p) {
-        if (t[p] != y)
-            aus += t[p];
-        else
-            aus += zahlAnStelle("X", aus.empty() ? 0 : aus.back(), p + 1 < t.size() ? t[p + 1] : 0);
-    }
-    return aus;
-}
-
-TermHoehe::TermHoehe(std::string term, bool alleStellen) : gross_(std::move(term)), alleStellen_(alleStellen)
-{
-    grossSchreiben(gross_);
-    if (gross_.empty())
-        gross_ = "0";
-    for (int art = 0; art < 2; ++art) {
-        const std::string t = linienText(gross_, art == 0);
-        std::vector<std::string>& teile = teile_[art];
-        size_t von = 0;
-        for (size_t p = t.find(kWertmarke); p != std::string::npos; p = t.find(kWertmarke, von)) {
-            teile.push_back(t.substr(von, p - von));
-            von = p + 1;
-        }
-        teile.push_back(t.substr(von));
-    }
+    if (!(std::fabs(v) >= 0.000001))
+        return std::isnan(v) ? v : 0;
+    if (!std::isfinite(v))
+        return v;
+    std::string t = formatMusterAscii(v, "####0.0#####");
+    t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
+    double r = v;
+    const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), r, std::chars_format::fixed);
+    return ec == std::errc() && p == t.data() + t.size() ? r : v;
 }
 
 namespace {
 
-std::string zusammensetzen(const std::vector<std::string>& teile, const std::string& text)
+// The letter a line holds fixed and the one that runs, by kind of line.
+constexpr char festerBuchstabe[2] = {'y', 'x'};
+constexpr char laufenderBuchstabe[2] = {'x', 'y'};
+
+// The open mark of a letter of the windows of z = f(x, y) in the template.
+char markeVon(char buchstabe)
 {
-    std::string t = teile.front();
-    for (size_t i = 1; i < teile.size(); ++i) {
-        t += zahlAnStelle(text, t.empty() ? 0 : t.back(), teile[i].empty() ? 0 : teile[i].front());
-        t += teile[i];
-    }
-    return t;
+    return offenerBuchstabe(std::string_view(lesarten::zweiVariablen.variablen).find(buchstabe));
 }
 
-// Prepares m with the value of teile left open, for the value texts of one
-// sign: true when every such text reads as its own literal (or, negative, as
-// "0-" that literal) and nothing else in the term depends on its digits.
-// Found by preparing the term with two probe values without folding anything
-// and comparing: the structure must be the same, and the literals either
-// equal or the probes' values.
-bool offenVorbereiten(const std::vector<std::string>& teile, bool negativ, TermMaschine& m)
+// The value's text as the one writer puts it in for a letter, when the
+// evaluator reads it as one plain decimal (its minus an operation of the
+// term): digits with at most one point, "(-" and ")" around a negative one.
+bool schlichteZahl(const std::string& t)
 {
-    const std::string p1 = negativ ? "(-1.5)" : "1.5", p2 = negativ ? "(-2.25)" : "2.25";
-    // A positive value goes in brackets beside a number, but not beside
-    // another value: two values side by side are prepared as their line's
-    // text stands.
-    if (!negativ) {
-        const std::string marken = zusammensetzen(teile, std::string(1, kWertmarke));
-        auto zahlzeichen = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == kWertmarke; };
-        for (size_t i = 0; i < marken.size(); ++i)
-            if (marken[i] == kWertmarke &&
-                ((i > 0 && zahlzeichen(marken[i - 1])) || (i + 1 < marken.size() && zahlzeichen(marken[i + 1]))))
-                return false;
+    const bool negativ = t.size() > 3 && t.compare(0, 2, "(-") == 0 && t.back() == ')';
+    const size_t von = negativ ? 2 : 0, bis = t.size() - (negativ ? 1 : 0);
+    if (von >= bis)
+        return false;
+    for (size_t i = von; i < bis; ++i)
+        if (!((t[i] >= '0' && t[i] <= '9') || t[i] == '.'))
+            return false;
+    return true;
+}
+
+} // namespace
+
+TermHoehe::TermHoehe(const Hoehenterm& term, Linienwerte werte) : term_(term.gelesen()), werte_(werte) {}
+
+std::optional<std::string> TermHoehe::linientext(int art, double v) const
+{
+    return term_.eingesetzt({{festerBuchstabe[art], Einsetzwert::zahl(v)},
+                             {laufenderBuchstabe[art], Einsetzwert::variable('X')}});
+}
+
+// Prepares m with the value of the kind of line left open, for the values of
+// one sign: true when every text of such a value reads as its own literal
+// (or, negative, as "0-" that literal) and nothing else in the term depends
+// on its digits. Found by preparing the term with two probe values without
+// folding anything and comparing: the structure must be the same, and the
+// literals either equal or the probes' values.
+bool TermHoehe::offenVorbereiten(int art, bool negativ, TermMaschine& m) const
+{
+    // A positive value goes in brackets beside a number or another value
+    // (as "2y" is 2*(y)), which is prepared as its line's text stands.
+    const std::string& vorlage = term_.vorlage();
+    const char marke = markeVon(festerBuchstabe[art]);
+    size_t stellen = 0;
+    auto zahlzeichen = [](char c) {
+        return (c >= '0' && c <= '9') || c == '.' || istOffenerBuchstabe(static_cast<unsigned char>(c));
+    };
+    for (size_t i = 0; i < vorlage.size(); ++i) {
+        if (vorlage[i] != marke)
+            continue;
+        ++stellen;
+        if (!negativ &&
+            ((i > 0 && zahlzeichen(vorlage[i - 1])) || (i + 1 < vorlage.size() && zahlzeichen(vorlage[i + 1]))))
+            return false;
     }
+    const double p1 = negativ ? -1.5 : 1.5, p2 = negativ ? -2.25 : 2.25;
+    const std::optional<std::string> t1 = linientext(art, p1), t2 = linientext(art, p2);
+    if (!t1 || !t2)
+        return false;
     std::vector<std::uint8_t> alle;
     for (int p = 2; p < detail::kPlatzAnzahl; ++p)
         alle.push_back(std::uint8_t(p));
     TermMaschine a, b;
-    a.vorbereitenOffen(zusammensetzen(teile, p1), alle);
-    b.vorbereitenOffen(zusammensetzen(teile, p2), alle);
+    a.vorbereitenOffen(*t1, alle);
+    b.vorbereitenOffen(*t2, alle);
     const VorbereiteterTerm ta = a.vorbereitet(), tb = b.vorbereitet();
     if (ta.band.fehlerhaft || tb.band.fehlerhaft || ta.band.platzterm != tb.band.platzterm ||
         ta.band.literalSpeicher.size() != tb.band.literalSpeicher.size())
@@ -123,51 +127,44 @@ bool offenVorbereiten(const std::vector<std::string>& teile, bool negativ, TermM
             return false;
         offen.push_back(std::uint8_t(i + 2));
     }
-    if (offen.size() != teile.size() - 1)
+    if (offen.size() != stellen)
         return false;
-    m.vorbereitenOffen(zusammensetzen(teile, p1), offen);
+    m.vorbereitenOffen(*t1, offen);
     return true;
 }
-
-// The value with every digit it has, as Einsetztext writes it otherwise:
-// a point in it, a negative one in brackets, 0 as "0".
-std::string alleStellenText(double v)
-{
-    const std::optional<std::string> t = zahlTextAlleStellen(v);
-    if (!t || v == 0)
-        return Einsetztext(v);
-    std::string text = *t;
-    if (text.find('.') == std::string::npos)
-        text += ".0";
-    return v < 0 ? "(" + text + ")" : text;
-}
-
-} // namespace
 
 void TermHoehe::linie(bool xVariabel, double wert)
 {
     const int art = xVariabel ? 0 : 1;
-    const std::vector<std::string>& teile = teile_[art];
-    const std::string text = alleStellen_ ? alleStellenText(wert) : Einsetztext(wert);
-    linienterm_ = zusammensetzen(teile, text);
-    // "0" has no point: a digit after it would read differently, so it is
-    // prepared as it stands.
-    if (text != "0") {
-        const bool negativ = text.front() == '(';
+    const double v = werte_ == Linienwerte::Bild ? bildLinienwert(wert) : wert;
+    const std::optional<std::string> text = linientext(art, v);
+    if (!text) {
+        linienterm_.clear();
+        aktiv_ = nullptr;
+        return;
+    }
+    linienterm_ = *text;
+    // The value's text as the one writer puts it in: where it is a plain
+    // decimal, the line sets the open literal to the number it reads as.
+    // "0" has no point, and a digit after it would read differently: it is
+    // prepared as it stands, as is a value written with a power of ten.
+    const std::optional<std::string> zahl = termzahl(v, Termstelle::Faktor);
+    if (zahl && *zahl != "0" && schlichteZahl(*zahl)) {
+        const bool negativ = zahl->front() == '(';
         Offen& o = offen_[art][negativ];
         if (!o.geprueft) {
-            o.tauglich = offenVorbereiten(teile, negativ, o.maschine);
+            o.tauglich = offenVorbereiten(art, negativ, o.maschine);
             o.geprueft = true;
         }
         if (o.tauglich) {
             // The number the text reads as: its digits with the point, the
             // sign done by the term's own "0-".
-            const char* anfang = text.data() + (negativ ? 2 : 0);
-            const char* ende = text.data() + text.size() - (negativ ? 1 : 0);
-            double v = 0;
-            const auto [p, ec] = std::from_chars(anfang, ende, v, std::chars_format::fixed);
+            const char* anfang = zahl->data() + (negativ ? 2 : 0);
+            const char* ende = zahl->data() + zahl->size() - (negativ ? 1 : 0);
+            double betrag = 0;
+            const auto [p, ec] = std::from_chars(anfang, ende, betrag, std::chars_format::fixed);
             if (ec == std::errc() && p == ende) {
-                o.maschine.offenSetzen(v);
+                o.maschine.offenSetzen(betrag);
                 aktiv_ = &o.maschine;
                 return;
             }
@@ -179,6 +176,10 @@ void TermHoehe::linie(bool xVariabel, double wert)
 
 void TermHoehe::werte(std::span<double> v)
 {
+    if (!aktiv_) {
+        std::fill(v.begin(), v.end(), std::numeric_limits<double>::quiet_NaN());
+        return;
+    }
     aktiv_->werte(v);
 }
 
@@ -875,9 +876,12 @@ void DreiDGrafikZeichnen(std::string& term, double u, double, double sx, double 
                          int tiefB, double schrittR, double schrittG, double schrittB, double xSchritt,
                          double ySchritt, double zmin)
 {
-    if (term.empty())
-        term = "0";
-    TermHoehe h(term);
+    // The record keeps the text the window read; it is read again as the
+    // window read it. A text that does not read draws nothing.
+    const std::optional<Hoehenterm> gelesen = zweiVariablenTextLesen(term);
+    if (!gelesen)
+        return;
+    TermHoehe h(*gelesen, Linienwerte::Bild);
     DreiDGrafikZeichnen(h, u, sx, sy, xmin, xmax, ymin, ymax, ex, ey, ziel, tiefR, tiefG, tiefB, schrittR, schrittG,
                         schrittB, xSchritt, ySchritt, zmin);
 }
@@ -904,9 +908,10 @@ void HoehenlinienZeichnen(std::string& term, double u, double r, double sx, doub
                           int tiefB, double schrittR, double schrittG, double schrittB, double zmin, double,
                           int achsen, int neu)
 {
-    if (term.empty())
-        term = "0";
-    TermHoehe h(term);
+    const std::optional<Hoehenterm> gelesen = zweiVariablenTextLesen(term);
+    if (!gelesen)
+        return;
+    TermHoehe h(*gelesen, Linienwerte::Bild);
     HoehenlinienZeichnen(h, u, r, sx, sy, ymin, ymax, xmin, xmax, ex, ey, ziel, tiefR, tiefG, tiefB, schrittR,
                          schrittG, schrittB, zmin, achsen, neu);
 }

@@ -11,6 +11,7 @@
 #include "term/TermAuswerten.h"
 
 #include <complex>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,46 +20,52 @@ namespace kx {
 
 struct Wiedergabe;
 
-// Byte 1 never stands in a term: it marks where the value of a line goes.
-constexpr char kWertmarke = '\x01';
+// What a line of a height function puts in for its fixed variable.
+enum class Linienwerte : unsigned char {
+    // The lines of a picture or a wire model: the value rounded to six
+    // decimals, 0 within 0.000001 of 0 (bildLinienwert), so that a picture
+    // does not change with the last digits of its steps.
+    Bild,
+    // A search over the plane, whose steps go below six decimals: the value
+    // as it is.
+    Genau,
+};
+// The value a picture's line of value v puts in: v rounded to six decimals
+// as the pattern "####0.0#####" rounds it, 0 where |v| < 0.000001.
+double bildLinienwert(double v);
 
-// The text of a line of the upper-case term of x and y with the value of the
-// fixed variable left as kWertmarke: along a line of constant y (xVariabel)
-// y is the value; along a line of constant x, x is the value and y becomes
-// x. x and y are read as the window's check reads them (laeufeLesen), and
-// the x that y becomes goes in by the rule of zahlEinsetzen: in brackets
-// where anything but an operator or a bracket touches it ("YY" is (X)(X),
-// as "XX" would be no term; "PIY" is PI*(X)).
-std::string linienText(const std::string& term, bool xVariabel);
-
-// z = f(x, y) for a real term of x and y: the value of the fixed variable is
-// written into the term (Einsetztext) and the term is evaluated as that
-// line's text reads; along a line of constant x every y becomes x.
+// z = f(x, y) for a read term of x and y: along a line of constant y the
+// line's value goes in for y and the evaluator's X for x, along one of
+// constant x the value for x and X for y, both into the read term by the
+// one function that puts a window's values in (GelesenerTerm::eingesetzt),
+// so that each line evaluates the term the check read.
 //
 // The text is not prepared again for every line: for each kind of line and
-// of value text (positive, or negative in brackets) the term is prepared once
-// with the value's literals left open, and each line only sets the number its
-// text reads as. Where the value's text would run into a neighbouring number
-// of the term (as in "2y"), the line's text is prepared as it stands.
-//
-// With alleStellen the value is written with every digit it has (as a
-// search over the plane needs it, whose steps go below the six decimals of
-// a picture's lines).
+// sign of the value the term is prepared once with the value's literals left
+// open, and each line only sets the number its text reads as. Where the
+// value's text is no plain decimal ("0", "6022*10^20") or a positive value
+// stands beside a number of the term, the line's text is prepared as it
+// stands.
 class TermHoehe : public Hoehenfunktion {
 public:
-    explicit TermHoehe(std::string term, bool alleStellen = false);
+    TermHoehe(const Hoehenterm& term, Linienwerte werte);
+    // The evaluator in use points into the object itself.
+    TermHoehe(const TermHoehe&) = delete;
+    TermHoehe& operator=(const TermHoehe&) = delete;
     void linie(bool xVariabel, double wert) override;
     void werte(std::span<double> v) override;
-    // The text of the current line as the term reads it.
+    // The text of the current line as the evaluator is given it.
     const std::string& linienterm() const { return linienterm_; }
 
 private:
-    std::string gross_;
-    bool alleStellen_ = false;
+    // The text of a line of the kind (0: constant y, 1: constant x) with
+    // the value v put in; nothing where v is no finite value.
+    std::optional<std::string> linientext(int art, double v) const;
+    bool offenVorbereiten(int art, bool negativ, TermMaschine& m) const;
+
+    GelesenerTerm term_;
+    Linienwerte werte_;
     std::string linienterm_;
-    // The term cut where the fixed variable stands, for lines of constant
-    // y ([0]) and of constant x ([1]); the value's text goes between the pieces.
-    std::vector<std::string> teile_[2];
     TermMaschine maschine_; // the line's text prepared as it stands
     // The term with the value left open, by kind of line and sign of the value.
     struct Offen {
@@ -67,7 +74,7 @@ private:
         TermMaschine maschine;
     };
     Offen offen_[2][2];
-    TermMaschine* aktiv_ = &maschine_;
+    TermMaschine* aktiv_ = &maschine_; // nothing: the line has no value
 };
 
 // |f(x + yi)| of a complex term (as the complex evaluator reads it) along
@@ -123,7 +130,9 @@ void hoehenkarteZeichnen(Hoehenfunktion& h, const Hoehenkarte& k, Zeichenziel zi
 int& durchlassAbstandMs();
 
 // The renderers of the record kinds with their arguments in the order of the
-// kinds' rows. The term is a term of x and y (any case); empty counts as 0.
+// kinds' rows. The term is the text of x and y the window read and kept in
+// the record, read again by the same check (zweiVariablenTextLesen); empty
+// counts as 0, and a text that does not read draws nothing.
 void DreiDGrafikZeichnen(std::string& term, double u, double, double sx, double sy, double xmin, double xmax,
                          double ymin, double ymax, int ex, int ey, Zeichenziel ziel, int tiefR, int tiefG,
                          int tiefB, double schrittR, double schrittG, double schrittB, double xSchritt,

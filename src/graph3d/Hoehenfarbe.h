@@ -1,9 +1,9 @@
 #pragma once
 // The rules shared by every picture of a function of two variables: the
-// colour of a height between the low and the high colour, the text that
-// stands for a number written into a term, and the term taken from the
-// input bar.
+// colour of a height between the low and the high colour, and the term
+// taken from the input bar.
 #include "shell/ShellZustand.h"
+#include "shell/Termpruefung.h"
 
 #include <QString>
 
@@ -47,32 +47,35 @@ inline Farbe Hoehenfarbe(double z, double zmin, const Farbe& tief, const Farbsch
             detail::hoehenkanal(tief.b, s.b, dz)};
 }
 
-// The text written into a term for the value v: "####0.0#####" with a point,
-// "0" within 0.000001 of 0, in brackets when negative.
-std::string Einsetztext(double v);
+// A typed term of x and y as the windows of z = f(x, y) read it: read by
+// the one check with their entry (lesarten::zweiVariablen), x and y open in
+// its template for the values a line puts in. Only the readers below make
+// one, so a picture, a search or a wire model takes no text built beside
+// the check's reading.
+class Hoehenterm {
+public:
+    const GelesenerTerm& gelesen() const { return gelesen_; }
 
-// The term of the input bar text for a function of two variables: the part
-// after the first "=", blanks removed, "·" as "*", empty as "0"; with
-// produkteLesen also "xy" as "x*y", "yx" as "y*x" and a digit before x or y
-// followed by "*".
+private:
+    explicit Hoehenterm(GelesenerTerm g) : gelesen_(std::move(g)) {}
+    friend std::optional<Hoehenterm> zweiVariablenTermLesen(const QString& eingabe);
+    friend std::optional<Hoehenterm> zweiVariablenTextLesen(const std::string& text);
+    GelesenerTerm gelesen_;
+};
+
+// The term of the input bar's text (after its first "="; a second "=" is
+// refused) read by the one check as typed, blanks kept; a refusal is told
+// once in a message box and nothing comes back.
+std::optional<Hoehenterm> zweiVariablenTermLesen(const QString& eingabe);
+// A term kept in a record (the read text a window stored, cp1252) read by
+// the same check again, without a word: nothing where it does not read.
+std::optional<Hoehenterm> zweiVariablenTextLesen(const std::string& text);
+
+// The input bar's text after the first "=", blanks removed, "·" as "*",
+// empty as "0"; with produkteLesen also "xy" as "x*y", "yx" as "y*x" and a
+// digit before x or y followed by "*". Left for the complex windows, which
+// build their own term from it.
 std::string zweiVariablenTerm(const QString& eingabe, bool produkteLesen);
-
-// The term as the lines of a picture evaluate it, which the check reads:
-// along a line of constant y the value put in for y, along one of constant x
-// the value for x and x for y, each value the longest a line puts in (a
-// negative one, in brackets); of the two the one the evaluator reads worse
-// (too long before faulty), so that a term the evaluator cannot hold on a
-// line is refused with its reason, never drawn with holes.
-std::string zweiVariablenPruefterm(const std::string& term);
-
-// Asks before such a term is drawn or searched: the one check reads the
-// typed text (after its "=", blanks kept) with the term as its lines
-// evaluate it (zweiVariablenPruefterm) as the term the window evaluates
-// (fenstertermLesen); true when it reads, otherwise the user is told the
-// check's message and false comes back.
-bool zweiVariablenTermPruefen(const std::string& term, const QString& eingabe);
-// Both in one: the term, or nothing after the user was told.
-std::optional<std::string> zweiVariablenTermLesen(const QString& eingabe, bool produkteLesen);
 
 // The same question for a term of the complex evaluator, in which x stands
 // for x + yi, read by the check as typed: true when the complex evaluator can

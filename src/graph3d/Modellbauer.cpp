@@ -1,4 +1,5 @@
 #include "graph3d/Modellbauer.h"
+#include "analysis/Eingabeterm.h"
 #include "shell/Zahlfeld.h"
 
 #include "common/Cp1252.h"
@@ -133,9 +134,9 @@ QString gitterZuFeinText()
     return zuVieleSchritteText(Schrittmass::Intervall, gitterFelder());
 }
 
-void DGRAF(Streckenmodell& m, const GitterEingaben& e, int hoechstzahl)
+void DGRAF(Streckenmodell& m, const GitterEingaben& e, const Hoehenterm& term, int hoechstzahl)
 {
-    TermHoehe h(zweiVariablenTerm(e.eingabe, true));
+    TermHoehe h(term, Linienwerte::Bild);
     gitterBauen(m, e, h, QStringLiteral("dgraf"), hoechstzahl);
 }
 
@@ -181,13 +182,16 @@ bool Rotation(Streckenmodell& m, const RotationsEingaben& e, int hoechstzahl)
     if (!std::isfinite(nPhi * nX) || nPhi * (nX - 1) + nX * (nPhi - 1) > hoechstzahl)
         return false;
 
-    std::string term = zweiVariablenTerm(QString(e.term).replace(QLatin1Char(','), QLatin1Char('.')), false);
-    // A term the evaluator cannot read ("sqrt(x)") would give a solid of
-    // points without a value: refused, the old model stays.
-    if (!TermWohlgeformt(term))
+    // The term of x read by the one check as typed (after its "="): a term
+    // it refuses ("sqrt(x)") would give a solid of points without a value,
+    // and is refused with the inputs, the old model staying.
+    const Termlesung gelesen =
+        getipptenTermLesen(Termeingabe::wieGetippt(nachGleich(e.term), lesarten::ohneKonstanten), Leertext::Null);
+    const GelesenerTerm* g = std::get_if<GelesenerTerm>(&gelesen);
+    if (!g)
         return false;
     TermMaschine f;
-    f.vorbereiten(term);
+    f.vorbereiten(g->term());
     auto wert = [&f](double x) {
         bool fehler = false;
         const double v = f.wert(x, false, fehler);

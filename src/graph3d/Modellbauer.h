@@ -4,6 +4,7 @@
 // y = f(x). Each takes an input record that an adapter reads from its input
 // window, fills a model and reports whether it did.
 #include <optional>
+#include "graph3d/Hoehenfarbe.h"
 #include "graph3d/Streckenmodell.h"
 #include "shell/ShellZustand.h"
 
@@ -52,15 +53,17 @@ QString gitterZuFeinText();
 QString gitterFelder();
 
 // Fill the model with at most hoechstzahl segments. A height that cannot be
-// evaluated stays not-a-number in its point; the pass goes on.
-void DGRAF(Streckenmodell& m, const GitterEingaben& e, int hoechstzahl);
+// evaluated stays not-a-number in its point; the pass goes on. DGRAF
+// evaluates the term the window read from e.eingabe (zweiVariablenTermLesen)
+// along the grid's lines as a picture's lines put their values in.
+void DGRAF(Streckenmodell& m, const GitterEingaben& e, const Hoehenterm& term, int hoechstzahl);
 void DKom(Streckenmodell& m, const GitterEingaben& e, int hoechstzahl);
 // The term DKom evaluates: the input's term with every z as x, a digit before
 // x or y followed by "*", in capitals.
 std::string DKomTerm(const QString& eingabe);
 // False (the model untouched) when no solid can be built from the inputs:
-// fewer than 1 meridian step or segment, an empty range, or more segments
-// than hoechstzahl.
+// fewer than 1 meridian step or segment, an empty range, more segments
+// than hoechstzahl, or a term of x that the one check refuses.
 bool Rotation(Streckenmodell& m, const RotationsEingaben& e, int hoechstzahl);
 QString rotationAbgelehntText();
 

@@ -105,14 +105,14 @@ void Modelleditor::auftragBedienen()
         if (QWidget* quelle = reg.offen(QStringLiteral("DDGRAF"))) {
             GitterEingaben e = gitterEingabenLesen(quelle);
             e.zeilenVonOben = zeilenVonOben();
-            if (zweiVariablenTermPruefen(zweiVariablenTerm(e.eingabe, true), e.eingabe)) {
+            if (const std::optional<Hoehenterm> flaeche = zweiVariablenTermLesen(e.eingabe)) {
                 if (gitterZuFein(e)) {
                     warnen(this, QStringLiteral("Kurvanix"), gitterZuFeinText());
                 } else {
                     Streckenmodell neu;
                     {
                         const Sanduhr sanduhr;
-                        DGRAF(neu, e, hoechstzahl);
+                        DGRAF(neu, e, *flaeche, hoechstzahl);
                     }
                     gebautUebernehmen(std::move(neu), false);
                 }

@@ -362,7 +362,11 @@ std::string vorlageSchreiben(const Textlesung& t)
     const std::string text = neuSchreiben(t, {}, [&](std::string& aus, const Laufstueck& s) {
         const bool beruehrt =
             vorher && t.getippt.find_first_not_of(' ', vorher->anfang + vorher->laenge) == s.anfang;
-        if (beruehrt && !t.lesart.komplex && (offen(s) || offen(*vorher)) && vorher->art != Laufteil::Funktion)
+        // "mod" stands between two operands: a letter before it is its
+        // left operand, no factor.
+        const bool zwischenOperanden = s.art == Laufteil::Funktion && s.wort && s.wort->code == 'D';
+        if (beruehrt && !t.lesart.komplex && (offen(s) || offen(*vorher)) && vorher->art != Laufteil::Funktion &&
+            !zwischenOperanden)
             aus += '*';
         const bool argument = beruehrt && vorher->art == Laufteil::Funktion;
         vorher = &s;
@@ -817,6 +821,21 @@ std::string eigeneProbe(const Textlesung& t, const std::vector<size_t>& mal)
     return differenz(probe.empty() ? std::string("0") : probe, lesart);
 }
 
+// Where the window's letters hold x beside another letter (the terms of x
+// and y), the window also puts its values in for x, the other letter then
+// running as the evaluator's x: the template so, x at the longest value a
+// window puts in (a negative number, in brackets). Nothing for any other
+// entry.
+std::optional<std::string> querprobe(const std::string& vorlage, const Lesart& lesart)
+{
+    const std::string_view buchstaben = lesart.variablen;
+    if (lesart.komplex || lesart.gleichung || buchstaben.size() != 2 || buchstaben.find('x') == std::string_view::npos)
+        return std::nullopt;
+    const char lauf = buchstaben[0] == 'x' ? buchstaben[1] : buchstaben[0];
+    const Einsetzung werte[] = {{'x', Einsetzwert::zahl(-1)}, {lauf, Einsetzwert::variable('X')}};
+    return werteEinsetzen(vorlage, buchstaben, werte);
+}
+
 // The text as the evaluator of the language is given it: the real one
 // reads the normalised term; the complex windows hand theirs on as they
 // build it, since normalising writes a "*" between a number and its "i"
@@ -957,7 +976,14 @@ std::variant<Lesung, Termablehnung> schritteLesen(const QString& zitat, const Te
     if (std::optional<Termablehnung> a = woerterPruefen(lesung, fenster))
         return *std::move(a);
     l.wert = e.fensterterm ? platzhalterAlsWert(*e.fensterterm) : eigeneProbe(lesung, {});
-    if (const Termbefund b = befundVon(l.wert, e.lesart.komplex); b != Termbefund::Lesbar) {
+    Termbefund b = befundVon(l.wert, e.lesart.komplex);
+    if (b == Termbefund::Lesbar && !e.fensterterm)
+        if (std::optional<std::string> quer = querprobe(l.vorlage, e.lesart))
+            if (const Termbefund q = befundVon(*quer, e.lesart.komplex); q != Termbefund::Lesbar) {
+                b = q;
+                l.wert = *std::move(quer);
+            }
+    if (b != Termbefund::Lesbar) {
         if (b == Termbefund::Fehlerhaft)
             if (std::optional<Termablehnung> mal = fehlendesMal(lesung))
                 return *std::move(mal);

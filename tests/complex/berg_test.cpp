@@ -3,6 +3,7 @@
 #include "graph3d/Drahtmodelldatei.h"
 #include "graph3d/DreiD.h"
 #include "graph3d/Modellbauer.h"
+#include "drahtgitterbau.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Dateilisten.h"
 #include "shell/Fensterregister.h"
@@ -393,7 +394,7 @@ TEST_F(BergTest, AusmalenNachDenZellenDesGezeigtenModells)
     GitterEingaben g{QStringLiteral("z = x*y/4")};
     g.xmin = g.ymin = -4;
     g.xmax = g.ymax = 4;
-    DGRAF(dd.motor().modell(), g, 9999);
+    kxtest::dgrafBauen(dd.motor().modell(), g, 9999);
     ASSERT_EQ(dd.motor().modell().gitterZellen, 64);
     dd.dateilisten()->setzeOrdner(dir.path());
     dd.dateilisten()->name()->setText(QStringLiteral("gitter"));

@@ -5,6 +5,7 @@
 #include "graph3d/Drahtmodelldatei.h"
 #include "graph3d/DreiD.h"
 #include "graph3d/Modellbauer.h"
+#include "drahtgitterbau.h"
 #include "sheets/Dateilisten.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
@@ -67,7 +68,7 @@ std::unique_ptr<QWidget> fensterMitModell(const QString& art, const QString& ord
     // A grid built in the window, which its surface exports need.
     auto d = std::make_unique<DreiD>();
     const GitterEingaben sattel{QStringLiteral("z = x*y/8"), -8, 8, -8, 8, 1, -8, 8, 1, {0, 0, 255}, {255, 0, 0}};
-    DGRAF(d->motor().modell(), sattel, d->motor().hoechstzahl());
+    kxtest::dgrafBauen(d->motor().modell(), sattel, d->motor().hoechstzahl());
     d->ModellZeichnen();
     d->dateiZeigen();
     steuerung = d.get();

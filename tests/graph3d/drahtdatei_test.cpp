@@ -7,6 +7,7 @@
 #include "graph3d/DreiD.h"
 #include "graph3d/Drahtmodelldatei.h"
 #include "graph3d/Modellbauer.h"
+#include "drahtgitterbau.h"
 #include "sheets/Dateilisten.h"
 #include "sheets/druck_testhilfe.h"
 #include "shell/Rueckfrage.h"
@@ -224,7 +225,7 @@ TEST_F(DrahtFenster, SpeichernUndLadenGebenDasModellWieGebaut)
     EXPECT_EQ(d->motor().ansicht().festWert[0], 0);
 
     // Another model, then the file again, named in capitals.
-    DGRAF(d->motor().modell(), GitterEingaben{QStringLiteral("z = x"), 1, 10}, 9999);
+    kxtest::dgrafBauen(d->motor().modell(), GitterEingaben{QStringLiteral("z = x"), 1, 10}, 9999);
     d->hScroll(4)->setValue(0);
     d->hScroll(5)->setValue(0);
     name("WELLE.DRT");
@@ -362,7 +363,7 @@ TEST_F(DrahtFenster, DrahtdruckImSchraegbildMitRandregeln)
 
     // The shaded printout keeps the panel open and paints the top view.
     druck.vergessen();
-    DGRAF(m, GitterEingaben{QStringLiteral("z = 5"), 1, 10}, 9999);
+    kxtest::dgrafBauen(m, GitterEingaben{QStringLiteral("z = 5"), 1, 10}, 9999);
     d->command(12)->click();
     d->option(8)->setChecked(true);
     d->druckenKlick();
@@ -393,7 +394,7 @@ TEST_F(DrahtFenster, AusgemaltDruckInPdf)
 {
     PdfDrucker pdf;
     eingabeTextSetzen(QStringLiteral("z = sin(x)*cos(y)"));
-    DGRAF(d->motor().modell(), GitterEingaben{QStringLiteral("z = sin(x)*cos(y)"), -1, 1}, 9999);
+    kxtest::dgrafBauen(d->motor().modell(), GitterEingaben{QStringLiteral("z = sin(x)*cos(y)"), -1, 1}, 9999);
     d->option(8)->setChecked(true);
     d->druckenKlick();
     ASSERT_EQ(pdf.dateien().size(), 1);
@@ -404,7 +405,7 @@ TEST_F(DrahtFenster, AusgemaltDruckInPdf)
 TEST_F(DrahtFenster, AusgemaltOhneDruckerInPdfDatei)
 {
     OhneDrucker ohne;
-    DGRAF(d->motor().modell(), GitterEingaben{QStringLiteral("z = sin(x)*cos(y)"), -1, 1}, 9999);
+    kxtest::dgrafBauen(d->motor().modell(), GitterEingaben{QStringLiteral("z = sin(x)*cos(y)"), -1, 1}, 9999);
     d->option(8)->setChecked(true);
     d->druckenKlick();
     EXPECT_EQ(ohne.vorschlaege, QStringList{QStringLiteral("3D-Grafik.pdf")});
@@ -420,7 +421,7 @@ TEST_F(DrahtFenster, AusgemaltOhneDruckerInPdfDatei)
 
 TEST_F(DrahtFenster, KnoepfeMalenDenGewaehltenBlick)
 {
-    DGRAF(d->motor().modell(), GitterEingaben{QStringLiteral("z = 5"), 1, 10, -8, 8, 1, -8, 8, 1, {0, 0, 255}, {255, 0, 0}},
+    kxtest::dgrafBauen(d->motor().modell(), GitterEingaben{QStringLiteral("z = 5"), 1, 10, -8, 8, 1, -8, 8, 1, {0, 0, 255}, {255, 0, 0}},
           9999);
     d->option(1)->click();
     d->command(14)->click();

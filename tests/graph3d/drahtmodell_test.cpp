@@ -2,6 +2,7 @@
 #include "graph3d_testhilfe.h"
 
 #include "graph3d/Modellbauer.h"
+#include "drahtgitterbau.h"
 #include "graph3d/Streckenmodell.h"
 #include "shell/Zahlfeld.h"
 
@@ -26,7 +27,7 @@ TEST_F(Drahtmodell, DgrafStandardgitterZeilenDannSpalten)
     e.eingabe = QStringLiteral("z = x*y + 2x");
     e.tief = {0, 0, 255};
     e.hoch = {255, 0, 0};
-    DGRAF(m, e, 9999);
+    kxtest::dgrafBauen(m, e, 9999);
     EXPECT_EQ(m.gitterZeilen, 16);
     EXPECT_EQ(m.gitterSpalten, 16);
     EXPECT_EQ(m.gitterZellen, 256);
@@ -51,7 +52,7 @@ TEST_F(Drahtmodell, DgrafGrossesGitterEndetBeiDerObergrenze)
     GitterEingaben e;
     e.eingabe = QStringLiteral("sin(x)*cos(y)");
     e.xSchritt = e.ySchritt = 0.16;
-    DGRAF(m, e, 9999);
+    kxtest::dgrafBauen(m, e, 9999);
     EXPECT_EQ(m.gitterZeilen, 100);
     ASSERT_EQ(m.anzahlStrecken(), 9999);
     for (const Strecke& s : m.strecken)
@@ -63,7 +64,7 @@ TEST_F(Drahtmodell, DgrafUnbestimmteHoehenBleibenNaN)
     Streckenmodell m;
     GitterEingaben e;
     e.eingabe = QStringLiteral("1/x");
-    DGRAF(m, e, 9999);
+    kxtest::dgrafBauen(m, e, 9999);
     ASSERT_EQ(m.anzahlStrecken(), 544);
     int nan = 0;
     for (int i = 0; i < 272; ++i) {
@@ -88,7 +89,7 @@ TEST_F(Drahtmodell, DgrafSchrittNullUndFalscheRichtungEndenSicher)
         e.eingabe = QStringLiteral("x");
         e.xSchritt = xs;
         e.xmax = xmax;
-        DGRAF(m, e, 9999);
+        kxtest::dgrafBauen(m, e, 9999);
         EXPECT_LE(m.anzahlStrecken(), 9999);
     }
 }
@@ -115,7 +116,7 @@ TEST_F(Drahtmodell, DgrafGitterformZaehltDieGebautenStrecken)
         e.eingabe = QStringLiteral("x*y");
         e.xmin = f.xmin, e.xmax = f.xmax, e.xSchritt = f.xSchritt;
         e.ymin = f.ymin, e.ymax = f.ymax, e.ySchritt = f.ySchritt;
-        DGRAF(m, e, 9999);
+        kxtest::dgrafBauen(m, e, 9999);
         SCOPED_TRACE(f.xSchritt);
         EXPECT_EQ(m.gitterSpalten, f.spalten);
         EXPECT_EQ(m.gitterZeilen, f.zeilen);
@@ -150,7 +151,7 @@ TEST_F(Drahtmodell, RotationUmDieXAchse)
     RotationsEingaben e;
     e.term = QStringLiteral("f(x) = 0,5*x");
     e.phi1 = 6.28;
-    DGRAF(m, GitterEingaben{}, 9999);
+    kxtest::dgrafBauen(m, GitterEingaben{}, 9999);
     ASSERT_TRUE(Rotation(m, e, 9999));
     EXPECT_EQ(m.anzahlStrecken(), 682);
     EXPECT_EQ(m.gitterZeilen, 17);
@@ -168,12 +169,23 @@ TEST_F(Drahtmodell, RotationUmDieXAchse)
     ASSERT_TRUE(Rotation(m, e, 9999));
     EXPECT_EQ(m.modellArt, QStringLiteral("rotation"));
     EXPECT_NEAR(m.strecken[5].b.z, 0.5 * std::hypot(m.strecken[5].b.x, m.strecken[5].b.y), 1e-12);
+
+    // The term as the check reads it: with a decimal comma or point, a
+    // number glued to x, or a quotient, the same solid.
+    for (const char* term : {"0.5x", "y = x/2", "0,5x"}) {
+        SCOPED_TRACE(term);
+        e.term = QString::fromLatin1(term);
+        e.umX = true;
+        ASSERT_TRUE(Rotation(m, e, 9999));
+        const Strecke& t = m.strecken[5];
+        EXPECT_NEAR(std::hypot(t.b.y, t.b.z), 0.5 * t.b.x, 1e-12);
+    }
 }
 
 TEST_F(Drahtmodell, RotationLehntUnbaubaresAbUndLaesstDasModell)
 {
     Streckenmodell m;
-    DGRAF(m, GitterEingaben{}, 9999);
+    kxtest::dgrafBauen(m, GitterEingaben{}, 9999);
     struct Fall {
         double grafen, ellipsen, a0, a1, phi1;
     };
@@ -190,8 +202,12 @@ TEST_F(Drahtmodell, RotationLehntUnbaubaresAbUndLaesstDasModell)
         EXPECT_EQ(m.anzahlStrecken(), 544);
         EXPECT_EQ(m.modellArt, QStringLiteral("dgraf"));
     }
-    // A term the evaluator cannot read builds no solid of empty points.
-    for (const char* term : {"sqrt(x)", "x+*2"}) {
+    // A term the check refuses builds no solid of empty points: a word the
+    // language does not know, operators, two runs with no operator between,
+    // a user constant (the solid computes without constants).
+    shellZustand().nutzerNamen[1] = QStringLiteral("k");
+    shellZustand().nutzerDefinitionen[1] = QStringLiteral("2");
+    for (const char* term : {"sqrt(x)", "x+*2", "x sin(x)", "k*x"}) {
         RotationsEingaben e;
         e.term = QString::fromLatin1(term);
         EXPECT_FALSE(Rotation(m, e, 9999)) << term;

@@ -3,6 +3,7 @@
 
 #include "graph3d/DreiDExport.h"
 #include "graph3d/Modellbauer.h"
+#include "drahtgitterbau.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -164,7 +165,7 @@ TEST_F(DreiDExport, SvgBildDerDreiVarianten)
     };
     for (const Fall& f : {Fall{10, true, "0.5", "401"}, Fall{15, false, "0.25", "601"}, Fall{10, false, "0.5", "401"}}) {
         Drahtmotor motor;
-        DGRAF(motor.modell(), g, motor.hoechstzahl());
+        kxtest::dgrafBauen(motor.modell(), g, motor.hoechstzahl());
         const int zellen = motor.modell().gitterZellen;
         ASSERT_GT(zellen, 0);
         SvgBildEinstellung s;
@@ -225,7 +226,7 @@ TEST_F(DreiDExport, SvgLeeresModellUndZweiAnsichten)
     // oblique and shadow: both sets of faces in the one group
     GitterEingaben g;
     g.eingabe = QStringLiteral("z = x*y/10");
-    DGRAF(motor.modell(), g, motor.hoechstzahl());
+    kxtest::dgrafBauen(motor.modell(), g, motor.hoechstzahl());
     Flaecheneinstellung schatten;
     schatten.ansichtCode = 6;
     SVGFlaechenbildErzeugen(t, motor, {Flaecheneinstellung{}}, s);
@@ -386,7 +387,7 @@ Streckenmodell graf(double xmin = -8, double xmax = 8, double ymin = -8, double 
     g.tief = {0, 0, 255};
     g.hoch = {255, 0, 0};
     Streckenmodell m;
-    DGRAF(m, g, 99999);
+    kxtest::dgrafBauen(m, g, 99999);
     return m;
 }
 

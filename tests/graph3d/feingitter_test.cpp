@@ -8,6 +8,7 @@
 #include "graph3d/DreiD.h"
 #include "graph3d/Flaechenmaler.h"
 #include "graph3d/Modellbauer.h"
+#include "drahtgitterbau.h"
 #include "render/Ausgabeziele.h"
 #include "sheets/druck_testhilfe.h"
 #include "shell/Rueckfrage.h"
@@ -160,7 +161,7 @@ TEST_F(FeinesGitter, TabelleNachDemGebautenModell)
     e.xmax = e.ymax = 20;
     e.xSchritt = e.ySchritt = 0.00001;
     EXPECT_TRUE(gitterZuFein(e));
-    DGRAF(m, e, 9999);
+    kxtest::dgrafBauen(m, e, 9999);
     EXPECT_EQ(m.gitterSpalten, 4000000);
     EXPECT_EQ(m.gitterZellen, 4000000LL * 4000000LL);
     EXPECT_EQ(m.anzahlStrecken(), 9999);
@@ -175,7 +176,7 @@ TEST_F(FeinesGitter, TabelleNachDemGebautenModell)
     e.xmax = e.ymax = 100;
     e.xSchritt = e.ySchritt = 1;
     EXPECT_FALSE(gitterZuFein(e));
-    DGRAF(m, e, 9999);
+    kxtest::dgrafBauen(m, e, 9999);
     EXPECT_EQ(m.gitterZellen, 10000);
     EXPECT_EQ(flaechentabelle(m, Flaecheneinstellung{}).size(), size_t(9999 - 100));
     // Steps that point away or are 0 are no fine grid: the cap ends them.

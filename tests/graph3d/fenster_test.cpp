@@ -405,6 +405,127 @@ TEST_F(Fenster3D, KarteLiestEineZifferVorYAlsProdukt)
     EXPECT_TRUE(getippt == bild(1));
 }
 
+// Both pictures of a term typed as a book writes it are those of the same
+// term written out with "*" and brackets, and differ from a misreading of
+// it: a number or a letter glued to a letter ("2xy", "3yx"), letters parted
+// by a blank ("x y"), and a letter after a function word, its argument
+// ("sin x y" is sin(x)*y, not sin(x*y)); mod takes the letter before it as
+// its operand. The window keeps the read text in its record and draws
+// without a word.
+TEST_F(Fenster3D, GetippteProdukteZeichnenIhrenTerm)
+{
+    std::vector<QString> meldungen;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        meldungen.push_back(box.text());
+        return QMessageBox::Ok;
+    });
+    struct Fall {
+        const char* getippt;
+        const char* ausgeschrieben;
+        const char* falsch; // a misreading whose picture differs; nullptr: none asserted
+        const char* gespeichert; // the text the record keeps
+    };
+    const Fall faelle[] = {
+        {"z = x^2+y^2", "z = (x)^2+(y)^2", "z = x^2+y", "x^2+y^2"},
+        {"z = 2xy", "z = 2*x*y", "z = 2*x", "2xy"},
+        {"z = x y", "z = x*y", "z = x+y", "xy"},
+        {"z = sin(x) y", "z = sin(x)*y", "z = sin(x*y)", "sin(x)y"},
+        {"z = sin x y", "z = sin(x)*y", "z = sin(x*y)", "sinxy"},
+        {"z = 3yx-y", "z = 3*y*x-y", "z = 3*y-y", "3yx-y"},
+        {"z = y mod 3+x", "z = (y mod 3)+x", "z = y+x", "ymod3+x"},
+        {"z = x*y+siny", "z = x*y+sin(y)", "z = x*y+sin(x)", "x*y+siny"},
+        {"z = yy-x", "z = y*y-x", "z = y-x", "yy-x"},
+    };
+    for (const char* name : {"DDGRAF", "Form78"}) {
+        auto* f = fenster<ZweiVariablenFenster>(name);
+        f->text(4)->setText(QStringLiteral("-8"));
+        f->text(5)->setText(QStringLiteral("8"));
+        auto zeichnen = [&](const char* term) {
+            KoordinatensystemAnlegen(1);
+            eingabeTextSetzen(QString::fromLatin1(term));
+            f->command(5)->click();
+            return bild(1);
+        };
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(std::string(name) + ": " + fall.getippt);
+            meldungen.clear();
+            const QImage getippt = zeichnen(fall.getippt);
+            const BlattObjekte& t = blattZustand().blattObjekte;
+            ASSERT_EQ(t.anzahl(1), 2);
+            EXPECT_EQ(t.feld(1, 2, 3).text(), QString::fromLatin1(fall.gespeichert));
+            // A redraw reads the record again: the same picture.
+            BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+            EXPECT_TRUE(getippt == bild(1));
+            EXPECT_TRUE(getippt == zeichnen(fall.ausgeschrieben));
+            if (fall.falsch)
+                EXPECT_FALSE(getippt == zeichnen(fall.falsch));
+            EXPECT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
+        }
+        Fensterregister::instanz().schliessen(QString::fromLatin1(name));
+    }
+    setzeNachrichtenersatz({});
+}
+
+// The windows of z = f(x, y) compute without the user's constants: a
+// constant's name is refused naming it, in either language, as is a word
+// the language does not know, and nothing is drawn. A term whose lines of constant x the evaluator cannot hold (thirty
+// x, each a negative value in brackets there) is refused as too long, as
+// one whose lines of constant y it cannot hold.
+TEST_F(Fenster3D, KonstanteUndZuLangeLinienWerdenAbgelehnt)
+{
+    std::vector<QString> meldungen;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        meldungen.push_back(box.text());
+        return QMessageBox::Ok;
+    });
+    shellZustand().nutzerNamen[1] = QStringLiteral("k");
+    shellZustand().nutzerDefinitionen[1] = QStringLiteral("2");
+    QString dreissigX = QStringLiteral("x");
+    for (int i = 1; i < 30; ++i)
+        dreissigX += QStringLiteral("+x");
+    struct Fall {
+        QString term;
+        QString deutsch, englisch;
+    };
+    const Fall faelle[] = {
+        {QStringLiteral("k*x+y"), QString::fromUtf8("\u201Ek\u201C ist eine Konstante; dieses Fenster rechnet ohne Konstanten."),
+         QStringLiteral("\"k\" is a constant; this window computes without constants.")},
+        {dreissigX + QStringLiteral("+y"), QStringLiteral("zu lang"), QStringLiteral("too long")},
+        // A word the language does not know, also where it begins with y.
+        {QStringLiteral("wurzel(y)"), QString::fromUtf8("\u201Ewurzel\u201C"), QStringLiteral("\"wurzel\"")},
+        {QStringLiteral("yes*x"), QString::fromUtf8("\u201Eyes\u201C"), QStringLiteral("\"yes\"")},
+    };
+    // Ten x are held on every line.
+    QString zehnX = QStringLiteral("x");
+    for (int i = 1; i < 10; ++i)
+        zehnX += QStringLiteral("+x");
+    for (const char* name : {"DDGRAF", "Form78"}) {
+        auto* f = fenster<ZweiVariablenFenster>(name);
+        for (const Fall& fall : faelle)
+            for (const char* sprache : {"deutsch", "english"}) {
+                SCOPED_TRACE(std::string(name) + " " + sprache + ": " + fall.term.toStdString());
+                kxtest::spracheSetzen(QString::fromLatin1(sprache));
+                meldungen.clear();
+                eingabeTextSetzen(QStringLiteral("z = ") + fall.term);
+                f->command(5)->click();
+                ASSERT_EQ(meldungen.size(), 1u);
+                EXPECT_TRUE(meldungen[0].contains(fall.term));
+                EXPECT_TRUE(meldungen[0].contains(englischeOberflaeche() ? fall.englisch : fall.deutsch))
+                    << meldungen[0].toStdString();
+                EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), 0);
+            }
+        kxtest::spracheSetzen(QStringLiteral("deutsch"));
+        meldungen.clear();
+        eingabeTextSetzen(QStringLiteral("z = ") + zehnX + QStringLiteral("+y"));
+        f->command(5)->click();
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
+        EXPECT_GT(blattZustand().blattObjekte.anzahl(1), 0);
+        Fensterregister::instanz().schliessen(QString::fromLatin1(name));
+        blattZustandZuruecksetzen();
+    }
+    setzeNachrichtenersatz({});
+}
+
 TEST_F(Fenster3D, LegendeUndAblesen)
 {
     LocaleWahl de(deutsch());
@@ -699,6 +820,42 @@ TEST_F(Extrema, NurEinExtremumWirdAlsSolchesGezeigt)
     Form80* w = suche("z = (x-1)^2+y^2", "0", "0", "1", false);
     EXPECT_EQ(punkt(w)[0], "1,000000");
     EXPECT_TRUE(w->bezeichnung(4)->text().isEmpty());
+}
+
+// The search finds the extremum of the term as typed, products glued or
+// parted by a blank; the points computed by hand (the gradient's zeros):
+// x^2+y^2 is lowest at (0, 0, 0); x^2+y^2+xy-3x at 2x+y = 3, 2y+x = 0:
+// (2, -1, -3); 2xy-x^2-2y^2+2x highest at 2y-2x+2 = 0, 2x-4y = 0: (2, 1, 2).
+TEST_F(Extrema, GetippteProdukteFindenIhrExtremum)
+{
+    struct Fall {
+        const char* term;
+        bool maximum;
+        QStringList punkt;
+    };
+    const Fall faelle[] = {
+        {"z = x^2+y^2", false, {"0,000000", "0,000000", "0,000000"}},
+        {"z = x^2+y^2+xy-3x", false, {"2,000000", "-1,000000", "-3,000000"}},
+        {"z = x^2+y^2+x y-3x", false, {"2,000000", "-1,000000", "-3,000000"}},
+        {"z = x^2+y^2+yx-3x", false, {"2,000000", "-1,000000", "-3,000000"}},
+        {"z = 2xy-x^2-2y^2+2x", true, {"2,000000", "1,000000", "2,000000"}},
+        {"z = 2x y-x^2-2y y+2x", true, {"2,000000", "1,000000", "2,000000"}},
+    };
+    std::vector<QString> meldungen;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        meldungen.push_back(box.text());
+        return QMessageBox::Ok;
+    });
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        meldungen.clear();
+        Form80* w = suche(f.term, "0", "0", "1", f.maximum);
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
+        EXPECT_EQ(punkt(w), f.punkt);
+        EXPECT_TRUE(w->bezeichnung(4)->text().isEmpty()) << w->bezeichnung(4)->text().toStdString();
+        Fensterregister::instanz().schliessen(QStringLiteral("Form80"));
+    }
+    setzeNachrichtenersatz({});
 }
 
 TEST_F(Extrema, EineZifferVorYIstEinProdukt)

@@ -5,6 +5,7 @@
 #include "graph3d/Drahtmodelldatei.h"
 #include "graph3d/Flaechenmaler.h"
 #include "graph3d/Modellbauer.h"
+#include "drahtgitterbau.h"
 
 #include <QPainter>
 
@@ -26,7 +27,7 @@ protected:
         e.eingabe = QString::fromLatin1(term);
         e.tief = {0, 0, 255};
         e.hoch = {255, 0, 0};
-        DGRAF(m, e, 9999);
+        kxtest::dgrafBauen(m, e, 9999);
     }
 };
 

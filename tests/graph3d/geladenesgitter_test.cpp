@@ -9,6 +9,7 @@
 #include "graph3d/Drahtmodelldatei.h"
 #include "graph3d/DreiDExport.h"
 #include "graph3d/Modellbauer.h"
+#include "drahtgitterbau.h"
 #include "render/Ausgabeziele.h"
 #include "sheets/Dateilisten.h"
 #include "shell/Rueckfrage.h"
@@ -51,7 +52,7 @@ TEST(Gittererkennung, GitterAusDenStrecken)
     };
     auto gitterBau = [](GitterEingaben e, int hoechstzahl = 9999) {
         return [e, hoechstzahl](Streckenmodell& m) {
-            DGRAF(m, e, hoechstzahl);
+            kxtest::dgrafBauen(m, e, hoechstzahl);
             return true;
         };
     };
@@ -101,7 +102,7 @@ TEST(Gittererkennung, GitterAusDenStrecken)
          false},
         {"eine Querstrecke verlegt",
          [](Streckenmodell& m) {
-             DGRAF(m, sattelEingaben(2), 9999);
+             kxtest::dgrafBauen(m, sattelEingaben(2), 9999);
              m.strecken.back().bAusgang.z += 0.5;
              return true;
          },
@@ -151,7 +152,7 @@ protected:
     }
     void bauen(const GitterEingaben& e)
     {
-        DGRAF(d->motor().modell(), e, d->motor().hoechstzahl());
+        kxtest::dgrafBauen(d->motor().modell(), e, d->motor().hoechstzahl());
         d->ModellZeichnen();
     }
     void speichern(const char* name)

@@ -8,9 +8,31 @@
 #include "render/Canvas.h"
 #include "termui/Eingabeleiste.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace kxtest {
+
+// A term of x and y as a record keeps it, read by the windows' check; a
+// test's term must read.
+inline kx::Hoehenterm hoehenterm(const std::string& text)
+{
+    std::optional<kx::Hoehenterm> t = kx::zweiVariablenTextLesen(text);
+    if (!t) {
+        const kx::Termlesung l = kx::getipptenTermLesen(
+            kx::Termeingabe::wieGetippt(QString::fromLatin1(text.c_str()), kx::lesarten::zweiVariablen), kx::Leertext::Null);
+        ADD_FAILURE() << "refused: " << text << ": " << std::get<kx::Termablehnung>(l).text(false).toStdString();
+        t = kx::zweiVariablenTextLesen("0");
+    }
+    return *std::move(t);
+}
+
+// The height of a term of x and y as a picture's lines take it.
+inline kx::TermHoehe bildhoehe(const std::string& text)
+{
+    return kx::TermHoehe(hoehenterm(text), kx::Linienwerte::Bild);
+}
 
 class Graph3dTest : public AnalyseTest {
 protected:
@@ -57,7 +79,7 @@ protected:
 // line begins.
 class Mitschreiber : public kx::Hoehenfunktion {
 public:
-    explicit Mitschreiber(std::string term) : h_(std::move(term)) {}
+    explicit Mitschreiber(const std::string& term) : h_(hoehenterm(term), kx::Linienwerte::Bild) {}
     struct Linie {
         bool xVariabel;
         double wert;

@@ -39,28 +39,48 @@ TEST(Hoehenregeln, HoehenfarbeRundetUndBegrenzt)
     EXPECT_EQ(Hoehenfarbe(99, 3, tief, null), tief);
 }
 
-TEST(Hoehenregeln, EinsetztextUndVariablen)
+// A picture's line puts in its value rounded to six decimals as the pattern
+// "####0.0#####" rounds (halves away from 0), 0 below 0.000001; a search
+// puts in the value as it is.
+TEST(Hoehenregeln, LinienwerteEinesBildes)
 {
-    const std::pair<double, const char*> texte[] = {
-        {-0.5, "(-0.5)"}, {0.0000001, "0"}, {-0.0000001, "0"}, {3, "3.0"}, {1.25, "1.25"}, {-8, "(-8.0)"},
-        {0.1234567, "0.123457"},
+    const std::pair<double, double> werte[] = {
+        {3, 3},           {-8, -8},         {1.25, 1.25},     {-0.5, -0.5},   {0.0000001, 0},
+        {-0.0000001, 0},  {0.1234567, 0.123457}, {-0.1234567, -0.123457}, {2.0000004, 2},
+        {0.000001, 0.000001}, {1e22, 1e22},
     };
-    for (const auto& [v, t] : texte)
-        EXPECT_EQ(Einsetztext(v), t) << v;
+    for (const auto& [v, soll] : werte)
+        EXPECT_EQ(bildLinienwert(v), soll) << v;
 
-    // A line of constant x writes x and turns y into x; EXP keeps its X.
-    TermHoehe h("exp(x/4)*y");
+    // "y" along a line of constant y is that line's value: rounded on a
+    // picture, exact in a search.
+    for (const double y : {0.1234567, -0.0000001, 1.0 / 3, 1e22, -2.5e30}) {
+        SCOPED_TRACE(y);
+        TermHoehe bild(hoehenterm("y"), Linienwerte::Bild);
+        TermHoehe genau(hoehenterm("y"), Linienwerte::Genau);
+        double a = 1, b = 1;
+        bild.linie(true, y);
+        bild.werte(std::span<double>(&a, 1));
+        genau.linie(true, y);
+        genau.werte(std::span<double>(&b, 1));
+        EXPECT_EQ(a, bildLinienwert(y));
+        EXPECT_EQ(b, y);
+    }
+}
+
+TEST(Hoehenregeln, LinienDesGelesenenTerms)
+{
+    // A line of constant x puts the value in for x and the evaluator's X in
+    // for y; one of constant y the value for y and X for x. Both into the
+    // term as read: exp keeps its x.
+    TermHoehe h = bildhoehe("exp(x/4)*y");
     h.linie(false, 2);
-    EXPECT_EQ(h.linienterm(), "EXP(2.0/4)*X");
+    EXPECT_EQ(h.linienterm(), "exp(2/4)*X");
     h.linie(true, -0.5);
-    EXPECT_EQ(h.linienterm(), "EXP(X/4)*(-0.5)");
+    EXPECT_EQ(h.linienterm(), "exp(X/4)*(-0.5)");
     double v = 4;
     h.werte(std::span<double>(&v, 1));
     EXPECT_NEAR(v, -0.5 * std::exp(1.0), 1e-12);
-
-    EXPECT_EQ(zweiVariablenTerm(QString::fromUtf8(" z(x,y) = 2xy + 3y·x"), true), "2*x*y+3*y*x");
-    EXPECT_EQ(zweiVariablenTerm(QStringLiteral("z = "), true), "0");
-    EXPECT_EQ(zweiVariablenTerm(QStringLiteral("2xy"), false), "2xy");
 }
 
 // ---------------------------------------------------------------------------
@@ -113,7 +133,7 @@ TEST_F(Schraegbilder, KurvenReihenfolgeUndAbbildung)
     // their sample. y + 1 moves a point 15/u right and up.
     for (double u : {1.0, 2.0}) {
         aufzeichnung.leeren();
-        TermHoehe null("0");
+        TermHoehe null = bildhoehe("0");
         Schraegbild c;
         c.u = u, c.sx = 1, c.sy = -2;
         c.xmin = -1, c.xmax = 1, c.ymin = 0, c.ymax = 1;
@@ -145,7 +165,7 @@ TEST_F(Schraegbilder, LueckenUndFarben)
 {
     // sqr(x) has no value left of 0: no line reaches into that half, and
     // the heights carry their colours.
-    TermHoehe h("sqr(x)");
+    TermHoehe h = bildhoehe("sqr(x)");
     Schraegbild b;
     b.farben = {Farbe{0, 0, 255}, farbSchritt({0, 0, 255}, {255, 0, 0}, 0, 2), 0};
     b.ymin = 0, b.ymax = 0;
@@ -235,7 +255,7 @@ TEST_F(Schraegbilder, BeschnittenGleichVollerDurchlauf)
     for (const Schraegfall& f : faelle) {
         SCOPED_TRACE(f.term);
         const auto [voll, beschnitten] = beideDurchlaeufe(f.ex, f.ey, [&](bool beschneiden) {
-            TermHoehe h(f.term);
+            TermHoehe h = bildhoehe(f.term);
             schraegbildZeichnen(h, f.bild(beschneiden), 4);
         });
         EXPECT_TRUE(voll == beschnitten);
@@ -247,7 +267,7 @@ TEST_F(Schraegbilder, DruckerBehaeltVergroesserteBlaetter)
 {
     AufzeichnungsCanvas drucker;
     renderZustand().ziele.anmelden(ziel::drucker, &drucker);
-    TermHoehe h("0");
+    TermHoehe h = bildhoehe("0");
     Schraegbild b;
     b.ex = 2, b.ey = 1;
     b.xmin = -14, b.xmax = 14;
@@ -282,7 +302,7 @@ TEST_F(Schraegbilder, DruckerBeschnittenGleichVollerDurchlauf)
     auto linien = [](const Schraegfall& f, bool beschneiden) {
         AufzeichnungsCanvas drucker;
         renderZustand().ziele.anmelden(ziel::drucker, &drucker);
-        TermHoehe h(f.term);
+        TermHoehe h = bildhoehe(f.term);
         schraegbildZeichnen(h, f.bild(beschneiden), ziel::drucker);
         renderZustand().ziele.abmelden(ziel::drucker);
         std::vector<std::tuple<double, double, double, double, QRgb>> l;
@@ -323,7 +343,7 @@ TEST_F(Schraegbilder, DruckerZiehtJedenFarblaufAlsEinenZug)
         renderZustand().ziele.anmelden(ziel::drucker, &aufzeichnung);
         Schraegbild b;
         b.farben = rampe();
-        TermHoehe h(term);
+        TermHoehe h = bildhoehe(term);
         schraegbildZeichnen(h, b, ziel::drucker);
         renderZustand().ziele.abmelden(ziel::drucker);
         const auto linien = aufzeichnung.nur(AufzeichnungsCanvas::Art::Linie);
@@ -342,7 +362,7 @@ TEST_F(Schraegbilder, DruckerZiehtJedenFarblaufAlsEinenZug)
             QPainter maler(&zaehler);
             DruckerCanvas d(&maler, zaehler.seite());
             renderZustand().ziele.anmelden(ziel::drucker, &d);
-            TermHoehe h2(term);
+            TermHoehe h2 = bildhoehe(term);
             schraegbildZeichnen(h2, b, ziel::drucker);
             renderZustand().ziele.abmelden(ziel::drucker);
         }
@@ -384,7 +404,7 @@ TEST_F(Schraegbilder, DruckerBekommtNurDieKnickeDerKurve)
         b.farben = rampe();
         AufzeichnungsCanvas drucker;
         renderZustand().ziele.anmelden(ziel::drucker, &drucker);
-        TermHoehe h(f.term);
+        TermHoehe h = bildhoehe(f.term);
         schraegbildZeichnen(h, b, ziel::drucker);
         renderZustand().ziele.abmelden(ziel::drucker);
         // The first column (x = 8) starts where the row ends: a dot there.
@@ -397,7 +417,7 @@ TEST_F(Schraegbilder, DruckerBekommtNurDieKnickeDerKurve)
         for (size_t k = 1; k < linien.size(); ++k)
             EXPECT_EQ(linien[k].a, linien[k - 1].b) << k;
         // The samples as the page places them: a pixel is fifteen steps.
-        TermHoehe werte(f.term);
+        TermHoehe werte = bildhoehe(f.term);
         const double schritt = b.u / 30;
         const long long n = std::llround((b.xmax - b.xmin) / schritt) + 1;
         std::vector<QPointF> proben;
@@ -468,7 +488,7 @@ TEST_F(Schraegbilder, DruckfarbenLiegenEineStufeBeiDenFarbenDesBlatts)
             b.u = 3;
             b.farben = r.farben;
             aufzeichnung.leeren();
-            TermHoehe blattHoehe(z);
+            TermHoehe blattHoehe = bildhoehe(z);
             schraegbildZeichnen(blattHoehe, b, 3);
             bool bild = false;
             const std::set<QRgb> blatt = farbenVon(aufzeichnung, bild);
@@ -480,7 +500,7 @@ TEST_F(Schraegbilder, DruckfarbenLiegenEineStufeBeiDenFarbenDesBlatts)
                 d.xSchritt = d.ySchritt = schritt;
                 AufzeichnungsCanvas drucker;
                 renderZustand().ziele.anmelden(ziel::drucker, &drucker);
-                TermHoehe h(z);
+                TermHoehe h = bildhoehe(z);
                 schraegbildZeichnen(h, d, ziel::drucker);
                 renderZustand().ziele.abmelden(ziel::drucker);
                 bool alsBild = false;
@@ -544,7 +564,7 @@ TEST_F(Hoehenkarten, DieKarteDecktDenBereich)
     for (const Fall& f : {Fall{0, 44, 435}, Fall{1, 14, 465}}) {
         aufzeichnung.leeren();
         aufzeichnung.massstabSetzen(bildMassstab(0, f.ey));
-        TermHoehe h("x*y");
+        TermHoehe h = bildhoehe("x*y");
         Hoehenkarte k;
         k.ey = f.ey;
         hoehenkarteZeichnen(h, k, 3);
@@ -595,7 +615,7 @@ TEST_F(Hoehenkarten, BeschnittenGleichVollerDurchlauf)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.term);
         const auto [voll, beschnitten] = beideDurchlaeufe(f.ex, f.ey, [&](bool beschneiden) {
-            TermHoehe h(f.term);
+            TermHoehe h = bildhoehe(f.term);
             Hoehenkarte k;
             k.u = f.u, k.r = f.r, k.sx = f.sx, k.sy = f.sy, k.ex = f.ex, k.ey = f.ey;
             k.xmin = f.xmin, k.xmax = f.xmax;
@@ -607,34 +627,37 @@ TEST_F(Hoehenkarten, BeschnittenGleichVollerDurchlauf)
     }
 }
 
-// The height of a term as it was once taken: the line's value written into
-// the text and the text prepared afresh for every line.
+// The height of a term with the line's text prepared afresh for every line:
+// the picture's value put into the read term, the text as it stands.
 class TexthoeheJeLinie : public Hoehenfunktion {
 public:
-    explicit TexthoeheJeLinie(std::string term) : gross_(std::move(term)) { grossSchreiben(gross_); }
+    explicit TexthoeheJeLinie(const std::string& term) : term_(hoehenterm(term)) {}
     void linie(bool xVariabel, double wert) override
     {
-        std::string t = linienText(gross_, xVariabel);
-        zahlFuerText(t, std::string(1, kWertmarke), Einsetztext(wert));
-        m_.vorbereiten(t);
+        const Einsetzwert v = Einsetzwert::zahl(bildLinienwert(wert)), lauf = Einsetzwert::variable('X');
+        const std::optional<std::string> t =
+            xVariabel ? term_.gelesen().eingesetzt({{'y', v}, {'x', lauf}})
+                      : term_.gelesen().eingesetzt({{'x', v}, {'y', lauf}});
+        ASSERT_TRUE(t.has_value());
+        m_.vorbereiten(*t);
     }
     void werte(std::span<double> v) override { m_.werte(v); }
 
 private:
-    std::string gross_;
+    Hoehenterm term_;
     TermMaschine m_;
 };
 
 // Both pictures of a term prepared once with the line's value set are those
 // of the term prepared afresh from each line's text, pixel for pixel: for
 // values whose text is "0", negative in brackets, or rounded to six places,
-// for values that join a neighbouring number or a point ("2y", "y2", "y.5",
-// "yy"), and for terms that fail for some lines only.
+// for values beside a number or another value ("2y", "2.5y", "yy"), and for
+// terms that fail for some lines only.
 TEST_F(Hoehenkarten, OffenerWertWieEingesetzterText)
 {
     const char* const terme[] = {
         "sin(x)*cos(y)", "(x^2-y^2)/(x^2+y^2+1)", "sqr(abs(x*y))+x/3", "x^y", "y^x", "y^2-x^3", "-y^2+x",
-        "2y+x", "y2-x", "y.5*x", "yy+x", "xy", "yx", "sqr(y)+ln(x)", "1/y+x", "exp(x/4)*y", "y mod 3+x",
+        "2y+x", "2.5y-x", "yy+x", "xy", "yx", "sqr(y)+ln(x)", "1/y+x", "exp(x/4)*y", "y mod 3+x",
         "int(y)*x", "tan(y)+x", "sgn(y)*x", "(y)*(x)", "exp(-1/y^2)", "arcsin(y/9)+x", "3", "y", "x-y-(y)",
     };
     struct Bereich {
@@ -653,7 +676,7 @@ TEST_F(Hoehenkarten, OffenerWertWieEingesetzterText)
             for (int weg = 0; weg < 2; ++weg) {
                 std::unique_ptr<Hoehenfunktion> h;
                 if (weg == 0)
-                    h = std::make_unique<TermHoehe>(term);
+                    h = std::make_unique<TermHoehe>(hoehenterm(term), Linienwerte::Bild);
                 else
                     h = std::make_unique<TexthoeheJeLinie>(term);
                 BildCanvas c;
@@ -687,7 +710,7 @@ TEST_F(Hoehenkarten, RiesigerBereichZeigtDenSichtbarenTeil)
     BildCanvas c;
     c.massstabSetzen(bildMassstab(0, 0));
     renderZustand().ziele.anmelden(4, &c);
-    TermHoehe h("x^2-y");
+    TermHoehe h = bildhoehe("x^2-y");
     Hoehenkarte k;
     k.xmin = -40000, k.xmax = 40000;
     k.farben = {Farbe{0, 0, 255}, farbSchritt({0, 0, 255}, {255, 0, 0}, -10, 70), -10};
@@ -748,7 +771,7 @@ TEST_F(Hoehenkarten, DruckerFaktor15)
 {
     AufzeichnungsCanvas drucker;
     renderZustand().ziele.anmelden(ziel::drucker, &drucker);
-    TermHoehe h("x");
+    TermHoehe h = bildhoehe("x");
     Hoehenkarte k;
     k.xmin = 0, k.xmax = 1, k.ymin = 0, k.ymax = 0;
     hoehenkarteZeichnen(h, k, ziel::drucker);
@@ -790,13 +813,13 @@ TEST_F(Hoehenkarten, DruckerBekommtDasBildDesBlatts)
         BildCanvas blatt(QSize(511 + 60 * f.ex, 421 + 60 * f.ey));
         blatt.massstabSetzen(m);
         renderZustand().ziele.anmelden(4, &blatt);
-        TermHoehe h(f.term);
+        TermHoehe h = bildhoehe(f.term);
         hoehenkarteZeichnen(h, k, 4);
         renderZustand().ziele.abmelden(4);
 
         AufzeichnungsCanvas drucker;
         renderZustand().ziele.anmelden(ziel::drucker, &drucker);
-        TermHoehe h2(f.term);
+        TermHoehe h2 = bildhoehe(f.term);
         hoehenkarteZeichnen(h2, k, ziel::drucker);
         renderZustand().ziele.abmelden(ziel::drucker);
         EXPECT_TRUE(drucker.nur(AufzeichnungsCanvas::Art::Rechteck).empty());

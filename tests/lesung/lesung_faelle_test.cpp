@@ -151,6 +151,17 @@ TEST(LesungFaelle, GefundeneTermeHabenIhrenWertOderWerdenBenannt)
         {"dynamik", "a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a", std::nullopt, nullptr, nullptr,
          true},
         {"dynamik", "a+a+a+a+a+a+a+a+a+a", 10 * 0.7, nullptr, nullptr},
+        // A letter of the window before mod is its left operand, no factor;
+        // mod takes the nearest integers: 1 mod 3, 0 mod 3, -1 mod 3.
+        {"schar", "t mod 3+x", 1 + kX, nullptr, nullptr},
+        {"dynamik", "d mod 3+x", 0 + kX, nullptr, nullptr},
+        {"zweiVariablen", "y mod 3+x", -1 + kX, nullptr, nullptr},
+        {"zweiVariablen", "ymod3+x", -1 + kX, nullptr, nullptr},
+        // A term of x and y whose lines of constant x the evaluator cannot
+        // hold (thirty x, each a negative value in brackets there), though
+        // its lines of constant y it can: refused as too long.
+        {"zweiVariablen", "x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+y", std::nullopt, nullptr,
+         nullptr, true},
     };
     for (const Termfall& f : faelle) {
         SCOPED_TRACE(std::string(f.eintrag) + ": " + f.text);

@@ -3,8 +3,8 @@
 // the check the window asks and valued as the window evaluates it. The
 // slider window and the family put their values into the typed text
 // (dynamikTerm, ParameterEinsetzen) and check it with their longest value;
-// the two-variable windows check the term as their lines evaluate it and
-// compute its lines (TermHoehe); the complex windows write z as the
+// the two-variable windows read the typed text by their entry and compute
+// its lines (TermHoehe) from the read term; the complex windows write z as the
 // evaluator's x; every other window evaluates the read term, its letters
 // put in as numbers (as the windows put them in) and the user constants by
 // the drawing's evaluation.
@@ -107,17 +107,16 @@ inline Fensterlesung fensterLesen(const QString& getippt, const kx::Lesart& lesa
         // from the box it shows), and z along a line of constant y and along
         // one of constant x, which agree.
         const QString eingabe = QStringLiteral(" z = ") + getippt;
-        const std::string roh = zweiVariablenTerm(eingabe, true);
-        Termlesung l = getipptenTermLesen(
-            Termeingabe::mitFensterterm(getippt, lesarten::zweiVariablen, zweiVariablenPruefterm(roh)), Leertext::Null);
+        Termlesung l = getipptenTermLesen(Termeingabe::wieGetippt(getippt, lesarten::zweiVariablen), Leertext::Null);
         setzeNachrichtenersatz([](QMessageBox&) { return QMessageBox::Ok; });
-        const std::optional<std::string> term = zweiVariablenTermLesen(eingabe, true);
+        const std::optional<Hoehenterm> term = zweiVariablenTermLesen(eingabe);
         setzeNachrichtenersatz({});
-        if (term.has_value() != std::holds_alternative<GelesenerTerm>(l))
-            return {std::move(l), roh, [](double) -> std::optional<double> { return std::nullopt; }};
+        if (term.has_value() != std::holds_alternative<GelesenerTerm>(l) || !term)
+            return {std::move(l), {}, [](double) -> std::optional<double> { return std::nullopt; }};
         const double y = werte.at('y');
-        return {std::move(l), roh, [t = term.value_or(roh), y](double x) -> std::optional<double> {
-                    TermHoehe h(t);
+        const std::string text = term->gelesen().text();
+        return {std::move(l), text, [t = *term, y](double x) -> std::optional<double> {
+                    TermHoehe h(t, Linienwerte::Bild);
                     double laengsX = x, laengsY = y;
                     h.linie(true, y);
                     h.werte({&laengsX, 1});

@@ -93,7 +93,10 @@ std::optional<double> gezeigterWert(const Fenstertreiber& t, const QString& term
     if (name == QLatin1String("polar") && z.terme.size() > 1)
         return Renderterm(z.terme[1]).wert(p.v.at(0)) / std::sin(p.v.at(0));
     if (name == QLatin1String("DDGRAF")) {
-        TermHoehe h(zweiVariablenTerm(QStringLiteral(" z(x,y) = ") + term, true));
+        const std::optional<Hoehenterm> g = zweiVariablenTermLesen(QStringLiteral(" z(x,y) = ") + term);
+        if (!g)
+            return std::nullopt;
+        TermHoehe h(*g, Linienwerte::Bild);
         double v[1] = {p.x};
         h.linie(true, p.v.at(0));
         h.werte(v);
@@ -114,8 +117,6 @@ const std::map<QString, std::vector<std::pair<const char*, const char*>>>& umsch
         {"curves/Kurvenschar.cpp",
          {{"dynamik", "zeichnen"}, {"Form44", "manuellZeichnen"}, {"Form44", "automatischZeichnen"}}},
         {"curves/Folgen.cpp", {{"Form31", "wertBerechnen"}}},
-        {"graph3d/Hoehenfarbe.cpp", {{"DDGRAF", "ok"}}},
-        {"graph3d/Hoehenbilder.cpp", {{"DDGRAF", "ok"}}},
         {"shell/Termpruefung.cpp",
          {{"Form85", "berechnen"},
           {"Form10", "graphZeichnen"},

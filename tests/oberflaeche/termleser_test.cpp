@@ -243,8 +243,9 @@ const std::map<QString, Aufrufer>& aufrufer()
         {"graph3d/Hoehenfarbe.cpp",
          {2,
           {},
-          "the windows of z = f(x, y) and of complex functions (zweiVariablenTermPruefen, komplexTermPruefen): "
-          "the surfaces' own tests drive them"}},
+          "the windows of z = f(x, y), which read the text as typed and compute from the read term "
+          "(zweiVariablenTermLesen), and of complex functions (komplexTermPruefen): the surfaces' own tests "
+          "drive them"}},
     };
     return a;
 }
@@ -413,8 +414,9 @@ TEST(TermleserListe, JederLeserDerEingabezeileHatSeineTuer)
         {"graph3d/Form80.cpp", {{"zweiVariablenTermLesen"}}},
         {"graph3d/Hoehenbilder.cpp", {{}, "the sheet's caption"}},
         {"graph3d/Modellbauer.cpp",
-         {{}, "side door: the wire model's inputs carry the bar's text, which their callers check yes or no "
-              "(zweiVariablenTermPruefen) before it is built"}},
+         {{}, "the wire model's inputs carry the bar's text: the callers of DGRAF read it "
+              "(zweiVariablenTermLesen) and hand it the read term; side door: those of DKom check it yes or no "
+              "(komplexTermPruefen)"}},
         {"termui/Eingabeleiste.cpp", {{}, "the bar itself"}},
         {"termui/Symbolpalette.cpp", {{}, "appends the symbol clicked"}},
     };

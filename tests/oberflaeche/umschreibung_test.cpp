@@ -75,9 +75,6 @@ const std::map<QString, Umschreibung>& umschreibungsliste()
            {"dynamik", nullptr,
             {{"wurzel(a*x)", "wurzel"}, {"sec(x)+b", "sec"}, {"a*x^2+bx+c", ""}, {"ab*x+d", ""}}}},
           {{"wurzel(t*x)", "wurzel"}, {"x*tangens(x)", "tangens"}, {"t*x^2+sin(x)", ""}}}},
-        // The surface's lines: the window checks its term as they rewrite it.
-        {"graph3d/Hoehenbilder.cpp",
-         {0, 3, {{"DDGRAF"}}, {{"wurzel(y)", "wurzel"}, {"yes*x", "yes"}, {"x*y+siny", ""}, {"yy", ""}}}},
         {"analysis/Eingabeterm.cpp",
          {1, 0, {}, {}, "the names of the user constants, not a variable"}},
         {"analysis/Auftragsterm.cpp",
@@ -260,7 +257,9 @@ TEST_F(Umschreibungen, YNebenYIstDasQuadratDerFlaeche)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.term);
         const QString eingabe = QStringLiteral(" z(x,y) = ") + QString::fromLatin1(f.term);
-        TermHoehe h(zweiVariablenTerm(eingabe, true));
+        const std::optional<Hoehenterm> g = zweiVariablenTermLesen(eingabe);
+        ASSERT_TRUE(g.has_value());
+        TermHoehe h(*g, Linienwerte::Bild);
         double v[1] = {f.x};
         h.linie(true, f.y);
         h.werte(v);

@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPaintEngine>

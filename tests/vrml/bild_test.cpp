@@ -6,6 +6,7 @@
 
 #include "graph3d/DreiDExport.h"
 #include "graph3d/Modellbauer.h"
+#include "drahtgitterbau.h"
 #include "graph3d/vrml/VrmlAnsicht.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ vrml::Szene grafSzene()
     g.zmin = -1;
     g.zmax = 1;
     kx::Streckenmodell m;
-    kx::DGRAF(m, g, 99999);
+    kxtest::dgrafBauen(m, g, 99999);
     kx::VrmlGrafEinstellung e;
     e.tief = {0, 0, 255};
     e.hoch = {255, 0, 0};

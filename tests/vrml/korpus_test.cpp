@@ -6,6 +6,7 @@
 
 #include "graph3d/DreiDExport.h"
 #include "graph3d/Modellbauer.h"
+#include "drahtgitterbau.h"
 #include "graph3d/vrml/VrmlSzene.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ Streckenmodell graf()
     g.tief = {0, 0, 255};
     g.hoch = {255, 0, 0};
     Streckenmodell m;
-    DGRAF(m, g, 99999);
+    kxtest::dgrafBauen(m, g, 99999);
     return m;
 }
 
