@@ -4,7 +4,8 @@
 // slider window and the family put their values into the typed text
 // (dynamikTerm, ParameterEinsetzen) and check it with their longest value;
 // the two-variable windows read the typed text by their entry and compute
-// its lines (TermHoehe) from the read term; the complex windows write z as the
+// its lines (TermHoehe) from the read term; the series window puts n into
+// the read term (reihenTerm); the complex windows write z as the
 // evaluator's x; every other window evaluates the read term, its letters
 // put in as numbers (as the windows put them in) and the user constants by
 // the drawing's evaluation.
