@@ -16,6 +16,11 @@
 #include <functional>
 #include <map>
 #include <ostream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 // Readable failure messages for Qt texts.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -50,6 +55,63 @@ inline void spracheSetzen(const QString& wort)
 {
     kx::oberflaechenspracheSetzen(wort == QLatin1String("english") ? kx::Oberflaechensprache::Englisch
                                                                   : kx::Oberflaechensprache::Deutsch);
+}
+
+// Pins the interface language for the lifetime of the object.
+class SpracheWahl {
+public:
+    explicit SpracheWahl(bool englisch) : alt_(kx::englischeOberflaeche()) { setzen(englisch); }
+    ~SpracheWahl() { setzen(alt_); }
+    SpracheWahl(const SpracheWahl&) = delete;
+    SpracheWahl& operator=(const SpracheWahl&) = delete;
+private:
+    static void setzen(bool englisch)
+    {
+        kx::oberflaechenspracheSetzen(englisch ? kx::Oberflaechensprache::Englisch : kx::Oberflaechensprache::Deutsch);
+    }
+    bool alt_;
+};
+
+// One setting a window test runs under: the numbers of the default locale
+// and the interface language.
+struct Einstellung {
+    QLocale zahlen;
+    bool englisch;
+    // "C german", "de_DE english": the trace of a run.
+    std::string name() const { return zahlen.name().toStdString() + (englisch ? " english" : " german"); }
+};
+
+// The number settings a window test runs under: the C locale's and the
+// German ones (a decimal comma, a point between thousands).
+inline std::vector<QLocale> zahleinstellungen() { return {QLocale::c(), deutsch()}; }
+
+// Runs pruefen(einstellung) (or pruefen(), where it asks for nothing) once
+// for every number setting under every interface language (German,
+// English), each run in a trace naming both; the locale and the language
+// are set for the run and restored after it.
+template <class F> void inJederEinstellung(F&& pruefen)
+{
+    for (const QLocale& zahlen : zahleinstellungen())
+        for (const bool englisch : {false, true}) {
+            const Einstellung e{zahlen, englisch};
+            LocaleWahl locale(zahlen);
+            SpracheWahl sprache(englisch);
+            SCOPED_TRACE(e.name());
+            if constexpr (std::is_invocable_v<F&, const Einstellung&>)
+                pruefen(e);
+            else
+                pruefen();
+        }
+}
+
+// The same for every number setting alone, in the language set before.
+template <class F> void inJederZahleinstellung(F&& pruefen)
+{
+    for (const QLocale& zahlen : zahleinstellungen()) {
+        LocaleWahl locale(zahlen);
+        SCOPED_TRACE(zahlen.name().toStdString());
+        pruefen(zahlen);
+    }
 }
 
 // A temporary work folder: sets KURVANIX_HOME to it while the object lives.

@@ -180,7 +180,7 @@ void Form81::berechnen()
     }
     // The polar curve window reads t as the angle; so does this window, so
     // that the bar text it drew from gives the same curve here.
-    const std::optional<Polarterme> p = polartermeLesen(nachGleich(eingabeText()), false);
+    const std::optional<Polarterme> p = polartermeLesen(eingabeText(), false);
     if (!p)
         return;
 

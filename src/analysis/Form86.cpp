@@ -28,14 +28,14 @@
 
 namespace kx {
 
-Parameterflaeche parameterflaecheBerechnen(const std::string& xTerm, const std::string& yTerm, double tMin,
-                                           double tMax, double s, const std::function<void(double)>& fortschritt)
+Parameterflaeche parameterflaecheBerechnen(const GelesenesParameterpaar& kurve, double tMin, double tMax, double s,
+                                           const std::function<void(double)>& fortschritt)
 {
     Parameterflaeche e;
     const auto anzahl = schrittAnzahl(tMin, tMax + s / 2, s);
     if (!anzahl || *anzahl == 0)
         return e;
-    Renderterm x(xTerm), y(yTerm);
+    Renderterm x(kurve.x), y(kurve.y);
     const double spanne = tMax - tMin;
     // The values at t and t + s, a block of trapezoids at a time.
     constexpr long long block = 256;
@@ -143,7 +143,7 @@ void Form86::berechnen()
     }
     Sanduhr sanduhr;
     const Parameterflaeche e =
-        parameterflaecheBerechnen(g->x, g->y, tMin, tMax, s, [this](double a) { picture1_->setzen(a); });
+        parameterflaecheBerechnen(*g, tMin, tMax, s, [this](double a) { picture1_->setzen(a); });
     // A sum that overflows has no value.
     ergebnisSetzen(texte_[3], zahlOderNichtDefiniert(e.flaeche, "###0.0###"));
 }

@@ -2,6 +2,8 @@
 // The window "Flächeninhalt (Parameterkurven)": the area between the
 // parametric curve of the input bar and the x axis, summed by trapezoids in
 // the parameter t.
+#include "analysis/Parameterterm.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -22,9 +24,9 @@ struct Parameterflaeche {
 // t <= tMax + s/2 (so the last may reach beyond tMax). The sum ends at the
 // first t where a term is not defined; what was summed so far counts.
 // fortschritt gets the part of [tMin, tMax] done after each trapezoid.
-// The caller checks s (not 0) and the step bound first.
-Parameterflaeche parameterflaecheBerechnen(const std::string& xTerm, const std::string& yTerm, double tMin,
-                                           double tMax, double s,
+// The caller checks s (not 0) and the step bound first. The curve is the
+// pair the check read (parameterpaarLesen), its terms in x for t.
+Parameterflaeche parameterflaecheBerechnen(const GelesenesParameterpaar& kurve, double tMin, double tMax, double s,
                                            const std::function<void(double)>& fortschritt = {});
 
 class Form86 : public QWidget {

@@ -20,12 +20,14 @@ Parameterpaar parameterpaarHolen(const QString& eingabe)
 {
     Parameterpaar p;
     const qsizetype xMarke = eingabe.indexOf(QStringLiteral("x(t)"));
-    // What follows "x(t) =" as the button writes it.
-    const QString rest = eingabe.mid(xMarke < 0 ? 5 : xMarke + 5);
-    const qsizetype yMarke = rest.indexOf(QStringLiteral("y(t)"));
+    const qsizetype yMarke = xMarke < 0 ? -1 : eingabe.indexOf(QStringLiteral("y(t)"), xMarke + 4);
     p.beideMarken = xMarke >= 0 && yMarke >= 0;
-    p.x = nachGleich(yMarke < 0 ? rest : rest.left(yMarke));
-    p.y = nachGleich(yMarke < 0 ? QString() : rest.mid(yMarke + 5));
+    if (!p.beideMarken)
+        return p;
+    p.x = eingabe.mid(xMarke, yMarke - xMarke);
+    while (p.x.endsWith(QLatin1Char(' ')))
+        p.x.chop(1);
+    p.y = eingabe.mid(yMarke);
     return p;
 }
 
@@ -58,15 +60,9 @@ double feldzahl(QString text)
     return zahlLesenKomma(std::move(text));
 }
 
-QString getippterTerm(const QString& text)
+std::optional<Polarterme> polartermeLesen(const QString& eingabe, bool polarMarke)
 {
-    QString t = nachGleich(text);
-    t.remove(QLatin1Char(' '));
-    return t.isEmpty() ? QStringLiteral("0") : t;
-}
-
-std::optional<Polarterme> polartermeLesen(const QString& r, bool polarMarke)
-{
+    const QString r = nachGleich(eingabe);
     if (r.trimmed().isEmpty()) {
         warnen(hauptfenster(), QStringLiteral("Kurvanix"),
                englischeOberflaeche()
@@ -75,8 +71,9 @@ std::optional<Polarterme> polartermeLesen(const QString& r, bool polarMarke)
                                        "\u201E=\u201C ein."));
         return std::nullopt;
     }
-    // The runs are read in r as typed, blanks kept ("sqr t").
-    const std::optional<GelesenerTerm> g = eingabetermLesen(r, lesarten::polar);
+    // The runs are read in r as typed, blanks kept ("sqr t"); a second "="
+    // is refused quoting the bar.
+    const std::optional<GelesenerTerm> g = eingabetermLesen(eingabe, lesarten::polar);
     if (!g)
         return std::nullopt;
     const std::string rX = g->eingesetzt({{'t', Einsetzwert::variable('X')}}).value_or(std::string());

@@ -10,21 +10,23 @@
 
 namespace kx {
 
-// The two parts of the pair as typed: what follows the "=" of each part,
-// blanks kept.
+// The two parts of the pair as typed, each from its mark on ("x(t) = cos(t)",
+// "y(t) = sin(t)"): the first "x(t)" and the first "y(t)" after it. The
+// blanks before "y(t)" part the two and belong to neither; both are empty
+// when a mark is missing.
 struct Parameterpaar {
     QString x; // x(t)
     QString y; // y(t)
     bool beideMarken = false;  // the text holds "x(t)" and, after it, "y(t)"
 };
 
-// Splits the text at the first "x(t)" and the first "y(t)" after it; of each
-// part only what follows its first "=" counts.
 Parameterpaar parameterpaarHolen(const QString& eingabe);
 
-// The pair as the one check read it: each part as typed, read by the entry
-// of the parametric curves, and its term the read term with x for t
-// (normalised, "0" for nothing); the captions are the parts as read. A
+// The pair as the one check read it: each part read as the input bar is
+// (eingabetermLesen), by the entry of the parametric curves: what follows
+// its first "=", its term the read term with x for t (normalised, "0" for
+// nothing); the captions are the parts as read. A part that holds "=" a
+// second time (" x(t) = x = t") is refused quoting the part as typed. A
 // refusal is told once, and nothing comes back.
 // Only parameterpaarLesen makes one, so that a place that draws or computes
 // a parametric curve takes the terms the check read.
@@ -43,14 +45,15 @@ private:
 std::optional<GelesenesParameterpaar> parameterpaarLesen(const Parameterpaar& p);
 
 // The pair x = r·cos(t), y = r·sin(t) of a polar curve r = r(t), where r is
-// the text after the first "=" of the input bar, read as typed by the one
-// check (the entry of polar curves: t in either case, the user's constants
-// put in as their placeholders, a name typed in exactly a constant's case
-// being that constant). The texts are in t, as the user reads them: the x
-// text "(" r ")*cos(t)" with r's blanks, the y text "(" r ")*sin(t)" without
-// blanks. The terms are the read r with x for t, in "(" ")*cos(x)" and
-// "(" ")*sin(x)", normalised; the x term ends in "#" when polarMarke is set
-// (the renderer's mark of a polar curve).
+// what follows the first "=" of the input bar's text eingabe, read as the
+// bar is (eingabetermLesen: a second "=", " r = r = t", is refused quoting
+// the text as typed) by the one check (the entry of polar curves: t in
+// either case, the user's constants put in as their placeholders, a name
+// typed in exactly a constant's case being that constant). The texts are in
+// t, as the user reads them: the x text "(" r ")*cos(t)" with r's blanks,
+// the y text "(" r ")*sin(t)" without blanks. The terms are the read r with
+// x for t, in "(" ")*cos(x)" and "(" ")*sin(x)", normalised; the x term ends
+// in "#" when polarMarke is set (the renderer's mark of a polar curve).
 // Only polartermeLesen makes one, so that a place that draws or computes a
 // polar curve takes the terms the check read.
 class Polarterme {
@@ -63,19 +66,15 @@ private:
         : x(std::move(x_)), y(std::move(y_)), xText(std::move(xt)), yText(std::move(yt))
     {
     }
-    friend std::optional<Polarterme> polartermeLesen(const QString& r, bool polarMarke);
+    friend std::optional<Polarterme> polartermeLesen(const QString& eingabe, bool polarMarke);
 };
 // With no r typed the user is told so; a refusal of the check quotes r as
 // typed, not the pair built from it. Either is told once, and nothing comes
 // back: the caller draws nothing.
-std::optional<Polarterme> polartermeLesen(const QString& r, bool polarMarke);
+std::optional<Polarterme> polartermeLesen(const QString& eingabe, bool polarMarke);
 
 // The number in a box where a comma counts as a point: the leading number
 // of the text after every "," is turned into "." (0 when there is none).
 double feldzahl(QString text);
-
-// The term as the user typed it, as a message quotes it: the text after the
-// first "=", without blanks, "0" when nothing is left.
-QString getippterTerm(const QString& text);
 
 } // namespace kx

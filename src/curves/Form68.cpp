@@ -208,17 +208,7 @@ bool Parameterfenster::tBereichLesen(Tbereich& t)
            && zahlfeldLesen(this, texte_[2], politik::zuGrossImFenster, t.schritt);
 }
 
-bool Parameterfenster::eintragen(const GelesenesParameterpaar& p)
-{
-    return eintragen(p.x, p.y, p.beschriftungX, p.beschriftungY);
-}
-
-bool Parameterfenster::eintragen(const Polarterme& p)
-{
-    return eintragen(p.x, p.y, p.xText, p.yText);
-}
-
-bool Parameterfenster::eintragen(std::string xTerm, std::string yTerm, const QString& xText, const QString& yText)
+bool Parameterfenster::eintragen(const GeleseneKurve& kurve)
 {
     Tbereich t;
     if (!tBereichLesen(t))
@@ -237,7 +227,7 @@ bool Parameterfenster::eintragen(std::string xTerm, std::string yTerm, const QSt
     }
     const Farbe& f = shellZustand().farbeGraph;
     Budgeteintrag eintrag;
-    ParameterkurveEintragen(xTerm, yTerm, xText, yText, t.von, t.bis, t.schritt, f.r, f.g, f.b, eintrag);
+    ParameterkurveEintragen(kurve, t.von, t.bis, t.schritt, f.r, f.g, f.b, eintrag);
     eintrag.melden(this, windowTitle());
     return !eintrag.abgewiesen();
 }
@@ -284,7 +274,7 @@ polar::polar(QWidget* parent) : Parameterfenster(true, parent)
 
 void polar::zeichnen()
 {
-    const std::optional<Polarterme> p = polartermeLesen(nachGleich(eingabeText()), true);
+    const std::optional<Polarterme> p = polartermeLesen(eingabeText(), true);
     if (!p)
         return;
     eintragen(*p);

@@ -6,6 +6,7 @@
 // "&Abbrechen" and cannot be closed.
 #include "analysis/Parameterterm.h"
 #include "curves/Kurvenfenster.h"
+#include "curves/Parameterkurven.h"
 #include "render/Zeichenlauf.h"
 
 class QLabel;
@@ -47,11 +48,9 @@ protected:
     bool tBereichLesen(Tbereich& t);
     // Hands the curve the check read to the plot procedure in farbeGraph,
     // after the step bound; false when the bound refused it.
-    bool eintragen(const GelesenesParameterpaar& p);
-    bool eintragen(const Polarterme& p);
+    bool eintragen(const GeleseneKurve& kurve);
 
 private:
-    bool eintragen(std::string xTerm, std::string yTerm, const QString& xText, const QString& yText);
     QPushButton* knopf(int n, const char* text, int x, int y, int breite);
     void beiAktivierung();
 

@@ -1,43 +1,12 @@
 #include "curves/Kurvenschar.h"
 
-#include "analysis/Eingabeterm.h"
-#include "common/Cp1252.h"
 #include "common/Zahlformat.h"
-#include "render/Graph.h"
-#include "render/Variablenersatz.h"
 #include "render/Zeichenlauf.h"
 #include "shell/ShellZustand.h"
 
 #include <cmath>
 
 namespace kx {
-
-namespace {
-
-std::string ohneLeerzeichen(std::string s)
-{
-    std::erase(s, ' ');
-    return s;
-}
-
-// A digit directly before the letter gets a "*".
-void produktEinfuegen(std::string& s, char buchstabe)
-{
-    for (char d = '0'; d <= '9'; ++d)
-        alleErsetzen(s, std::string{d, buchstabe}, std::string{d, '*', buchstabe});
-}
-
-// The input-bar text as typed after "=", "·" made "*", "0" when empty: its
-// blanks still end the runs of letters while the values go in ("a sin(x)",
-// "sqr t").
-std::string getippterText(const QString& eingabe)
-{
-    QString t = nachGleich(eingabe);
-    t.replace(QChar(0x00B7), QLatin1Char('*'));
-    return t.trimmed().isEmpty() ? std::string("0") : toCp1252(t);
-}
-
-} // namespace
 
 std::optional<std::vector<double>> scharWerte(double von, double bis, double schritt)
 {
@@ -96,62 +65,9 @@ std::vector<QColor> Kurvenfarbtabelle::farbenVon(const QString& text) const
     return farben;
 }
 
-std::string ParameterEinsetzen(const QString& eingabe, const std::string& v)
-{
-    std::string term = getippterText(eingabe);
-    produktEinfuegen(term, 't');
-    // The lower-case t where it stands alone, also after a function word
-    // ("sint" is sin t); a word such as "zeit" stays as typed, so that the
-    // check names it.
-    zahlEinsetzen(term, 't', v, scharLesart);
-    term = ohneLeerzeichen(std::move(term));
-    alleErsetzen(term, "+-", "-");
-    return term;
-}
-
-std::string scharPruefterm(const QString& eingabe)
-{
-    return ParameterEinsetzen(eingabe, "-1");
-}
-
-std::string scharWertText(double t)
-{
-    return zahlTextDezimal(t);
-}
-
 QString scharLabel(const char* name, double wert)
 {
     return QString::fromLatin1(name) + QStringLiteral(" = ") + QString::fromLatin1(zahlText(wert));
-}
-
-std::string dynamikTerm(const QString& eingabe, const std::string werte[4])
-{
-    std::string term = getippterText(eingabe);
-    for (char p : {'a', 'b', 'c', 'd'})
-        produktEinfuegen(term, p);
-    for (int i : {0, 2, 1, 3})
-        // Each parameter where it stands alone beside the others ("ab" is a
-        // times b); a word such as "sec" stays as typed.
-        zahlEinsetzen(term, char('a' + i), werte[i], dynamikLesart);
-    term = ohneLeerzeichen(std::move(term));
-    alleErsetzen(term, "+-", "-");
-    return term;
-}
-
-std::string dynamikPruefterm(const QString& eingabe)
-{
-    const std::string laengste[4] = {"-1", "-1", "-1", "-1"};
-    return dynamikTerm(eingabe, laengste);
-}
-
-std::string reglerText(double v)
-{
-    const std::string t = formatMusterPunkt(v, "##0.0##");
-    // Three decimals hold the slider's usual values; a smaller or finer one
-    // (0.0004, 1.23456) would be drawn as another, so it goes in whole.
-    if (!std::isfinite(v) || std::fabs(zahlLesenPunkt(t) - v) <= 1e-12 * std::fabs(v))
-        return t;
-    return zahlTextAlleStellen(v).value_or(t);
 }
 
 void alleErsetzen(std::string& s, const std::string& alt, const std::string& neu)

@@ -11,14 +11,15 @@
 
 namespace kx {
 
-void ParameterkurveEintragen(std::string& xTerm, std::string& yTerm, const QString& xText, const QString& yText,
-                             double tVon, double tBis, double tSchritt, int rot, int gruen, int blau,
-                             Budgeteintrag& eintrag)
+void ParameterkurveEintragen(const GeleseneKurve& kurve, double tVon, double tBis, double tSchritt, int rot, int gruen,
+                             int blau, Budgeteintrag& eintrag)
 {
     Form59* tafel = Form59::laden();
     if (!tafel)
         return;
-    const std::string xKopie = xTerm, yKopie = yTerm;
+    const QString& xText = kurve.xText;
+    const QString& yText = kurve.yText;
+    std::string xTerm = kurve.x, yTerm = kurve.y;
     BlattZustand& z = blattZustand();
     // The sheets as ticked when drawing starts: the drawing lets events through.
     for (int s : tafel->angehakteBlaetter()) {
@@ -53,8 +54,8 @@ void ParameterkurveEintragen(std::string& xTerm, std::string& yTerm, const QStri
                 fenster->bild1()->update();
             }
         }
-        xTerm = xKopie;
-        yTerm = yKopie;
+        xTerm = kurve.x;
+        yTerm = kurve.y;
         replac("\xB7", "*", xTerm);
         replac("\xB7", "*", yTerm);
     }

@@ -89,18 +89,14 @@ TEST(Auftragsterm, WieDieEingabeleisteGeprueft)
          "Dezimaltrennzeichen.",
          "The term \"x^2=2,,25\" cannot be evaluated: the number \"2,,25\" has more than one decimal separator."},
     };
-    for (const QLocale& l : {QLocale(QLocale::C), QLocale(QLocale::German, QLocale::Germany)})
-        for (const bool en : {false, true}) {
-            QLocale::setDefault(l);
-            kxtest::spracheSetzen(en ? QStringLiteral("english") : QStringLiteral("german"));
-            for (const auto& f : faelle) {
-                SCOPED_TRACE(f.text);
-                const Auftragspruefung p = auftragstermPruefen(QString::fromUtf8(f.text), *f.lesart);
-                EXPECT_FALSE(p.term);
-                EXPECT_EQ(p.meldung, QString::fromUtf8(en ? f.englisch : f.deutsch));
-            }
+    kxtest::inJederEinstellung([&](const kxtest::Einstellung& e) {
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.text);
+            const Auftragspruefung p = auftragstermPruefen(QString::fromUtf8(f.text), *f.lesart);
+            EXPECT_FALSE(p.term);
+            EXPECT_EQ(p.meldung, QString::fromUtf8(e.englisch ? f.englisch : f.deutsch));
         }
-    QLocale::setDefault(QLocale(QLocale::C));
+    });
     shellZustandZuruecksetzen();
 }
 

@@ -795,19 +795,6 @@ std::optional<double> gezeichneterWert(const std::string& term, double x)
     return fehler ? std::nullopt : std::optional<double>(w);
 }
 
-// Every number setting and interface language a test runs under.
-template <class F> void ueberall(F pruefen)
-{
-    for (const QLocale& zahlen : {QLocale::c(), kxtest::deutsch()})
-        for (const char* sprache : {"german", "english"}) {
-            LocaleWahl wahl(zahlen);
-            kxtest::spracheSetzen(QString::fromLatin1(sprache));
-            SCOPED_TRACE(std::string(sprache) + " " + zahlen.name().toStdString());
-            pruefen(std::string_view(sprache) == "english");
-        }
-    kxtest::spracheSetzen(QStringLiteral("german"));
-}
-
 // "f(x)" of the linear and the quadratic window draws the function the
 // boxes read, whatever they were typed as: a lone "e", an exponent, a
 // fraction, pi; no message comes, and the curve has the values the boxes
@@ -824,7 +811,7 @@ TEST_F(FunktionsfensterTest, LinearUndQuadratischZeichnenDieWerteIhrerFelder)
         {"e", "1", e, 1},        {"1E3", "1", 1000, 1},        {"2", "1,5E-05", 2, 1.5e-5},
         {"pi", "-pi/2", pi, -pi / 2}, {"-e/2", "e", -e / 2, e}, {"1/3", "-1e2", 1.0 / 3, -100},
     };
-    ueberall([&](bool) {
+    kxtest::inJederEinstellung([&] {
         Form1* lin = oeffnen<Form1>("Form1");
         ASSERT_NE(lin, nullptr);
         for (const auto& f : faelle) {
@@ -899,7 +886,7 @@ TEST_F(FunktionsfensterTest, ErgebnisfensterTragenDenBerechnetenTerm)
         {8, {{2, "1"}, {1, "-4"}}, " y = (x+1)\u00B2-4", 1},
         {9, {{3, "2"}, {4, "4"}, {5, "-6"}}, " y = 2x\u00B2+4x-6", 2},
     };
-    ueberall([&](bool) {
+    kxtest::inJederEinstellung([&] {
         Form36* f = oeffnen<Form36>("Form36");
         ASSERT_NE(f, nullptr);
         for (const auto& form : formen) {
@@ -963,7 +950,7 @@ TEST_F(FunktionsfensterTest, ErgebnisfensterTragenDenBerechnetenTerm)
 // polynomial the boxes show is drawn.
 TEST_F(FunktionsfensterTest, PolynomNenntEinenGradUeber9BeiJedemKnopf)
 {
-    ueberall([&](bool englisch) {
+    kxtest::inJederEinstellung([&](const kxtest::Einstellung& e) {
         Form45* f = oeffnen<Form45>("Form45");
         ASSERT_NE(f, nullptr);
         auto tippen = [](QLineEdit* box, const char* text) {
@@ -990,11 +977,11 @@ TEST_F(FunktionsfensterTest, PolynomNenntEinenGradUeber9BeiJedemKnopf)
                 ASSERT_EQ(f->text(14)->text(), QString::fromLatin1(grad));
                 const bool zuGross = grad[0] == '1' && grad[1] != '/';
                 const QString meldung =
-                    zuGross ? (englisch ? QStringLiteral("n: \"%1\" is larger than 9, the highest degree.")
-                                        : QString::fromUtf8("n: \u201E%1\u201C ist gr\u00F6\u00DFer als 9, der h\u00F6chste Grad."))
+                    zuGross ? (e.englisch ? QStringLiteral("n: \"%1\" is larger than 9, the highest degree.")
+                                          : QString::fromUtf8("n: \u201E%1\u201C ist gr\u00F6\u00DFer als 9, der h\u00F6chste Grad."))
                                   .arg(QString::fromLatin1(grad))
-                            : (englisch ? QStringLiteral("n: \"%1\" is no degree: a degree is a whole number from 0 to 9.")
-                                        : QString::fromUtf8("n: \u201E%1\u201C ist kein Grad: Der Grad ist eine ganze Zahl von 0 bis 9."))
+                            : (e.englisch ? QStringLiteral("n: \"%1\" is no degree: a degree is a whole number from 0 to 9.")
+                                          : QString::fromUtf8("n: \u201E%1\u201C ist kein Grad: Der Grad ist eine ganze Zahl von 0 bis 9."))
                                   .arg(QString::fromLatin1(grad));
 
                 for (const int knopf : {11, 10, 9, 8, 1, 2, 3, 6, 4}) {
@@ -1064,9 +1051,7 @@ TEST_F(RationalTest, DarstellungUndDivision)
 
 TEST_F(RationalTest, UnstetigkeitsstellenUndNullstellenUnterBeidenLocales)
 {
-    for (const QLocale& loc : {deutsch(), QLocale(QLocale::C)}) {
-        LocaleWahl l{loc};
-        SCOPED_TRACE(loc.name().toStdString());
+    kxtest::inJederZahleinstellung([&](const QLocale&) {
         Form52* f = bruch();
         ASSERT_NE(f, nullptr);
         f->command(3)->click();
@@ -1081,7 +1066,7 @@ TEST_F(RationalTest, UnstetigkeitsstellenUndNullstellenUnterBeidenLocales)
         EXPECT_EQ(listenText(f->text5()), QStringLiteral("   reelle Nullstellen von f(x)\n   Nullstelle      Vielfachheit \n"
                                                          "       -1.000            1          \n\n"));
         f->command(3)->click();
-    }
+    });
 }
 
 TEST_F(RationalTest, ZaehlerNennerListen)

@@ -34,11 +34,19 @@ class Kurvenflaechen : public kxtest::WerkzeugfensterTest {
 
 const QString kreis = QStringLiteral(" x(t) = cos(t)  y(t) = sin(t)");
 
+// The pair of the bar text as the window reads it: through the check.
+GelesenesParameterpaar gelesenesPaar(const QString& eingabe)
+{
+    const std::optional<GelesenesParameterpaar> g = parameterpaarLesen(parameterpaarHolen(eingabe));
+    EXPECT_TRUE(g) << eingabe.toStdString();
+    return g.value();
+}
+
 } // namespace
 
 TEST_F(Kurvenflaechen, ParameterkreisMitDenVorgaben)
 {
-    const Parameterflaeche e = parameterflaecheBerechnen("COS(X)", "SIN(X)", 0, 6.28, 0.1);
+    const Parameterflaeche e = parameterflaecheBerechnen(gelesenesPaar(kreis), 0, 6.28, 0.1);
     EXPECT_EQ(e.trapeze, 64);
     Form86* f = oeffnen<Form86>("Form86");
     ASSERT_NE(f, nullptr);
@@ -61,8 +69,8 @@ TEST_F(Kurvenflaechen, ParameterkreisMitDenVorgaben)
     f->berechnen();
     EXPECT_EQ(f->text(4)->text(), QStringLiteral("0,0"));
     // The sum ends where a term is not defined.
-    EXPECT_EQ(parameterflaecheBerechnen("X", "1/(X-1)", 0, 3, 1).trapeze, 0);
-    EXPECT_EQ(parameterflaecheBerechnen("X", "1/(X-2)", 0, 3, 1).trapeze, 1);
+    EXPECT_EQ(parameterflaecheBerechnen(gelesenesPaar(QStringLiteral(" x(t) = t  y(t) = 1/(t-1)")), 0, 3, 1).trapeze, 0);
+    EXPECT_EQ(parameterflaecheBerechnen(gelesenesPaar(QStringLiteral(" x(t) = t  y(t) = 1/(t-2)")), 0, 3, 1).trapeze, 1);
     EXPECT_EQ(piepser, 0);
 }
 

@@ -75,14 +75,12 @@ protected:
 
 TEST_F(AnimationsZahlfelder, JedesFeldLiestSeinenTextGanz)
 {
-    for (const QLocale& l : {QLocale(QLocale::C), kxtest::deutsch()}) {
-        SCOPED_TRACE(l.name().toStdString());
-        kxtest::LocaleWahl wahl(l);
+    kxtest::inJederZahleinstellung([&](const QLocale&) {
         for (const kxtest::Zahlfeldtreiber& t : treiber())
             kxtest::pruefeZahlfeld(t);
         for (const char* name : {"AnimaInt", "DQuot"})
             Fensterregister::instanz().schliessen(QString::fromLatin1(name));
-    }
+    });
 }
 
 // A typed pause is read whole ("1/2" is half a second); an empty box and a

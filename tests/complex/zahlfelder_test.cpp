@@ -108,14 +108,12 @@ protected:
 
 TEST_F(KomplexZahlfelder, JedesFeldLiestSeinenTextGanz)
 {
-    for (const QLocale& l : {QLocale(QLocale::C), kxtest::deutsch()}) {
-        SCOPED_TRACE(l.name().toStdString());
-        kxtest::LocaleWahl wahl(l);
+    kxtest::inJederZahleinstellung([&](const QLocale&) {
         for (const kxtest::Zahlfeldtreiber& t : treiber())
             kxtest::pruefeZahlfeld(t);
         for (const char* name : {"Form79", "wertkomplex", "Quaternionen", "Fraktalm"})
             Fensterregister::instanz().schliessen(QString::fromLatin1(name));
-    }
+    });
 }
 
 // 1/2 + 1/2 i was computed as 1 + i: each part read only its leading number.

@@ -246,28 +246,23 @@ TEST(Folgenwerte, ErgebnistexteUndSummen)
 TEST_F(Folgen, SummeOhneRundungsrest)
 {
     renderZustand().ziele.abmelden(1);
-    for (const QLocale& zahlen : {QLocale::c(), kxtest::deutsch()})
-        for (const bool englisch : {false, true}) {
-            kxtest::LocaleWahl wahl(zahlen);
-            kxtest::spracheSetzen(englisch ? QStringLiteral("english") : QStringLiteral("german"));
-            SCOPED_TRACE(zahlen.name().toStdString() + (englisch ? " english" : " german"));
-            Form31* f = oeffnen<Form31>("Form31");
-            ASSERT_NE(f, nullptr);
-            const struct {
-                const char* term;
-                const char* summe;
-            } faelle[] = {{"y = 2n+1", " 15"}, {"y = 0.1n-0.2", " 0"}, {"y = n*10^(-20)", " 6E-20"}};
-            for (const auto& c : faelle) {
-                SCOPED_TRACE(c.term);
-                eingabeTextSetzen(QString::fromLatin1(c.term));
-                f->text(1)->setText(QStringLiteral("1"));
-                f->text(3)->setText(QStringLiteral("3"));
-                f->command(2)->click();
-                EXPECT_EQ(f->text(4)->text(), QString::fromLatin1(c.summe));
-            }
-            Fensterregister::instanz().schliessen(QStringLiteral("Form31"));
+    kxtest::inJederEinstellung([&](const kxtest::Einstellung&) {
+        Form31* f = oeffnen<Form31>("Form31");
+        ASSERT_NE(f, nullptr);
+        const struct {
+            const char* term;
+            const char* summe;
+        } faelle[] = {{"y = 2n+1", " 15"}, {"y = 0.1n-0.2", " 0"}, {"y = n*10^(-20)", " 6E-20"}};
+        for (const auto& c : faelle) {
+            SCOPED_TRACE(c.term);
+            eingabeTextSetzen(QString::fromLatin1(c.term));
+            f->text(1)->setText(QStringLiteral("1"));
+            f->text(3)->setText(QStringLiteral("3"));
+            f->command(2)->click();
+            EXPECT_EQ(f->text(4)->text(), QString::fromLatin1(c.summe));
         }
-    kxtest::spracheSetzen(QStringLiteral("german"));
+        Fensterregister::instanz().schliessen(QStringLiteral("Form31"));
+    });
 }
 
 TEST_F(Folgen, FensterRechnetUndZeichnet)

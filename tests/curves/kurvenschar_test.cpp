@@ -16,6 +16,7 @@
 #include "sheets/Plotprozeduren.h"
 #include "shell/ShellZustand.h"
 #include "termui/Eingabeleiste.h"
+#include "term/TermAuswerten.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +28,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <map>
 
 using namespace kx;
@@ -61,32 +65,6 @@ protected:
 };
 
 } // namespace
-
-TEST(Parametereinsetzen, TNurAlsKleinbuchstabeAusserhalbDerFunktionswoerter)
-{
-    struct Fall {
-        const char* eingabe;
-        const char* wert;
-        const char* term;
-    };
-    const Fall faelle[] = {
-        {" y = 2t+x", "3", "2*3+x"},
-        {" y = 2t+x", "-2", "2*(-2)+x"},
-        {" y = x-t", "-2", "x-(-2)"},
-        // The sign is read after a comma has become a point.
-        {" y = x-t", "-0,5", "x-(-0,5)"},
-        {" y = x+t", "-3", "x+(-3)"},
-        {" y = tan(t*x)", "2", "tan(2*x)"},
-        {" y = sint*x", "2", "sin(2)*x"},
-        {" y = T*x", "2", "T*x"},
-        {" y = arctan(t)+cot(t)+int(t)", "5", "arctan(5)+cot(5)+int(5)"},
-        {" y = t·x", "1.5", "1.5*x"},
-        {"", "1", "0"},
-        {" y = x + t", "-.5", "x+(-.5)"},
-    };
-    for (const Fall& f : faelle)
-        EXPECT_EQ(ParameterEinsetzen(QString::fromUtf8(f.eingabe), f.wert), f.term) << f.eingabe << " " << f.wert;
-}
 
 TEST(Parametereinsetzen, ZahlenImTermOhneExponent)
 {
@@ -126,7 +104,6 @@ TEST(Scharwerte, KleineWerteBleiben)
     EXPECT_DOUBLE_EQ((*w)[1], 1e-13);
     EXPECT_DOUBLE_EQ(w->back(), 4e-13);
     EXPECT_EQ(scharLabel("t", (*w)[2]), QStringLiteral("t =  2E-13"));
-    EXPECT_EQ(ParameterEinsetzen(QStringLiteral("y = t*x"), scharWertText((*w)[1])), ".0000000000001*x");
     // Negative small values as well.
     EXPECT_DOUBLE_EQ(scharWerte(-3e-13, 0, 1e-13)->front(), -3e-13);
 }
@@ -141,36 +118,6 @@ TEST(Scharwerte, FarbverlaufVonAnfangBisEnde)
     // A single value is drawn in the start colour.
     EXPECT_EQ(Farbverlauf(a, e, 0, 0).rund(), QColor(0, 0, 255));
     EXPECT_EQ(verlaufsSchritte(-1, 1, 0.1), 20);
-}
-
-TEST(Dynamikterm, WerteOhneFunktionswoerterZuVerletzen)
-{
-    struct Fall {
-        const char* eingabe;
-        double werte[4];
-        const char* term;
-    };
-    const Fall faelle[] = {
-        {" y = a*sin(b*x)+c", {2, -1, 0.5, 0}, "2.0*sin((-1.0)*x)+0.5"},
-        {" y = 2a+abs(x-d)", {1, 0, 0, 3}, "2*1.0+abs(x-3.0)"},
-        {" y = arcsin(a*x)", {0.5, 0, 0, 0}, "arcsin(0.5*x)"},
-        {" y = MOD(x,2)+cos(x)+cot(b)", {0, 1.25, 0, 0}, "MOD(x,2)+cos(x)+cot(1.25)"},
-        {" y = A*x+a", {2, 0, 0, 0}, "A*x+2.0"},
-        {" y = x+c", {0, 0, -2, 0}, "x+(-2.0)"},
-        // A value the three decimals cannot hold goes in whole: a slider
-        // from 0 to 0.01 in steps of 0.0001 moves the graph at every step.
-        {" y = a*x", {0.0004, 0, 0, 0}, "0.0004*x"},
-        {" y = x+b", {0, 1.23456, 0, 0}, "x+1.23456"},
-        {" y = x+d", {0, 0, 0, -0.00075}, "x+(-0.00075)"},
-        // The rounding rest of a slider position is no value of its own.
-        {" y = a*x", {0.1 + 0.2, 0, 0, 0}, "0.3*x"},
-    };
-    for (const Fall& f : faelle) {
-        std::string texte[4];
-        for (int i = 0; i < 4; ++i)
-            texte[i] = reglerText(f.werte[i]);
-        EXPECT_EQ(dynamikTerm(QString::fromUtf8(f.eingabe), texte), f.term) << f.eingabe;
-    }
 }
 
 TEST_F(Kurvenscharen, AutomatischZehnGeradenVonAnfangsBisEndfarbe)
@@ -332,6 +279,88 @@ TEST_F(Kurvenscharen, ManuellMitKommaschrittUndSchrittNull)
     // A value listed twice: one beep per row.
     emit f->kombi1()->textActivated(QStringLiteral("t = -0,5"));
     EXPECT_EQ(piepser, 2);
+}
+
+// The family reads t in lower case only, where it stands alone, also right
+// after a function word ("sint" is sin t); a negative t or one beside another
+// letter goes in as its value, never running into what stands beside it. The
+// drawn curve has the values of the term at the t of the box.
+TEST_F(Kurvenscharen, TGehtAlsWertInDenGelesenenTerm)
+{
+    const double pi = 3.14159; // the language's pi
+    const struct {
+        const char* eingabe;
+        const char* t;
+        std::function<double(double x)> y;
+    } faelle[] = {
+        {" y = 2t+x", "3", [](double x) { return 6 + x; }},
+        {" y = 2t+x", "-2", [](double x) { return -4 + x; }},
+        {" y = x-t", "-2", [](double x) { return x + 2; }},
+        {" y = x-t", "-0,5", [](double x) { return x + 0.5; }},
+        {" y = x+t", "-3", [](double x) { return x - 3; }},
+        {" y = x + t", "-.5", [](double x) { return x - 0.5; }},
+        {" y = tan(t*x)", "2", [](double x) { return std::tan(2 * x); }},
+        {" y = sint*x", "2", [](double x) { return std::sin(2.0) * x; }},
+        {" y = arctan(t)+cot(t)+int(t)", "5",
+         [](double) { return std::atan(5.0) + 1 / std::tan(5.0) + 5; }},
+        {" y = t\u00B7x", "1,5", [](double x) { return 1.5 * x; }},
+        {" y = tt+x", "-2", [](double x) { return 4 + x; }},
+        {" y = pit", "2", [pi](double) { return pi * 2; }},
+        {" y = 2^t*x", "-1", [](double x) { return 0.5 * x; }},
+        {"", "1", [](double) { return 0.0; }},
+    };
+    Form44* f = oeffnen<Form44>("Form44");
+    ASSERT_NE(f, nullptr);
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.eingabe) + " t = " + fall.t);
+        meldungen.clear();
+        eingabeTextSetzen(QString::fromUtf8(fall.eingabe));
+        f->text(7)->setText(QString::fromUtf8(fall.t));
+        const int vorher = anzahl(1);
+        f->command(2)->click();
+        EXPECT_TRUE(meldungen.empty()) << (meldungen.empty() ? "" : meldungen.front().toStdString());
+        ASSERT_GT(anzahl(1), vorher);
+        TermMaschine m;
+        m.vorbereiten(toCp1252(feld(1, anzahl(1), 3).text()));
+        for (const double x : {-1.5, 0.25, 2.0}) {
+            bool fehler = false;
+            const double y = m.wert(x, false, fehler);
+            ASSERT_FALSE(fehler) << x;
+            EXPECT_NEAR(y, fall.y(x), 1e-12 * std::max(1.0, std::fabs(fall.y(x)))) << x << " in " << feld(1, anzahl(1), 3).text().toStdString();
+        }
+    }
+    // An upper-case T is no t: the check names it, and nothing is drawn.
+    meldungen.clear();
+    eingabeTextSetzen(QStringLiteral(" y = T*x"));
+    const int vorher = anzahl(1);
+    f->command(2)->click();
+    EXPECT_EQ(anzahl(1), vorher);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].startsWith(QString::fromUtf8("Der Term \u201ET*x\u201C kann nicht ausgewertet werden")))
+        << meldungen[0].toStdString();
+}
+
+// A family of small values draws each at its own value, the first at 0:
+// the term holds 1E-13, not a 0 of a rounded text.
+TEST_F(Kurvenscharen, KleineWerteGehenWieSieSindInDenTerm)
+{
+    Form44* f = oeffnen<Form44>("Form44");
+    ASSERT_NE(f, nullptr);
+    eingabeTextSetzen(QStringLiteral(" y = t*x"));
+    f->text(4)->setText(QStringLiteral("0"));
+    f->text(5)->setText(QStringLiteral("4E-13"));
+    f->text(6)->setText(QStringLiteral("1E-13"));
+    f->command(1)->click();
+    EXPECT_TRUE(meldungen.empty());
+    ASSERT_EQ(anzahl(1), 6);
+    for (int i = 0; i < 5; ++i) {
+        TermMaschine m;
+        m.vorbereiten(toCp1252(feld(1, 2 + i, 3).text()));
+        bool fehler = false;
+        const double y = m.wert(2, false, fehler);
+        ASSERT_FALSE(fehler) << i;
+        EXPECT_NEAR(y, 2 * i * 1e-13, 1e-9 * 2 * i * 1e-13) << i << " " << feld(1, 2 + i, 3).text().toStdString();
+    }
 }
 
 TEST_F(Kurvenscharen, ManuellGetippterWertMitRechenzeichenZaehltAlsGanzes)

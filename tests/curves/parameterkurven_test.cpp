@@ -3,9 +3,13 @@
 // can be stopped and keeps its window busy.
 #include "kurven_testhilfe.h"
 
+#include "analysis/Form81.h"
+#include "analysis/Form86.h"
 #include "analysis/Parameterterm.h"
 #include "common/Cp1252.h"
 #include "curves/Form68.h"
+#include "render/Ausgabeziele.h"
+#include "render/Canvas.h"
 #include "render/Parameterkurve.h"
 #include "render/Renderterm.h"
 #include "sheets/BlattFenster.h"
@@ -15,6 +19,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+
+#include <functional>
+#include <string_view>
 
 using namespace kx;
 
@@ -122,6 +129,79 @@ TEST_F(Parameterkurven, ZuVieleSchritteUndFehlendeMarkenTragenNichtsEin)
     f->command(1)->click();
     EXPECT_EQ(anzahl(1), 0);
     EXPECT_EQ(piepser, 1);
+}
+
+// A second "=" typed after the bar's " r = " (or after the "=" of a part of
+// a pair) is refused in the bar's own words, quoting the text as typed; the
+// polar windows read " r = r = t" as t before, and the pair windows
+// " x(t) = x = t" as t. Nothing is drawn or computed for it; the plain text
+// still is.
+TEST_F(Parameterkurven, ZweitesGleichWirdAbgelehnt)
+{
+    // The window's press, and what it shows of a curve drawn or computed.
+    struct Fenster {
+        const char* name;
+        std::function<void(QWidget*)> druecken;
+        std::function<QString(QWidget*)> ergebnis;
+    };
+    const auto knopf = [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("Command1"))->click(); };
+    const auto keinErgebnis = [](QWidget*) { return QString(); };
+    const Fenster polarfenster{"polar", knopf, keinErgebnis};
+    const Fenster flaeche{"Form81", knopf, [](QWidget* w) { return qobject_cast<Form81*>(w)->text(4)->text(); }};
+    const Fenster paar{"Form68", knopf, keinErgebnis};
+    const Fenster paarflaeche{"Form86", knopf, [](QWidget* w) { return qobject_cast<Form86*>(w)->text(4)->text(); }};
+    const struct {
+        const Fenster& fenster;
+        const char* eingabe;
+        const char* zitat; // nullptr: drawn or computed without a word
+    } faelle[] = {
+        {polarfenster, " r = t", nullptr},
+        {flaeche, " r = t", nullptr},
+        {paar, " x(t) = cos(t)  y(t) = sin(t)", nullptr},
+        {paarflaeche, " x(t) = cos(t)  y(t) = sin(t)", nullptr},
+        {polarfenster, " r = r = t", " r = r = t"},
+        {flaeche, " r = r = t", " r = r = t"},
+        {polarfenster, "r=2=t", "r=2=t"},
+        {flaeche, " r = t = ", " r = t = "},
+        {paar, " x(t) = x = cos(t)  y(t) = sin(t)", "x(t) = x = cos(t)"},
+        {paar, " x(t) = cos(t)  y(t) = y = sin(t)", "y(t) = y = sin(t)"},
+        {paarflaeche, " x(t) = x = cos(t)  y(t) = sin(t)", "x(t) = x = cos(t)"},
+        {paarflaeche, " x(t) = cos(t)  y(t) = y = sin(t)", "y(t) = y = sin(t)"},
+    };
+    for (const char* sprache : {"german", "english"})
+        for (const auto& fall : faelle) {
+            SCOPED_TRACE(std::string(fall.fenster.name) + " " + fall.eingabe + " " + sprache);
+            kxtest::spracheSetzen(QString::fromLatin1(sprache));
+            QWidget* w = oeffnen<QWidget>(fall.fenster.name);
+            ASSERT_NE(w, nullptr);
+            eingabeTextSetzen(QString::fromUtf8(fall.eingabe));
+            const int vorher = anzahl(1);
+            auto* c = qobject_cast<BildCanvas*>(zielCanvas(1));
+            const QImage bild = c ? c->bild().copy() : QImage();
+            meldungen.clear();
+            fall.fenster.druecken(w);
+            if (!fall.zitat) {
+                EXPECT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
+                EXPECT_TRUE(anzahl(1) > vorher || !fall.fenster.ergebnis(w).isEmpty());
+                continue;
+            }
+            const QString zitat = QString::fromUtf8(fall.zitat);
+            EXPECT_EQ(meldungen,
+                      std::vector<QString>{
+                          std::string_view(sprache) == "english"
+                              ? QStringLiteral("The input line \"%1\" contains \"=\" twice. Only the term may follow "
+                                               "the first \"=\".")
+                                    .arg(zitat)
+                              : QString::fromUtf8("Die Eingabezeile \u201E%1\u201C enth\u00E4lt \u201E=\u201C zweimal. "
+                                                  "Nach dem ersten \u201E=\u201C darf nur der Term stehen.")
+                                    .arg(zitat)});
+            EXPECT_EQ(anzahl(1), vorher);
+            EXPECT_EQ(fall.fenster.ergebnis(w), QString());
+            if (c && zielCanvas(1) == c) {
+                EXPECT_EQ(c->bild(), bild);
+            }
+        }
+    kxtest::spracheSetzen(QStringLiteral("german"));
 }
 
 TEST_F(Parameterkurven, PolarkurveMitIhrenTermenUndBeschriftungen)

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -47,22 +48,44 @@ TEST_F(Reglerterm, GezeichneterTermHatDieWerteDerRegler)
         {" y = a sin(b x)", [](double a, double b, double, double, double x) { return a * std::sin(b * x); }},
         {" y = -0+(-a sin(-1))", [](double a, double, double, double, double) { return -(a * std::sin(-1.0)); }},
         {" y = 2d-3+c x", [](double, double, double c, double d, double x) { return 2 * d - 3 + c * x; }},
+        // The letters of the function words stay theirs; letters beside
+        // each other are a product.
+        {" y = a*sin(b*x)+c", [](double a, double b, double c, double, double x) { return a * std::sin(b * x) + c; }},
+        {" y = 2a+abs(x-d)", [](double a, double, double, double d, double x) { return 2 * a + std::fabs(x - d); }},
+        {" y = arcsin(c/20)+a*x", [](double a, double, double c, double, double x) { return std::asin(c / 20) + a * x; }},
+        {" y = cos(x)+cot(b)", [](double, double b, double, double, double x) { return std::cos(x) + 1 / std::tan(b); }},
+        {" y = ab+x", [](double a, double b, double, double, double x) { return a * b + x; }},
+        {" y = ae^x", [](double a, double, double, double, double x) { return a * std::exp(x); }},
+        {" y = x-d", [](double, double, double, double d, double x) { return x - d; }},
     };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.eingabe);
-        meldungen.clear();
-        eingabeTextSetzen(QString::fromUtf8(fall.eingabe));
-        dynamik* d = oeffnen<dynamik>("dynamik");
-        ASSERT_NE(d, nullptr);
-        for (int n = 1; n <= 4; ++n)
-            d->hscroll(n)->setValue(5 * n + 2);
-        EXPECT_TRUE(meldungen.empty());
-        ASSERT_EQ(BlattFenster::offen(1)->windowTitle(), QStringLiteral("y = ") + QString::fromLatin1(d->term()));
-        for (double x : {-1.5, 0.4, 2.0})
-            EXPECT_NEAR(reglertermBei(d->term(), x), fall.f(d->wert(0), d->wert(1), d->wert(2), d->wert(3), x), 1e-12)
-                << d->term() << " at x = " << x;
-        Fensterregister::instanz().schliessen(QStringLiteral("dynamik"));
-    }
+    // The sliders' ranges: the window's own, one below 0 (each value goes in
+    // negative), one of small values that three decimals do not hold.
+    const struct {
+        const char *von, *bis, *schritt;
+    } bereiche[] = {{"0", "10", "0.1"}, {"-10", "0", "0.1"}, {"0", "0.01", "0.0001"}};
+    for (const auto& fall : faelle)
+        for (const auto& bereich : bereiche) {
+            SCOPED_TRACE(std::string(fall.eingabe) + " from " + bereich.von + " to " + bereich.bis);
+            meldungen.clear();
+            eingabeTextSetzen(QString::fromUtf8(fall.eingabe));
+            dynamik* d = oeffnen<dynamik>("dynamik");
+            ASSERT_NE(d, nullptr);
+            d->text(9)->setText(QString::fromLatin1(bereich.schritt));
+            for (int n = 1; n <= 4; ++n) {
+                d->text(2 * n - 1)->setText(QString::fromLatin1(bereich.von));
+                d->text(2 * n)->setText(QString::fromLatin1(bereich.bis));
+            }
+            for (int n = 1; n <= 4; ++n)
+                d->hscroll(n)->setValue(5 * n + 2);
+            EXPECT_TRUE(meldungen.empty()) << (meldungen.empty() ? "" : meldungen.front().toStdString());
+            ASSERT_EQ(BlattFenster::offen(1)->windowTitle(), QStringLiteral("y = ") + QString::fromLatin1(d->term()));
+            for (double x : {-1.5, 0.4, 2.0}) {
+                const double soll = fall.f(d->wert(0), d->wert(1), d->wert(2), d->wert(3), x);
+                EXPECT_NEAR(reglertermBei(d->term(), x), soll, 1e-12 * std::max(1.0, std::fabs(soll)))
+                    << d->term() << " at x = " << x;
+            }
+            Fensterregister::instanz().schliessen(QStringLiteral("dynamik"));
+        }
 }
 
 // A window that puts a value into the typed term checks it with the longest

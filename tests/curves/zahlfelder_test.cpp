@@ -160,14 +160,12 @@ protected:
 
 TEST_F(KurvenZahlfelder, JedesFeldLiestSeinenTextGanz)
 {
-    for (const QLocale& l : {QLocale(QLocale::C), kxtest::deutsch()}) {
-        SCOPED_TRACE(l.name().toStdString());
-        kxtest::LocaleWahl wahl(l);
+    kxtest::inJederZahleinstellung([&](const QLocale&) {
         for (const kxtest::Zahlfeldtreiber& t : treiber())
             kxtest::pruefeZahlfeld(t);
         for (const char* name : {"Form31", "Form44", "Form68", "polar", "Form77", "anit", "dynamik"})
             Fensterregister::instanz().schliessen(QString::fromLatin1(name));
-    }
+    });
 }
 
 // The texts testers found read by their leading number.
@@ -244,8 +242,7 @@ TEST_F(KurvenZahlfelder, ManuellesTIstDerGeleseneWert)
         {"-1/2", -0.5},    {"e", e},     {"2*e", 2 * e},  {"1E3", 1000},
         {"1,5E-05", 1.5e-5}, {"pi", kxtest::kPiDerSprache},
     };
-    for (const QLocale& zahlen : {QLocale::c(), kxtest::deutsch()}) {
-        kxtest::LocaleWahl wahl(zahlen);
+    kxtest::inJederZahleinstellung([&](const QLocale&) {
         auto* schar = oeffnen<Form44>("Form44");
         const struct {
             const char* bar;
@@ -277,7 +274,7 @@ TEST_F(KurvenZahlfelder, ManuellesTIstDerGeleseneWert)
                 }
             }
         }
-    }
+    });
 }
 
 // A box that holds no number while the sliders move is named once, not at

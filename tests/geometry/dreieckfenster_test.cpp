@@ -351,32 +351,27 @@ TEST_F(Dreieckfenster, Form43UeberschreibtWerteBisNull)
         {{"-3", "4", "", "", "", "2,4"}, 3, 4},
         {{"0,3", "0,4", "-0,5", "", "", ""}, 0.3, 0.4},
     };
-    for (const QLocale& zahlen : {QLocale::c(), kxtest::deutsch()})
-        for (const bool englisch : {false, true}) {
-            kxtest::LocaleWahl wahl(zahlen);
-            kxtest::spracheSetzen(englisch ? QStringLiteral("english") : QStringLiteral("german"));
-            SCOPED_TRACE(zahlen.name().toStdString() + (englisch ? " english" : " german"));
-            Form43 f;
-            for (const Fall& fall : faelle) {
-                std::array<QString, 6> getippt;
-                for (size_t i = 0; i < 6; ++i)
-                    getippt[i] = QString::fromUtf8(fall.eingabe[i]).replace(QLatin1Char(','), QLocale().decimalPoint());
-                SCOPED_TRACE(getippt[0].toStdString() + " " + getippt[2].toStdString());
-                for (int i = 1; i <= 6; ++i)
-                    f.text(i)->setText(getippt[size_t(i - 1)]);
-                f.command(1)->click();
-                const std::array<double, 8> l = loesung(fall.a, fall.b);
-                QStringList erwartet;
-                for (int i = 0; i < 6; ++i)
-                    erwartet << QLocale().toString(l[size_t(i)], 'f', 2);
-                EXPECT_EQ(felder(f, 1, 6), erwartet);
-                EXPECT_EQ(f.label1()->text(), QLocale().toString(l[6], 'f', 2) + QString::fromUtf8("°"));
-                EXPECT_EQ(f.label2()->text(), QLocale().toString(l[7], 'f', 2) + QString::fromUtf8("°"));
-                EXPECT_TRUE(f.label21()->text().isEmpty());
-            }
-            EXPECT_EQ(piepser_, 0);
+    kxtest::inJederEinstellung([&](const kxtest::Einstellung&) {
+        Form43 f;
+        for (const Fall& fall : faelle) {
+            std::array<QString, 6> getippt;
+            for (size_t i = 0; i < 6; ++i)
+                getippt[i] = QString::fromUtf8(fall.eingabe[i]).replace(QLatin1Char(','), QLocale().decimalPoint());
+            SCOPED_TRACE(getippt[0].toStdString() + " " + getippt[2].toStdString());
+            for (int i = 1; i <= 6; ++i)
+                f.text(i)->setText(getippt[size_t(i - 1)]);
+            f.command(1)->click();
+            const std::array<double, 8> l = loesung(fall.a, fall.b);
+            QStringList erwartet;
+            for (int i = 0; i < 6; ++i)
+                erwartet << QLocale().toString(l[size_t(i)], 'f', 2);
+            EXPECT_EQ(felder(f, 1, 6), erwartet);
+            EXPECT_EQ(f.label1()->text(), QLocale().toString(l[6], 'f', 2) + QString::fromUtf8("°"));
+            EXPECT_EQ(f.label2()->text(), QLocale().toString(l[7], 'f', 2) + QString::fromUtf8("°"));
+            EXPECT_TRUE(f.label21()->text().isEmpty());
         }
-    kxtest::spracheSetzen(QStringLiteral("german"));
+        EXPECT_EQ(piepser_, 0);
+    });
 }
 
 TEST_F(Dreieckfenster, Form43AnzeigeUndCE)
@@ -503,25 +498,20 @@ TEST_F(Dreieckfenster, Form50KleineMasseMitZweiStellen)
     // In hundredths: the area 0,3 · 0,4 / 2, the perimeter, the heights.
     const double a = 0.5, b = 0.3, c = 0.4, flaeche = 0.06;
     const double masse[] = {flaeche, a + b + c, 2 * flaeche / a, 2 * flaeche / b, 2 * flaeche / c};
-    for (const QLocale& zahlen : {QLocale::c(), kxtest::deutsch()})
-        for (const bool englisch : {false, true}) {
-            kxtest::LocaleWahl wahl(zahlen);
-            kxtest::spracheSetzen(englisch ? QStringLiteral("english") : QStringLiteral("german"));
-            SCOPED_TRACE(zahlen.name().toStdString() + (englisch ? " english" : " german"));
-            Form50 f;
-            const QString punkt = QLocale().decimalPoint();
-            f.text(1)->setText(QStringLiteral("0") + punkt + QStringLiteral("5"));
-            f.text(2)->setText(QStringLiteral("0") + punkt + QStringLiteral("3"));
-            f.text(3)->setText(QStringLiteral("0") + punkt + QStringLiteral("4"));
-            f.command(1)->click();
-            QStringList erwartet;
-            for (double m : masse)
-                erwartet << QLocale().toString(m, 'f', 2);
-            EXPECT_EQ(felder(f, 8, 12), erwartet);
-            EXPECT_EQ(f.text(4)->text(), QLocale().toString(90.0, 'f', 2));  // alfa, opposite a
-            EXPECT_EQ(piepser_, 0);
-        }
-    kxtest::spracheSetzen(QStringLiteral("german"));
+    kxtest::inJederEinstellung([&](const kxtest::Einstellung&) {
+        Form50 f;
+        const QString punkt = QLocale().decimalPoint();
+        f.text(1)->setText(QStringLiteral("0") + punkt + QStringLiteral("5"));
+        f.text(2)->setText(QStringLiteral("0") + punkt + QStringLiteral("3"));
+        f.text(3)->setText(QStringLiteral("0") + punkt + QStringLiteral("4"));
+        f.command(1)->click();
+        QStringList erwartet;
+        for (double m : masse)
+            erwartet << QLocale().toString(m, 'f', 2);
+        EXPECT_EQ(felder(f, 8, 12), erwartet);
+        EXPECT_EQ(f.text(4)->text(), QLocale().toString(90.0, 'f', 2));  // alfa, opposite a
+        EXPECT_EQ(piepser_, 0);
+    });
 }
 
 // An angle may be typed with its degree sign, once: a = 5, b = 3 and gamma
@@ -539,44 +529,39 @@ TEST_F(Dreieckfenster, Form50NimmtDenWinkelMitGradzeichen)
         meldungen.push_back(box.text());
         return QMessageBox::Ok;
     });
-    for (const QLocale& zahlen : {QLocale::c(), kxtest::deutsch()})
-        for (const bool englisch : {false, true}) {
-            kxtest::LocaleWahl wahl(zahlen);
-            kxtest::spracheSetzen(englisch ? QStringLiteral("english") : QStringLiteral("german"));
-            SCOPED_TRACE(zahlen.name().toStdString() + (englisch ? " english" : " german"));
-            Form50 f;
-            for (const char* gamma : {"60", "60\u00B0", " 60\u00B0 ", "180/3\u00B0", "60,0\u00B0"}) {
-                SCOPED_TRACE(gamma);
-                meldungen.clear();
-                eingeben(f, {"5", "3", "", "", "", gamma});
-                f.command(1)->click();
-                EXPECT_TRUE(meldungen.empty());
-                EXPECT_EQ(f.text(3)->text(), QLocale().toString(c, 'f', 2));
-                EXPECT_EQ(f.text(4)->text(), QLocale().toString(alfa, 'f', 2));
-                EXPECT_EQ(f.text(6)->text(), QLocale().toString(60.0, 'f', 2));
-            }
-            const struct {
-                const char* gamma;
-                bool bogenmass;
-            } abgelehnt[] = {{"pi/3\u00B0", true}, {"pi/3", true}, {"60\u00B0\u00B0", false}, {"\u00B060", false}};
-            for (const auto& a : abgelehnt) {
-                SCOPED_TRACE(a.gamma);
-                meldungen.clear();
-                eingeben(f, {"5", "3", "", "", "", a.gamma});
-                f.command(1)->click();
-                const QString text = QString::fromUtf8(a.gamma);
-                const QString erwartet =
-                    englisch ? QStringLiteral("gamma: \"%1\" is not a number%2.")
-                                   .arg(text, a.bogenmass ? QStringLiteral(" in degrees") : QString())
-                             : QString::fromUtf8("gamma: \u201E%1\u201C ist keine Zahl%2.")
-                                   .arg(text, a.bogenmass ? QStringLiteral(" in Grad") : QString());
-                EXPECT_EQ(meldungen, std::vector<QString>{erwartet});
-                EXPECT_TRUE(f.text(3)->text().isEmpty());
-                EXPECT_EQ(f.text(6)->text(), text);
-            }
+    kxtest::inJederEinstellung([&](const kxtest::Einstellung& e) {
+        Form50 f;
+        for (const char* gamma : {"60", "60\u00B0", " 60\u00B0 ", "180/3\u00B0", "60,0\u00B0"}) {
+            SCOPED_TRACE(gamma);
+            meldungen.clear();
+            eingeben(f, {"5", "3", "", "", "", gamma});
+            f.command(1)->click();
+            EXPECT_TRUE(meldungen.empty());
+            EXPECT_EQ(f.text(3)->text(), QLocale().toString(c, 'f', 2));
+            EXPECT_EQ(f.text(4)->text(), QLocale().toString(alfa, 'f', 2));
+            EXPECT_EQ(f.text(6)->text(), QLocale().toString(60.0, 'f', 2));
         }
+        const struct {
+            const char* gamma;
+            bool bogenmass;
+        } abgelehnt[] = {{"pi/3\u00B0", true}, {"pi/3", true}, {"60\u00B0\u00B0", false}, {"\u00B060", false}};
+        for (const auto& a : abgelehnt) {
+            SCOPED_TRACE(a.gamma);
+            meldungen.clear();
+            eingeben(f, {"5", "3", "", "", "", a.gamma});
+            f.command(1)->click();
+            const QString text = QString::fromUtf8(a.gamma);
+            const QString erwartet =
+                e.englisch ? QStringLiteral("gamma: \"%1\" is not a number%2.")
+                                 .arg(text, a.bogenmass ? QStringLiteral(" in degrees") : QString())
+                           : QString::fromUtf8("gamma: \u201E%1\u201C ist keine Zahl%2.")
+                                 .arg(text, a.bogenmass ? QStringLiteral(" in Grad") : QString());
+            EXPECT_EQ(meldungen, std::vector<QString>{erwartet});
+            EXPECT_TRUE(f.text(3)->text().isEmpty());
+            EXPECT_EQ(f.text(6)->text(), text);
+        }
+    });
     setzeNachrichtenersatz({});
-    kxtest::spracheSetzen(QStringLiteral("german"));
 }
 
 TEST_F(Dreieckfenster, Form50VerweigertMitPiepUndLeeremBild)

@@ -273,49 +273,44 @@ TEST_F(Vektorfenster, RundungsresteZeigenNull)
         return r;
     };
     const auto zahl = [](int zehntel) { return QLocale().toString(zehntel / 10.0); };
-    for (const QLocale& zahlen : {QLocale::c(), kxtest::deutsch()})
-        for (const bool englisch : {false, true}) {
-            kxtest::LocaleWahl wahl(zahlen);
-            kxtest::spracheSetzen(englisch ? QStringLiteral("english") : QStringLiteral("german"));
-            SCOPED_TRACE(zahlen.name().toStdString() + (englisch ? " english" : " german"));
-            Form5* f = oeffnen();
-            ASSERT_NE(f, nullptr);
-            const auto setzen = [&](const Vektor& p, const Vektor& q) {
-                for (int i = 0; i < 3; ++i) {
-                    f->text(i + 1)->setText(zahl(p.zehntel[size_t(i)]));
-                    f->text(8 - i)->setText(zahl(q.zehntel[size_t(i)]));
-                }
-            };
-            for (const Fall& c : faelle) {
-                SCOPED_TRACE(c.name);
-                setzen(c.p, c.q);
-                f->command(4)->click();
-                EXPECT_EQ(f->text(9)->text(), muster(skalar(c.p, c.q), 100));
-                EXPECT_EQ(ergebnisLesen(f->text(9)), f->text(9)->text());
-                f->command(3)->click();
-                const std::array<int, 3> r = kreuz(c.p, c.q);
-                for (int i = 0; i < 3; ++i)
-                    EXPECT_EQ(f->text(9 + i)->text(), muster(r[size_t(i)], 100)) << i;
-                // r moved into p, then r·q, in ten-thousandths.
-                f->command(7)->click();
-                f->command(4)->click();
-                EXPECT_EQ(f->text(9)->text(), muster(skalar({r}, c.q), 1000));
+    kxtest::inJederEinstellung([&](const kxtest::Einstellung&) {
+        Form5* f = oeffnen();
+        ASSERT_NE(f, nullptr);
+        const auto setzen = [&](const Vektor& p, const Vektor& q) {
+            for (int i = 0; i < 3; ++i) {
+                f->text(i + 1)->setText(zahl(p.zehntel[size_t(i)]));
+                f->text(8 - i)->setText(zahl(q.zehntel[size_t(i)]));
             }
-            // Small values that are really there keep their digits:
-            // 1E-5 · 2E-5 = 2E-10, and their cross product with (0; 1E-5; 0).
-            f->command(17)->click();
-            f->text(1)->setText(QStringLiteral("1E-5"));
-            f->text(8)->setText(QStringLiteral("2E-5"));
+        };
+        for (const Fall& c : faelle) {
+            SCOPED_TRACE(c.name);
+            setzen(c.p, c.q);
             f->command(4)->click();
-            EXPECT_EQ(f->text(9)->text(), QStringLiteral(" 2E-10"));
-            f->text(7)->setText(QStringLiteral("1E-5"));
+            EXPECT_EQ(f->text(9)->text(), muster(skalar(c.p, c.q), 100));
+            EXPECT_EQ(ergebnisLesen(f->text(9)), f->text(9)->text());
             f->command(3)->click();
-            EXPECT_EQ(f->text(9)->text(), muster(0, 1));
-            EXPECT_EQ(f->text(10)->text(), muster(0, 1));
-            EXPECT_EQ(f->text(11)->text(), QStringLiteral(" 1E-10"));
-            schliessen();
+            const std::array<int, 3> r = kreuz(c.p, c.q);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(f->text(9 + i)->text(), muster(r[size_t(i)], 100)) << i;
+            // r moved into p, then r·q, in ten-thousandths.
+            f->command(7)->click();
+            f->command(4)->click();
+            EXPECT_EQ(f->text(9)->text(), muster(skalar({r}, c.q), 1000));
         }
-    kxtest::spracheSetzen(QStringLiteral("german"));
+        // Small values that are really there keep their digits:
+        // 1E-5 · 2E-5 = 2E-10, and their cross product with (0; 1E-5; 0).
+        f->command(17)->click();
+        f->text(1)->setText(QStringLiteral("1E-5"));
+        f->text(8)->setText(QStringLiteral("2E-5"));
+        f->command(4)->click();
+        EXPECT_EQ(f->text(9)->text(), QStringLiteral(" 2E-10"));
+        f->text(7)->setText(QStringLiteral("1E-5"));
+        f->command(3)->click();
+        EXPECT_EQ(f->text(9)->text(), muster(0, 1));
+        EXPECT_EQ(f->text(10)->text(), muster(0, 1));
+        EXPECT_EQ(f->text(11)->text(), QStringLiteral(" 1E-10"));
+        schliessen();
+    });
 }
 
 // A result shown with fewer digits than it has goes on whole: swap(r,p)

@@ -50,9 +50,7 @@ protected:
 
 TEST_F(InterpolationFormel, LiestDieFormelWieFxDieEingabeleiste)
 {
-    for (const QLocale& zahlen : {QLocale::c(), kxtest::deutsch()}) {
-        kxtest::LocaleWahl wahl(zahlen);
-        SCOPED_TRACE(zahlen.name().toStdString());
+    kxtest::inJederZahleinstellung([&](const QLocale&) {
         Form41 f;
         // The window's own formula: the line through (0, 0.5) and (2, 4.5)
         // is y = 2x + 0.5.
@@ -89,7 +87,7 @@ TEST_F(InterpolationFormel, LiestDieFormelWieFxDieEingabeleiste)
             ASSERT_TRUE(w);
             EXPECT_NEAR(*w, g.erwartet, 1e-9);
         }
-    }
+    });
 
     // The refusals, named as typed, German and English, as the input bar's
     // "f(x)" words them; this window computes without constants. The

@@ -591,27 +591,22 @@ TEST_F(Wertetabellen, StatistikZeigtRundungsresteAlsNull)
         // 2 · (d/2)² over 1 with d the typed difference.
         {{"1", "1,000001"}, " 2.000001", " 1.0000005", (1.000001 - 1) * (1.000001 - 1) / 2},
     };
-    for (const QLocale& zahlen : {QLocale::c(), kxtest::deutsch()})
-        for (const bool englisch : {false, true}) {
-            kxtest::LocaleWahl wahl(zahlen);
-            kxtest::spracheSetzen(englisch ? QStringLiteral("english") : QStringLiteral("german"));
-            SCOPED_TRACE(zahlen.name().toStdString() + (englisch ? " english" : " german"));
-            Form42* f = oeffnen<Form42>("Form42");
-            ASSERT_NE(f, nullptr);
-            for (const Fall& fall : faelle) {
-                SCOPED_TRACE(fall.werte[0]);
-                f->alleLoeschen();
-                for (const char* w : fall.werte)
-                    eingeben(f, QString::fromLatin1(w).replace(QLatin1Char(','), QLocale().decimalPoint()));
-                f->command(3)->click();
-                EXPECT_EQ(f->text3()->text(), QString::fromLatin1(fall.summe));
-                EXPECT_EQ(f->text2()->text(), QString::fromLatin1(fall.mittel));
-                EXPECT_NEAR(zahlLesenPunkt(ergebnisLesen(f->text4())), fall.abweichung, 1e-9 * fall.abweichung)
-                    << ergebnisLesen(f->text4()).toStdString();
-            }
-            Fensterregister::instanz().schliessen(QStringLiteral("Form42"));
+    kxtest::inJederEinstellung([&](const kxtest::Einstellung&) {
+        Form42* f = oeffnen<Form42>("Form42");
+        ASSERT_NE(f, nullptr);
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(fall.werte[0]);
+            f->alleLoeschen();
+            for (const char* w : fall.werte)
+                eingeben(f, QString::fromLatin1(w).replace(QLatin1Char(','), QLocale().decimalPoint()));
+            f->command(3)->click();
+            EXPECT_EQ(f->text3()->text(), QString::fromLatin1(fall.summe));
+            EXPECT_EQ(f->text2()->text(), QString::fromLatin1(fall.mittel));
+            EXPECT_NEAR(zahlLesenPunkt(ergebnisLesen(f->text4())), fall.abweichung, 1e-9 * fall.abweichung)
+                << ergebnisLesen(f->text4()).toStdString();
         }
-    kxtest::spracheSetzen(QStringLiteral("german"));
+        Fensterregister::instanz().schliessen(QStringLiteral("Form42"));
+    });
 }
 
 // Results that are no number read "nicht definiert"; results that exist

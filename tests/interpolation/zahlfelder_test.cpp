@@ -99,9 +99,7 @@ protected:
 
 TEST_F(InterpolationZahlfelder, JedesFeldLiestSeinenTextGanz)
 {
-    for (const QLocale& l : {QLocale(QLocale::C), kxtest::deutsch()}) {
-        SCOPED_TRACE(l.name().toStdString());
-        kxtest::LocaleWahl wahl(l);
+    kxtest::inJederZahleinstellung([&](const QLocale&) {
         for (const kxtest::Zahlfeldtreiber& t : treiber())
             kxtest::pruefeZahlfeld(t);
         for (const char* name : {"Form41", "Form75"})
@@ -109,7 +107,7 @@ TEST_F(InterpolationZahlfelder, JedesFeldLiestSeinenTextGanz)
         for (QWidget* w : fremde_)
             delete w;
         fremde_.clear();
-    }
+    });
 }
 
 // A value typed as "1/2" stood in the list as typed and went into the fit

@@ -6,6 +6,7 @@
 #include "lesen.h"
 #include "baum.h"
 #include "wert.h"
+#include "testhilfe.h"
 
 #include "Gleichungloesen.h"
 #include "algebra/Gleichungsaufgaben.h"
@@ -33,21 +34,6 @@ const Lesart& eintrag(std::string_view name)
             return *e.lesart;
     ADD_FAILURE() << "no entry " << name;
     return lesarten::funktion;
-}
-
-// Every row under both interface languages and both number settings.
-void ueberallPruefen(const std::function<void()>& pruefen)
-{
-    const QLocale alt = QLocale();
-    for (const char* sprache : {"german", "english"})
-        for (const QLocale& zahlen : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
-            SCOPED_TRACE(std::string(sprache) + " " + zahlen.name().toStdString());
-            kxtest::spracheSetzen(QString::fromLatin1(sprache));
-            QLocale::setDefault(zahlen);
-            pruefen();
-        }
-    QLocale::setDefault(alt);
-    kxtest::spracheSetzen(QStringLiteral("german"));
 }
 
 void konstanteSetzen(const char* name, const char* definition)
@@ -165,7 +151,7 @@ TEST(LesungFaelle, GefundeneTermeHabenIhrenWertOderWerdenBenannt)
     };
     for (const Termfall& f : faelle) {
         SCOPED_TRACE(std::string(f.eintrag) + ": " + f.text);
-        ueberallPruefen([&] {
+        kxtest::inJederEinstellung([&] {
             // As the window of the entry reads and computes it.
             const lesung::Fensterlesung fl = lesung::fensterLesen(QString::fromLatin1(f.text), eintrag(f.eintrag), kWerte);
             const Termablehnung* a = std::get_if<Termablehnung>(&fl.lesung);
@@ -219,7 +205,7 @@ TEST(LesungFaelle, EinVorschlagIstDieGemeinteZahl)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text);
-        ueberallPruefen([&] {
+        kxtest::inJederEinstellung([&] {
             konstanteSetzen(nullptr, nullptr);
             const Termlesung l = lesung::termLesen(QString::fromLatin1(f.text), lesarten::funktion);
             const Termablehnung* a = std::get_if<Termablehnung>(&l);
@@ -386,7 +372,7 @@ TEST(LesungFaelle, ZahlfelderHabenDenWertIhresBaums)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text);
         ASSERT_EQ(lesung::schreiben(f.baum, lesung::Form::Stern), f.text);
-        ueberallPruefen([&] {
+        kxtest::inJederEinstellung([&] {
             const Feldzahl z = lesung::feldLesen(QStringLiteral("Xmax"), QString::fromLatin1(f.text));
             ASSERT_TRUE(z.gelesen()) << z.meldung().toStdString();
             EXPECT_EQ(lesung::reellVergleichen(f.baum, {}, z.wert()), lesung::Vergleich::Gleich) << z.wert();
@@ -400,7 +386,7 @@ TEST(LesungFaelle, ZahlfelderLehnenLueckenUndZweiteTrennzeichenAb)
     // an exponent the language does not have: refused naming the box.
     for (const char* text : {"1 1", "3 4", "1,5 2", "2 1/2", "12 34", "1D3", "2,,25", "10.5.5", "1 .71 .5", "..0", ", 50344,553"}) {
         SCOPED_TRACE(text);
-        ueberallPruefen([&] {
+        kxtest::inJederEinstellung([&] {
             const Feldzahl f = lesung::feldLesen(QStringLiteral("Xmax"), QString::fromLatin1(text));
             EXPECT_FALSE(f.gelesen()) << f.wert();
             EXPECT_TRUE(f.meldung().contains(QStringLiteral("Xmax"))) << f.meldung().toStdString();
@@ -411,7 +397,7 @@ TEST(LesungFaelle, ZahlfelderLehnenLueckenUndZweiteTrennzeichenAb)
     for (const auto& gruppe : {std::pair{"1 000", 1000.0}, std::pair{"12 345,5", 12345.5},
                                std::pair{"-1,5E-3", -1.5e-3}}) {
         SCOPED_TRACE(gruppe.first);
-        ueberallPruefen([&] {
+        kxtest::inJederEinstellung([&] {
             const Feldzahl f = lesung::feldLesen(QStringLiteral("Xmax"), QString::fromLatin1(gruppe.first));
             ASSERT_TRUE(f.gelesen()) << f.meldung().toStdString();
             EXPECT_EQ(f.wert(), gruppe.second);

@@ -1,8 +1,8 @@
 #pragma once
 // The value of a typed term as the window of its entry computes it: read by
 // the check the window asks and valued as the window evaluates it. The
-// slider window and the family put their values into the typed text
-// (dynamikTerm, ParameterEinsetzen) and check it with their longest value;
+// slider window and the family read the text as typed and put their values
+// (the sliders' or t) into the read term (GelesenerTerm::eingesetzt);
 // the two-variable windows read the typed text by their entry and compute
 // its lines (TermHoehe) from the read term; the series window puts n into
 // the read term (reihenTerm); the complex windows write z as the
@@ -11,7 +11,6 @@
 // the drawing's evaluation.
 #include "analysis/Hoehenfunktion.h"
 #include "curves/Funktionsreihe.h"
-#include "curves/Kurvenschar.h"
 #include "graph3d/Hoehenbilder.h"
 #include "graph3d/Hoehenfarbe.h"
 #include "render/Graph.h"

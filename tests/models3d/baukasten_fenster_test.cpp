@@ -520,27 +520,22 @@ TEST_F(Baukastenfenster, EbenenDurchDenUrsprungHabenDNull)
         for (int i = 0; i < 9; ++i)
             f->text(29 + i)->setText(QString::number(puv[size_t(i)]));
     };
-    for (const QLocale& zahlen : {QLocale::c(), kxtest::deutsch()})
-        for (const bool englisch : {false, true}) {
-            kxtest::LocaleWahl wahl(zahlen);
-            kxtest::spracheSetzen(englisch ? QStringLiteral("english") : QStringLiteral("german"));
-            SCOPED_TRACE(zahlen.name().toStdString() + (englisch ? " english" : " german"));
-            Form87* f = form87();
-            ASSERT_TRUE(f);
-            setzen(f, {1, 2, 3, 1, 2, 3, 3, 0, -1});
-            f->command(2)->click();
-            const double l = std::sqrt(140.0);
-            EXPECT_NEAR(zahlLesenPunkt(ergebnisLesen(f->text(10))), -2 / l, 1e-15);
-            EXPECT_NEAR(zahlLesenPunkt(ergebnisLesen(f->text(9))), 10 / l, 1e-15);
-            EXPECT_NEAR(zahlLesenPunkt(ergebnisLesen(f->text(11))), -6 / l, 1e-15);
-            EXPECT_EQ(ergebnisLesen(f->text(38)), QStringLiteral(" 0"));
-            f->command(3)->click();
-            EXPECT_EQ(ergebnisLesen(f->text(29)), QStringLiteral("0"));
-            EXPECT_EQ(ergebnisLesen(f->text(30)), QStringLiteral("0"));
-            EXPECT_EQ(ergebnisLesen(f->text(31)), QStringLiteral(" 0"));
-            Fensterregister::instanz().schliessen(QStringLiteral("Form87"));
-        }
-    kxtest::spracheSetzen(QStringLiteral("german"));
+    kxtest::inJederEinstellung([&](const kxtest::Einstellung&) {
+        Form87* f = form87();
+        ASSERT_TRUE(f);
+        setzen(f, {1, 2, 3, 1, 2, 3, 3, 0, -1});
+        f->command(2)->click();
+        const double l = std::sqrt(140.0);
+        EXPECT_NEAR(zahlLesenPunkt(ergebnisLesen(f->text(10))), -2 / l, 1e-15);
+        EXPECT_NEAR(zahlLesenPunkt(ergebnisLesen(f->text(9))), 10 / l, 1e-15);
+        EXPECT_NEAR(zahlLesenPunkt(ergebnisLesen(f->text(11))), -6 / l, 1e-15);
+        EXPECT_EQ(ergebnisLesen(f->text(38)), QStringLiteral(" 0"));
+        f->command(3)->click();
+        EXPECT_EQ(ergebnisLesen(f->text(29)), QStringLiteral("0"));
+        EXPECT_EQ(ergebnisLesen(f->text(30)), QStringLiteral("0"));
+        EXPECT_EQ(ergebnisLesen(f->text(31)), QStringLiteral(" 0"));
+        Fensterregister::instanz().schliessen(QStringLiteral("Form87"));
+    });
 
     Form87* f = form87();
     ASSERT_TRUE(f);

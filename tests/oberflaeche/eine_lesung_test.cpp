@@ -114,15 +114,16 @@ std::optional<double> gezeigterWert(const Fenstertreiber& t, const QString& term
 const std::map<QString, std::vector<std::pair<const char*, const char*>>>& umschreibungen()
 {
     static const std::map<QString, std::vector<std::pair<const char*, const char*>>> u{
-        {"curves/Kurvenschar.cpp",
-         {{"dynamik", "zeichnen"}, {"Form44", "manuellZeichnen"}, {"Form44", "automatischZeichnen"}}},
         {"curves/Folgen.cpp", {{"Form31", "wertBerechnen"}}},
         {"shell/Termpruefung.cpp",
          {{"Form85", "berechnen"},
           {"Form10", "graphZeichnen"},
           {"Form31", "wertBerechnen"},
           {"Form68", "zeichnen"},
-          {"polar", "zeichnen"}}},
+          {"polar", "zeichnen"},
+          {"dynamik", "zeichnen"},
+          {"Form44", "manuellZeichnen"},
+          {"Form44", "automatischZeichnen"}}},
         {"complex/KomplexBilder.cpp", {{"funkomplex", "ok"}, {"Dkomplex", "ok"}}},
         {"graph3d/Modellbauer.cpp", {{"Dkomplex", "drahtmodell"}}},
     };

@@ -69,18 +69,28 @@ const std::map<QString, Umschreibung>& umschreibungsliste()
           {{"wurzel(z)", "wurzel"}, {"zwei*z", "zwei"}, {"maz(z,1)", "maz"}, {"z^2+1", ""}, {"exp(z)*z", ""}}}},
         {"graph3d/Modellbauer.cpp",
          {0, 1, {{"Dkomplex", "drahtmodell"}}, {{"wurzel(z)", "wurzel"}, {"zwei*z", "zwei"}, {"z^2+1", ""}}}},
-        {"curves/Kurvenschar.cpp",
-         {0, 2,
-          {{"Form44", "manuellZeichnen"},
-           {"dynamik", nullptr,
-            {{"wurzel(a*x)", "wurzel"}, {"sec(x)+b", "sec"}, {"a*x^2+bx+c", ""}, {"ab*x+d", ""}}}},
-          {{"wurzel(t*x)", "wurzel"}, {"x*tangens(x)", "tangens"}, {"t*x^2+sin(x)", ""}}}},
         {"analysis/Eingabeterm.cpp",
          {1, 0, {}, {}, "the names of the user constants, not a variable"}},
         {"analysis/Auftragsterm.cpp",
          {1, 0, {}, {},
           "the names of the earlier constants in the definitions that a term handed to a sibling program needs, "
           "not a variable"}},
+    };
+    return u;
+}
+
+// The windows that put their values into the term the check read
+// (GelesenerTerm::eingesetzt) rewrite nothing before the check; a word
+// mistyped in their terms is named all the same.
+const std::map<QString, Umschreibung>& eingesetztListe()
+{
+    static const std::map<QString, Umschreibung> u{
+        {"the family and the slider window",
+         {0, 0,
+          {{"Form44", "manuellZeichnen"},
+           {"dynamik", nullptr,
+            {{"wurzel(a*x)", "wurzel"}, {"sec(x)+b", "sec"}, {"a*x^2+bx+c", ""}, {"ab*x+d", ""}}}},
+          {{"wurzel(t*x)", "wurzel"}, {"x*tangens(x)", "tangens"}, {"t*x^2+sin(x)", ""}}}},
     };
     return u;
 }
@@ -117,33 +127,34 @@ TEST(UmschreibungListe, JedeUmschreibungHatIhreZeilen)
 
 TEST_F(Umschreibungen, EinVertippterNameWirdGenanntNichtGerechnet)
 {
-    for (const auto& [datei, u] : umschreibungsliste()) {
-        for (const Fenster& f : u.fenster) {
-            const kxtest::Fenstertreiber& t = kxtest::fenstertreiber(f.name, f.knopf);
-            for (const Fall& fall : f.eigene.empty() ? u.faelle : f.eigene) {
-                SCOPED_TRACE(datei.toStdString() + " " + t.fenster + "." + t.knopf + " " + fall.term);
-                if (f.vorher)
-                    f.vorher();
-                meldungen.clear();
-                const kxtest::Zeichnung z = kxtest::treiben(t, QString::fromLatin1(fall.term));
-                const QString wort = QString::fromLatin1(fall.wort);
-                if (wort.isEmpty()) {
-                    EXPECT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
-                    EXPECT_TRUE(z.gezeichnet);
-                } else {
-                    EXPECT_FALSE(z.gezeichnet) << z.wert.toStdString();
-                    EXPECT_EQ(meldungen.size(), 1u);
-                    if (!meldungen.empty()) {
-                        EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8("\u201E") + wort + QString::fromUtf8("\u201C")))
-                            << meldungen[0].toStdString();
+    for (const auto* liste : {&umschreibungsliste(), &eingesetztListe()})
+        for (const auto& [datei, u] : *liste) {
+            for (const Fenster& f : u.fenster) {
+                const kxtest::Fenstertreiber& t = kxtest::fenstertreiber(f.name, f.knopf);
+                for (const Fall& fall : f.eigene.empty() ? u.faelle : f.eigene) {
+                    SCOPED_TRACE(datei.toStdString() + " " + t.fenster + "." + t.knopf + " " + fall.term);
+                    if (f.vorher)
+                        f.vorher();
+                    meldungen.clear();
+                    const kxtest::Zeichnung z = kxtest::treiben(t, QString::fromLatin1(fall.term));
+                    const QString wort = QString::fromLatin1(fall.wort);
+                    if (wort.isEmpty()) {
+                        EXPECT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
+                        EXPECT_TRUE(z.gezeichnet);
+                    } else {
+                        EXPECT_FALSE(z.gezeichnet) << z.wert.toStdString();
+                        EXPECT_EQ(meldungen.size(), 1u);
+                        if (!meldungen.empty()) {
+                            EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8("\u201E") + wort + QString::fromUtf8("\u201C")))
+                                << meldungen[0].toStdString();
+                        }
                     }
-                }
-                if (t.anzeige == kxtest::Anzeige::Wert) {
-                    EXPECT_EQ(z.wert, QString::fromLatin1(fall.wert ? fall.wert : ""));
+                    if (t.anzeige == kxtest::Anzeige::Wert) {
+                        EXPECT_EQ(z.wert, QString::fromLatin1(fall.wert ? fall.wert : ""));
+                    }
                 }
             }
         }
-    }
 }
 
 // In English the typed word is named in English.
