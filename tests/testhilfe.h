@@ -206,6 +206,12 @@ inline void warteAufEreignis(const std::function<bool()>& bedingung)
 } // namespace kxtest
 
 namespace kxtest {
+// A value with six decimals in the current number setting, as the search
+// windows show a point.
+inline QString sechsStellen(double v) { return QLocale().toString(v, 'f', 6); }
+} // namespace kxtest
+
+namespace kxtest {
 // The source tree the tests were built from (set in testmain.cpp only, so the
 // test objects do not depend on where the tree lies).
 const char* quellverzeichnis();

@@ -43,11 +43,6 @@ struct Stoppfenster {
 
 template <class T> T* alsFenster(QWidget* w) { return qobject_cast<T*>(w); }
 
-QString sechsStellen(double v)
-{
-    return QLocale().toString(v, 'f', 6);
-}
-
 // Sheet 1's picture as a text that two pictures share only when they are
 // equal.
 QString blattBild()
@@ -88,7 +83,7 @@ const std::vector<Stoppfenster>& stoppfenster()
              return f->text(6)->text() + QLatin1Char(';') + f->text(7)->text() + QLatin1Char(';')
                     + f->label(8)->text();
          },
-         [] { return sechsStellen((3 + 2) / 2.0) + QLatin1Char(';') + sechsStellen((3 - 2) / 2.0) + QLatin1Char(';'); }},
+         [] { return kxtest::sechsStellen((3 + 2) / 2.0) + QLatin1Char(';') + kxtest::sechsStellen((3 - 2) / 2.0) + QLatin1Char(';'); }},
         {"Form80", [](QWidget* w) { alsFenster<Form80>(w)->command(1)->click(); },
          [](QWidget* w, int) {
              Form80* f = alsFenster<Form80>(w);
@@ -102,7 +97,7 @@ const std::vector<Stoppfenster>& stoppfenster()
              return f->bezeichnung(1)->text() + QLatin1Char(';') + f->bezeichnung(2)->text() + QLatin1Char(';')
                     + f->bezeichnung(3)->text();
          },
-         [] { return sechsStellen(1) + QLatin1Char(';') + sechsStellen(2) + QLatin1Char(';') + sechsStellen(0); }},
+         [] { return kxtest::sechsStellen(1) + QLatin1Char(';') + kxtest::sechsStellen(2) + QLatin1Char(';') + kxtest::sechsStellen(0); }},
         // The complex twin: |z^2 - 1| is least at z = 1.
         {"kextrem", [](QWidget* w) { alsFenster<kextrem>(w)->command(1)->click(); },
          [](QWidget* w, int) {
@@ -117,7 +112,7 @@ const std::vector<Stoppfenster>& stoppfenster()
              return f->bezeichnung(1)->text() + QLatin1Char(';') + f->bezeichnung(2)->text() + QLatin1Char(';')
                     + f->bezeichnung(3)->text();
          },
-         [] { return sechsStellen(1) + QLatin1Char(';') + sechsStellen(0) + QLatin1Char(';') + sechsStellen(0); }},
+         [] { return kxtest::sechsStellen(1) + QLatin1Char(';') + kxtest::sechsStellen(0) + QLatin1Char(';') + kxtest::sechsStellen(0); }},
         bildfenster<Form78>("Form78", QStringLiteral("z = x*y/8"), QStringLiteral("z = (x-y)/4")),
         bildfenster<funkomplex>("funkomplex", QStringLiteral("z^2"), QStringLiteral("z+1")),
         bildfenster<DDGRAF>("DDGRAF", QStringLiteral("z = x*y/8"), QStringLiteral("z = (x-y)/4")),

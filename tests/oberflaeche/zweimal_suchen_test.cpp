@@ -47,7 +47,6 @@ std::ostream& operator<<(std::ostream& o, const Gezeigt& g)
 }
 
 QString zahl(double v) { return QLocale().toString(v); }
-QString sechsStellen(double v) { return QLocale().toString(v, 'f', 6); }
 
 class ZweimalSuchen : public kxtest::AlleFensterTest {
 protected:
@@ -100,7 +99,7 @@ TEST_F(ZweimalSuchen, ZweimalGedruecktDerselbePunkt)
                 QWidget* w = reg.aktivieren(QString::fromLatin1(s.fenster));
                 ASSERT_NE(w, nullptr);
                 tippen(w, s);
-                const Gezeigt soll{sechsStellen(s.px), sechsStellen(s.py), sechsStellen(s.pz), zahl(s.schritt)};
+                const Gezeigt soll{kxtest::sechsStellen(s.px), kxtest::sechsStellen(s.py), kxtest::sechsStellen(s.pz), zahl(s.schritt)};
                 berechnen(w)->click();
                 EXPECT_EQ(gezeigt(w), soll);
                 berechnen(w)->click();
@@ -135,7 +134,7 @@ TEST_F(ZweimalSuchen, NachDemStoppStehtDerGetippteSchritt)
         EXPECT_TRUE(gedrueckt);
         EXPECT_EQ(schrittbox(w)->text(), getippt);
         berechnen(w)->click();
-        EXPECT_EQ(gezeigt(w), (Gezeigt{sechsStellen(s.px), sechsStellen(s.py), sechsStellen(s.pz), getippt}));
+        EXPECT_EQ(gezeigt(w), (Gezeigt{kxtest::sechsStellen(s.px), kxtest::sechsStellen(s.py), kxtest::sechsStellen(s.pz), getippt}));
         reg.schliessen(QString::fromLatin1(s.fenster));
         QApplication::processEvents();
     }
@@ -155,7 +154,7 @@ TEST_F(ZweimalSuchen, GleichungssystemZweimalGedrueckt)
         f->text(1)->setText(QStringLiteral("x + y = 3"));
         f->text(2)->setText(QStringLiteral("x - y = 2"));
         const QString schritt = f->text(5)->text();
-        const QStringList soll{sechsStellen((3 + 2) / 2.0), sechsStellen((3 - 2) / 2.0)};
+        const QStringList soll{kxtest::sechsStellen((3 + 2) / 2.0), kxtest::sechsStellen((3 - 2) / 2.0)};
         for (int n = 0; n < 2; ++n) {
             f->command(3)->click();
             EXPECT_EQ((QStringList{f->text(6)->text(), f->text(7)->text()}), soll) << n;
