@@ -37,6 +37,13 @@ const kx::Reihenbereich kBereich{0, 100, 1};
 
 kx::BildCanvas* canvas = nullptr;
 
+// The series term as the window reads it.
+const kx::GelesenerTerm& gelesen()
+{
+    static const kx::GelesenerTerm g = *kx::reihenTermLesen(kReihe);
+    return g;
+}
+
 void blattAufbauen()
 {
     using namespace kx;
@@ -72,7 +79,7 @@ BENCHMARK(Reihe)->Unit(benchmark::kMicrosecond);
 void ReiheSummen(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(kx::Spaltensumme(kReihe, 1, 0, kBereich, 0).data());
+        benchmark::DoNotOptimize(kx::Spaltensumme(gelesen(), 1, 0, kBereich, 0).data());
 }
 BENCHMARK(ReiheSummen)->Unit(benchmark::kMicrosecond);
 
@@ -81,7 +88,7 @@ void ReiheTerme(benchmark::State& state)
 {
     for (auto _ : state)
         for (int n = 0; n <= 100; ++n)
-            benchmark::DoNotOptimize(kx::reihenTerm(kReihe, n).data());
+            benchmark::DoNotOptimize(kx::reihenTerm(gelesen(), n)->data());
 }
 BENCHMARK(ReiheTerme)->Unit(benchmark::kMicrosecond);
 
@@ -89,7 +96,7 @@ void ReiheBar(benchmark::State& state)
 {
     std::vector<std::string> terme;
     for (int n = 0; n <= 100; ++n)
-        terme.push_back(kx::reihenTerm(kReihe, n));
+        terme.push_back(*kx::reihenTerm(gelesen(), n));
     const std::vector<double> x = spalten();
     std::vector<double> xy(x.size()), summe(x.size());
     kx::TermMaschine m;

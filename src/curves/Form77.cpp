@@ -7,7 +7,6 @@
 #include "analysis/Werkzeugfenster.h"
 #include "common/Cp1252.h"
 #include "curves/Scharfelder.h"
-#include "render/Variablenersatz.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattObjekte.h"
@@ -162,12 +161,16 @@ void Form77::zeichnen()
     BlattZustand& z = blattZustand();
     z.einheit = 1;
     const QString eingabe = eingabeText();
-    // An n parted by a blank from the word before it is the word's argument.
-    const std::string term = fensterRohterm(fromCp1252(abgesetzteVariable(toCp1252(eingabe), 'n', reihenLesart)));
-    // The check reads the text as typed (a refusal quotes it) with the term
-    // as the window evaluates it, at the n whose numbers it writes longest.
-    if (!fenstertermLesen(eingabe, lesarten::reihe, reihenPruefterm(term, b)))
+    // The check reads the text as typed (a refusal quotes it); every n's
+    // term is made from what it read, and the evaluator must hold the
+    // series at every n of the range before a curve is drawn.
+    const std::optional<GelesenerTerm> g = eingabetermLesen(eingabe, lesarten::reihe);
+    if (!g)
         return;
+    if (const QString ablehnung = reihenFehler(*g, b); !ablehnung.isEmpty()) {
+        warnen(this, windowTitle(), ablehnung);
+        return;
+    }
     Form59* tafel = Form59::laden();
     if (!tafel)
         return;
@@ -184,7 +187,7 @@ void Form77::zeichnen()
             s, Objektart::FREIHE,
             [&](int k) {
                 BlattObjekte& t = z.blattObjekte;
-                const QString text = fromCp1252(term);
+                const QString text = fromCp1252(reihenText(*g));
                 t.setzen(s, k, 3, Zelle(text));
                 t.setzen(s, k, 4, a.blattEinheit[i]);
                 t.setzen(s, k, 5, a.blattVerschiebungX[i]);
@@ -204,7 +207,7 @@ void Form77::zeichnen()
         if (k == 0)
             continue;
         const Blattsicht sicht = blattsicht(s);
-        FunktionsreiheZeichnen(term, sicht.E, a.blattStreckungY[i], sicht.X0, sicht.Y0, b,
+        FunktionsreiheZeichnen(*g, sicht.E, a.blattStreckungY[i], sicht.X0, sicht.Y0, b,
                                int(a.blattErweiterungX[i]), int(a.blattErweiterungY[i]), s);
         if (BlattFenster* f = BlattFenster::offen(s))
             f->bild1()->update();
@@ -215,10 +218,10 @@ void Form77::zeichnen()
         fensterZeigen(objectName());
 }
 
-void Form77::FunktionsreiheZeichnen(const std::string& masterTerm, double s, double r, double ox, double oy,
+void Form77::FunktionsreiheZeichnen(const GelesenerTerm& g, double s, double r, double ox, double oy,
                                     const Reihenbereich& b, int ex, int ey, Zeichenziel ziel)
 {
-    reiheZeichnen(masterTerm, s, r, ox, oy, b, ex, ey, ziel, [this](const Reihenkurve& k) {
+    reiheZeichnen(g, s, r, ox, oy, b, ex, ey, ziel, [this](const Reihenkurve& k) {
         tabelle_.anhaengen(k.label, k.farbe);
         kombi2_->addItem(k.label);
         kombi2_->setCurrentIndex(kombi2_->count() - 1);

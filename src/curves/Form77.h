@@ -21,8 +21,8 @@ public:
 
     void zeichnen();   // "&Zeichnen"
 
-    // Draws the series of one record on a sheet and lists its curves.
-    void FunktionsreiheZeichnen(const std::string& masterTerm, double s, double r, double ox, double oy,
+    // Draws the series of the read term on a sheet and lists its curves.
+    void FunktionsreiheZeichnen(const GelesenerTerm& g, double s, double r, double ox, double oy,
                                 const Reihenbereich& b, int ex, int ey, Zeichenziel ziel);
 
     QLineEdit* text(int n) const;          // Text1, Text4, Text5, Text6

@@ -1,17 +1,18 @@
 #include "curves/Funktionsreihe.h"
 
-#include "common/Termzahl.h"
-#include "common/Zahlformat.h"
+#include "common/Cp1252.h"
+#include "common/Oberflaechensprache.h"
 #include "curves/Druckstrecke.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
 #include "render/Ergebnisvorrat.h"
 #include "render/Graph.h"
-#include "render/Variablenersatz.h"
 #include "render/Renderterm.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
+
+#include <QLocale>
 
 #include <algorithm>
 #include <bit>
@@ -27,15 +28,6 @@
 namespace kx {
 
 namespace {
-
-// 1 * 2 * ... over the whole numbers from 1 up to bis (1 when there are none).
-double fakultaet(double bis)
-{
-    double f = 1;
-    for (int k = 2; k <= bis && std::isfinite(f); ++k)
-        f *= k;
-    return f;
-}
 
 std::optional<std::vector<double>> reihenWerte(const Reihenbereich& b)
 {
@@ -70,15 +62,15 @@ constexpr std::size_t reihensummenGrenze = std::size_t(2 * reihenGrenze) * std::
 // with its constants, on s, ox and the columns' size step and on the values
 // of n alone, so a redraw of the same view, the printout and the window's
 // drawing take those worked out before.
-std::shared_ptr<const Reihensummen> reihensummen(const std::string& masterTerm, double s, double ox,
+std::shared_ptr<const Reihensummen> reihensummen(const GelesenerTerm& g, double s, double ox,
                                                  const std::vector<double>& werte, int ex)
 {
     using Schluessel = std::tuple<std::string, std::uint64_t, std::uint64_t, int, std::vector<double>>;
     static Ergebnisvorrat<Schluessel, Reihensummen> vorrat(reihensummenGrenze,
                                                           [](const Reihensummen& r) { return r.werte.size(); });
-    const std::string vorlage = reihenVorlage(masterTerm);
     auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
-    const Schluessel schluessel{rendertermSchluessel(vorlage), bits(s), bits(ox), ex, werte};
+    // The read text with n open: the terms of every n are made from it.
+    const Schluessel schluessel{rendertermSchluessel(g.vorlage()), bits(s), bits(ox), ex, werte};
     return vorrat.holen(schluessel, [&] {
         const Reihenspalten sp{s, ex};
         Reihensummen r;
@@ -89,8 +81,12 @@ std::shared_ptr<const Reihensummen> reihensummen(const std::string& masterTerm, 
         for (size_t i = 0; i < werte.size(); ++i) {
             for (int j = 0; j < sp.anzahl(); ++j)
                 y[size_t(j)] = sp.X(j) - s * ox;
-            Renderterm f(reihenTermAus(vorlage, werte[i]));
-            f.werte(y);
+            // A member whose numbers the term cannot hold (a factorial beyond
+            // 170!) is defined nowhere.
+            if (const std::optional<std::string> term = reihenTerm(g, werte[i]))
+                Renderterm(*term).werte(y);
+            else
+                std::fill(y.begin(), y.end(), std::numeric_limits<double>::quiet_NaN());
             double* zeile = r.werte.data() + i * r.spalten;
             for (size_t j = 0; j < y.size(); ++j) {
                 if (std::isfinite(y[j])) {
@@ -107,7 +103,7 @@ std::shared_ptr<const Reihensummen> reihensummen(const std::string& masterTerm, 
 // Works through the curves of a series: for each n, kurve is called with the
 // column sums after it (NaN where that member is not defined).
 template <class Kurve>
-bool summieren(const std::string& masterTerm, double s, double ox, const Reihenbereich& b, int ex, Kurve&& kurve)
+bool summieren(const GelesenerTerm& g, double s, double ox, const Reihenbereich& b, int ex, Kurve&& kurve)
 {
     const auto werte = reihenWerte(b);
     if (!werte)
@@ -115,7 +111,7 @@ bool summieren(const std::string& masterTerm, double s, double ox, const Reihenb
     s = einheitSicher(s);
     ex = std::clamp(ex, -7, 1000);
     const Reihenspalten sp{s, ex};
-    const auto summen = reihensummen(masterTerm, s, ox, *werte, ex);
+    const auto summen = reihensummen(g, s, ox, *werte, ex);
     const double nSchritte = verlaufsSchritte(b.nVon, b.nBis, b.nSchritt);
     const Farbe& fmin = shellZustand().farbeParameterMin;
     const Farbe& fmax = shellZustand().farbeParameterMax;
@@ -131,62 +127,57 @@ bool summieren(const std::string& masterTerm, double s, double ox, const Reihenb
 
 } // namespace
 
-std::string reihenVorlage(const std::string& masterTerm)
+std::optional<GelesenerTerm> reihenTermLesen(const std::string& gespeichert)
 {
-    std::string term = masterTerm;
-    alleErsetzen(term, "\xB7", "*");
-    TermNormieren(term);
+    Termlesung l = getipptenTermLesen(Termeingabe::wieGetippt(fromCp1252(gespeichert), lesarten::reihe), Leertext::Null);
+    if (GelesenerTerm* g = std::get_if<GelesenerTerm>(&l))
+        return std::move(*g);
+    return std::nullopt;
+}
+
+std::string reihenText(const GelesenerTerm& g)
+{
+    // A variable for a letter always goes in.
+    return g.eingesetzt({{'n', Einsetzwert::variable('n')}}).value_or(g.text());
+}
+
+std::optional<std::string> reihenTerm(const GelesenerTerm& g, double n)
+{
+    std::optional<std::string> term = g.eingesetzt({{'n', Einsetzwert::zahl(n)}});
+    if (term)
+        TermNormieren(*term);
     return term;
 }
 
-std::string reihenTermAus(const std::string& vorlage, double n)
+QString reihenFehler(const GelesenerTerm& g, const Reihenbereich& b)
 {
-    std::string term = vorlage;
-    // Each placeholder in this order; its number is written only when it occurs.
-    const std::pair<const char*, double (*)(double)> platzhalter[] = {
-        {"(2N)!", [](double k) { return k > 0 ? fakultaet(2 * k) : 1.0; }},
-        {"(2N+1)!", [](double k) { return fakultaet(2 * k + 1); }},
-        {"(2N+1)", [](double k) { return 2 * k + 1; }},
-        {"(2N)", [](double k) { return 2 * k; }},
-        {"N!", [](double k) { return k > 0 ? fakultaet(k) : 1.0; }},
-    };
-    // Each number by the rule of zahlEinsetzen: x^n for n = -1 is x^(-1),
-    // which the term language reads, not x^-1, and nn for n = 3 is 3(3).
-    // A value beyond the numbers (a factorial past 170!) stays as the plain
-    // number text, which the check refuses.
-    auto zahl = [](double v) { return termzahl(v, Termstelle::Faktor).value_or(zahlTextDezimal(v)); };
-    for (const auto& [text, wert] : platzhalter)
-        if (term.find(text) != std::string::npos)
-            zahlFuerText(term, text, zahl(wert(n)));
-    if (term.find('N') != std::string::npos) {
-        // A number before n multiplies it: 2n for n = 3 is 2*3, not 23.
-        for (char d : std::string("0123456789."))
-            alleErsetzen(term, std::string{d, 'N'}, std::string{d, '*', 'N'});
-        // Only an n that stands alone: "sinn" stays as typed, so that the
-        // check names it.
-        zahlEinsetzen(term, 'N', zahl(n), reihenLesart);
+    const auto werte = reihenWerte(b);
+    if (!werte || werte->empty())
+        return QString();
+    // The first n whose factorial lies beyond the range of numbers, named
+    // with the boxes that choose n.
+    for (const double n : *werte)
+        if (!reihenTerm(g, n)) {
+            const QString wert = QLocale().toString(n, 'g', 15);
+            return englischeOberflaeche()
+                       ? QStringLiteral("The term \"%1\" cannot be evaluated for n = %2: the factorial lies beyond the "
+                                        "range of numbers (170! at most). Please check \"Anfang n\" and \"Ende n\".")
+                             .arg(g.zitat(), wert)
+                       : QString::fromUtf8("Der Term \u201E%1\u201C kann f\u00FCr n = %2 nicht ausgewertet werden: Die "
+                                           "Fakult\u00E4t liegt jenseits des Zahlbereichs (h\u00F6chstens 170!). Bitte "
+                                           "pr\u00FCfen Sie \u201EAnfang n\u201C und \u201EEnde n\u201C.")
+                             .arg(g.zitat(), wert);
+        }
+    const auto [kleinstes, groesstes] = std::minmax_element(werte->begin(), werte->end());
+    for (const double n : {*kleinstes, *groesstes}) {
+        const std::string term = *reihenTerm(g, n);
+        if (const Termbefund befund = TermBefund(term); befund != Termbefund::Lesbar)
+            return TermfehlerText(g.zitat(), befund, term, lesarten::reihe);
     }
-    std::erase(term, ' ');
-    alleErsetzen(term, "E+", "E");
-    return term;
+    return QString();
 }
 
-std::string reihenTerm(const std::string& masterTerm, double n)
-{
-    return reihenTermAus(reihenVorlage(masterTerm), n);
-}
-
-std::string reihenPruefterm(const std::string& masterTerm, const Reihenbereich& b)
-{
-    double n = b.nVon;
-    if (const auto werte = reihenWerte(b); werte && !werte->empty()) {
-        const auto [kleinstes, groesstes] = std::minmax_element(werte->begin(), werte->end());
-        n = *kleinstes < 0 ? *kleinstes : *groesstes;
-    }
-    return reihenTerm(masterTerm, n);
-}
-
-bool reiheZeichnen(const std::string& masterTerm, double s, double r, double ox, double oy,
+bool reiheZeichnen(const GelesenerTerm& g, double s, double r, double ox, double oy,
                    const Reihenbereich& b, int ex, int ey, Zeichenziel ziel,
                    const std::function<void(const Reihenkurve&)>& nachKurve)
 {
@@ -209,7 +200,7 @@ bool reiheZeichnen(const std::string& masterTerm, double s, double r, double ox,
     for (int j = 0; j < spalten.anzahl(); ++j)
         spaltenPixel[size_t(j)] = std::floor(faktor * (380 + 30 * spalten.X(j) / s));
     const auto werte = reihenWerte(b);
-    const auto summen = reihensummen(masterTerm, s, ox, *werte, spalten.ex);
+    const auto summen = reihensummen(g, s, ox, *werte, spalten.ex);
     const size_t n = werte->size(), sp = summen->spalten;
     // The point of curve i at column j, where it has one.
     auto punkt = [&](size_t i, size_t j) -> std::optional<QPointF> {
@@ -252,7 +243,7 @@ bool reiheZeichnen(const std::string& masterTerm, double s, double r, double ox,
             }
     }
     size_t i = 0;
-    summieren(masterTerm, s, ox, b, ex, [&](const Reihenkurve& k, const Reihenspalten&, std::span<const double>) {
+    summieren(g, s, ox, b, ex, [&](const Reihenkurve& k, const Reihenspalten&, std::span<const double>) {
         strecken.clear();
         for (size_t j = 1; j < sp; ++j)
             if (bedeckt.empty() || !bedeckt[i * sp + j])
@@ -284,13 +275,13 @@ Objektkosten funktionsreiheObjektKosten(const Objektfelder& o, double)
     return gewogen(double(*n) * spalten.anzahl(), double(reihenGrenze) * Reihenspalten{1, 0}.anzahl());
 }
 
-std::vector<double> Spaltensumme(const std::string& masterTerm, double s, double ox, const Reihenbereich& b, int ex)
+std::vector<double> Spaltensumme(const GelesenerTerm& g, double s, double ox, const Reihenbereich& b, int ex)
 {
     std::vector<double> ergebnis;
     // The sums after the last member; a column where it is not defined
     // holds the sum of the members before.
     std::vector<double> summe;
-    summieren(masterTerm, s, ox, b, ex, [&](const Reihenkurve&, const Reihenspalten&, std::span<const double> zeile) {
+    summieren(g, s, ox, b, ex, [&](const Reihenkurve&, const Reihenspalten&, std::span<const double> zeile) {
         if (summe.empty())
             summe.assign(zeile.size(), 0.0);
         for (size_t j = 0; j < zeile.size(); ++j)
@@ -305,13 +296,15 @@ std::vector<double> Spaltensumme(const std::string& masterTerm, double s, double
 void FunktionsreiheNeuZeichnen(const std::string& masterTerm, double s, double r, double ox, double oy,
                                const Reihenbereich& b, int ex, int ey, Zeichenziel ziel)
 {
-    reiheZeichnen(masterTerm, s, r, ox, oy, b, ex, ey, ziel);
+    if (const std::optional<GelesenerTerm> g = reihenTermLesen(masterTerm))
+        reiheZeichnen(*g, s, r, ox, oy, b, ex, ey, ziel);
 }
 
 void FunktionsreiheDrucken(const std::string& masterTerm, double s, double r, double ox, double oy,
                            const Reihenbereich& b, int ex, int ey)
 {
-    reiheZeichnen(masterTerm, s, r, ox, oy, b, ex, ey, ziel::drucker);
+    if (const std::optional<GelesenerTerm> g = reihenTermLesen(masterTerm))
+        reiheZeichnen(*g, s, r, ox, oy, b, ex, ey, ziel::drucker);
 }
 
 void funktionsreiheWiedergeben(const Wiedergabe& w)

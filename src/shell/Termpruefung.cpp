@@ -189,11 +189,17 @@ QString unbekanntesWort(const QString& termText, std::string_view gelesen, const
 // the placeholders of the constants take) nor as a digit, an operator or a
 // bracket, and that the window's own rewrite has left in the term it gives
 // the evaluator ("n!" of a series is a number there); it is named as
-// itself, with the character meant ("×": "*"). Empty when every character
-// reads.
-std::optional<Termablehnung> fremdesZeichen(const QString& termText, std::string_view term)
+// itself, with the character meant ("×": "*"). The "!" of a factorial of
+// the window's letter reads where the entry reads those (fakultaeten: for
+// each "!" of the text in order, whether it closes one). Empty when every
+// character reads.
+std::optional<Termablehnung> fremdesZeichen(const QString& termText, std::string_view term,
+                                            const std::vector<bool>& fakultaeten)
 {
+    size_t ausrufe = 0;
     for (const QChar c : termText) {
+        if (c == QLatin1Char('!') && ausrufe++ < fakultaeten.size() && fakultaeten[ausrufe - 1])
+            continue;
         const std::string byte = toCp1252(QString(c));
         const bool lesbarerBuchstabe = c.isLetter() && isCp1252(QString(c))
                                        && !istKonstantenPlatzhalter(static_cast<unsigned char>(byte[0]));
@@ -243,6 +249,10 @@ struct Textlesung {
     // The numbers as the check of the numbers read them, [anfang, ende),
     // thousands groups and all.
     std::vector<std::pair<qsizetype, qsizetype>> zahlen = {};
+    // For each "!" of the text in order, whether it closes a factorial of
+    // the window's letter that the entry reads (fakultaetBis on the text
+    // with the letters open, whose "!" are the typed ones in their order).
+    std::vector<bool> fakultaeten = {};
 
     // Whether the piece, a name, goes in as its constant's placeholder.
     bool platzhalter(const Laufstueck& s) const
@@ -801,7 +811,14 @@ std::string eigeneProbe(const Textlesung& t, const std::vector<size_t>& mal)
         else
             aus.append(t.getippt, s.anfang, s.laenge);
     });
-    return differenz(aus.empty() ? std::string("0") : aus, lesart);
+    // A factorial of the letter reads as the number it is: the letter's
+    // value with the "!" left out ("(2*(-1)+1)").
+    std::string probe;
+    size_t ausrufe = 0;
+    for (const char c : aus)
+        if (c != '!' || !(ausrufe++ < t.fakultaeten.size() && t.fakultaeten[ausrufe - 1]))
+            probe += c;
+    return differenz(probe.empty() ? std::string("0") : probe, lesart);
 }
 
 // Where the window's letters hold x beside another letter (the terms of x
@@ -946,10 +963,13 @@ std::variant<Lesung, Termablehnung> schritteLesen(const QString& zitat, const Te
     Lesung l{{}, {}};
     l.text = lesetext(lesung, l.stuecke);
     l.vorlage = vorlageSchreiben(lesung);
+    if (e.lesart.fakultaet)
+        for (size_t p = l.vorlage.find('!'); p != std::string::npos; p = l.vorlage.find('!', p + 1))
+            lesung.fakultaeten.push_back(fakultaetBis(l.vorlage, p).has_value());
     // The constants the window reads are those whose placeholders stand in
     // the term it evaluates.
     const std::string& fenster = e.fensterterm ? *e.fensterterm : l.text;
-    if (std::optional<Termablehnung> a = fremdesZeichen(zitat, fenster))
+    if (std::optional<Termablehnung> a = fremdesZeichen(zitat, fenster, lesung.fakultaeten))
         return *std::move(a);
     if (std::optional<Termablehnung> a = zahlenPruefen(lesung))
         return *std::move(a);

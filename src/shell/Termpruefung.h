@@ -127,7 +127,8 @@ public:
     // The term for the evaluator of the entry's language: the real
     // language's normalised text, the complex language's text as it stands
     // (as the complex windows hand it on); an equation as (left
-    // side)-(right side).
+    // side)-(right side). The factorials of a series keep their "!": the
+    // series window evaluates eingesetzt, which fills them.
     const std::string& term() const { return term_; }
     // The text as a refusal quotes it: as typed, trimmed, "·" as "*".
     const QString& zitat() const { return zitat_; }

@@ -47,6 +47,24 @@ struct Einsetzung {
     Einsetzwert wert;
 };
 
+// A factorial of a window's letter in a read text with open marks, as a
+// series writes it: "m!", "(2m)!" or "(2m+1)!" for the mark m, the
+// factorial of n, 2n or 2n+1 for the letter's value n (blanks are gone from
+// a read text; "(2*m)!" and "(m)!" are none).
+struct Fakultaet {
+    size_t anfang;    // where it starts in the text
+    size_t ende;      // right after its "!"
+    size_t buchstabe; // the index of the letter among the entry's letters
+    double faktor;    // the factorial is that of faktor*n + summand
+    double summand;
+};
+// The factorial that the "!" at p of a read text with open marks closes;
+// nothing where it closes none (or p holds no "!").
+std::optional<Fakultaet> fakultaetBis(std::string_view vorlage, size_t p);
+// 1 * 2 * ... over the whole numbers from 2 up to v (1 when there are none,
+// as for every v below 2); infinite beyond 170.
+double fakultaetVon(double v);
+
 // The number text as it goes between the characters davor and danach (0 for
 // none): a number never runs into what stands beside it; it goes in
 // brackets where it is negative or anything but an operator, a bracket that
@@ -59,8 +77,12 @@ std::string zahlAnStelle(const std::string& zahl, char davor, char danach);
 // entry's letters, Lesart::variablen) put in: each mark by what werte give
 // for its letter, a number by the one writer of a value into a term and the
 // bracket rule of zahlAnStelle, a variable as it stands; a mark whose letter
-// werte do not name stays its letter, which the evaluator refuses. Nothing
-// where a number is no finite value.
+// werte do not name stays its letter, which the evaluator refuses. A
+// factorial of a letter that gets a number (fakultaetBis; only an entry that
+// reads them lets a "!" through) goes in whole as the number it is, written
+// alike; one of a letter that gets a variable stays as it stands, with the
+// variable. Nothing where a number is no finite value (a factorial beyond
+// 170!).
 std::optional<std::string> werteEinsetzen(std::string_view vorlage, std::string_view buchstaben,
                                           std::span<const Einsetzung> werte);
 

@@ -56,6 +56,10 @@ struct Lesart {
     Pflichtfeld<bool> eAllein;
     // pi is refused as an angle in radians (a box that holds degrees).
     Pflichtfeld<bool> ohnePi;
+    // The factorials of the window's letter as a series writes them: "n!",
+    // "(2n)!" and "(2n+1)!" (blanks anywhere) are numbers, which the values
+    // put in fill; any other "!" is a character the language does not read.
+    Pflichtfeld<bool> fakultaet;
 };
 
 // The table of readings.
@@ -63,83 +67,86 @@ namespace lesarten {
 // A term in x: "Funktion", the analysis windows, the input bar.
 inline constexpr Lesart funktion{.variablen = "", .gleicheSchreibung = false, .nachFunktionswort = true,
                                  .komplex = false, .konstanten = true, .gleichung = false, .konstant = false,
-                                 .vorschlag = 'x', .eAllein = false, .ohnePi = false};
+                                 .vorschlag = 'x', .eAllein = false, .ohnePi = false, .fakultaet = false};
 // A term in x of a window that computes without the user's constants (the
 // derivative of "Ableitung", the curve discussion).
 inline constexpr Lesart ohneKonstanten{.variablen = "", .gleicheSchreibung = false, .nachFunktionswort = true,
                                        .komplex = false, .konstanten = false, .gleichung = false,
-                                       .konstant = false, .vorschlag = 'x', .eAllein = false, .ohnePi = false};
+                                       .konstant = false, .vorschlag = 'x', .eAllein = false, .ohnePi = false,
+                                       .fakultaet = false};
 // A sequence or series a(n): n in either case; "sinn" is a mistyped word.
 inline constexpr Lesart folge{.variablen = "n", .gleicheSchreibung = false, .nachFunktionswort = false,
                               .komplex = false, .konstanten = false, .gleichung = false, .konstant = false,
-                              .vorschlag = 'n', .eAllein = false, .ohnePi = false};
-// A series of functions f(n, x): n beside x, as the sequence reads n.
+                              .vorschlag = 'n', .eAllein = false, .ohnePi = false, .fakultaet = false};
+// A series of functions f(n, x): n beside x, as the sequence reads n, and
+// the factorials of n, 2n and 2n+1.
 inline constexpr Lesart reihe{.variablen = "n", .gleicheSchreibung = false, .nachFunktionswort = false,
                               .komplex = false, .konstanten = false, .gleichung = false, .konstant = false,
-                              .vorschlag = 'x', .eAllein = false, .ohnePi = false};
+                              .vorschlag = 'x', .eAllein = false, .ohnePi = false, .fakultaet = true};
 // A parameter curve x(t), y(t) and y = f(t, x): t, also right after a
 // function word ("sint", "cost").
 inline constexpr Lesart parameter{.variablen = "t", .gleicheSchreibung = false, .nachFunktionswort = true,
                                   .komplex = false, .konstanten = false, .gleichung = false, .konstant = false,
-                                  .vorschlag = 't', .eAllein = false, .ohnePi = false};
+                                  .vorschlag = 't', .eAllein = false, .ohnePi = false, .fakultaet = false};
 // Polar coordinates r(t) and the areas built from them: as a parameter
 // curve, with the user's constants.
 inline constexpr Lesart polar{.variablen = "t", .gleicheSchreibung = false, .nachFunktionswort = true,
                               .komplex = false, .konstanten = true, .gleichung = false, .konstant = false,
-                              .vorschlag = 't', .eAllein = false, .ohnePi = false};
+                              .vorschlag = 't', .eAllein = false, .ohnePi = false, .fakultaet = false};
 // A family f(t, x): t in lower case only (an upper-case T is named).
 inline constexpr Lesart schar{.variablen = "t", .gleicheSchreibung = true, .nachFunktionswort = true,
                               .komplex = false, .konstanten = false, .gleichung = false, .konstant = false,
-                              .vorschlag = 'x', .eAllein = false, .ohnePi = false};
+                              .vorschlag = 'x', .eAllein = false, .ohnePi = false, .fakultaet = false};
 // The sliders a, b, c, d of f(a, b, c, d, x): in lower case only.
 inline constexpr Lesart dynamik{.variablen = "abcd", .gleicheSchreibung = true, .nachFunktionswort = true,
                                 .komplex = false, .konstanten = false, .gleichung = false, .konstant = false,
-                                .vorschlag = 'x', .eAllein = false, .ohnePi = false};
+                                .vorschlag = 'x', .eAllein = false, .ohnePi = false, .fakultaet = false};
 // A term of x and y (3D graphs).
 inline constexpr Lesart zweiVariablen{.variablen = "xy", .gleicheSchreibung = false, .nachFunktionswort = true,
                                       .komplex = false, .konstanten = false, .gleichung = false,
-                                      .konstant = false, .vorschlag = 'x', .eAllein = false, .ohnePi = false};
+                                      .konstant = false, .vorschlag = 'x', .eAllein = false, .ohnePi = false,
+                                      .fakultaet = false};
 // A complex term of z, in either case.
 inline constexpr Lesart komplex{.variablen = "z", .gleicheSchreibung = false, .nachFunktionswort = false,
                                 .komplex = true, .konstanten = false, .gleichung = false, .konstant = false,
-                                .vorschlag = 'z', .eAllein = false, .ohnePi = false};
+                                .vorschlag = 'z', .eAllein = false, .ohnePi = false, .fakultaet = false};
 // An equation or a system of the equation programs' windows: every letter
 // that is no word of the language is a variable (a lone e too), and every
 // letter is the equation's own: no equation window reads the user's
 // constants.
 inline constexpr Lesart gleichung{.variablen = "", .gleicheSchreibung = false, .nachFunktionswort = true,
                                   .komplex = false, .konstanten = false, .gleichung = true, .konstant = false,
-                                  .vorschlag = 'x', .eAllein = false, .ohnePi = false};
+                                  .vorschlag = 'x', .eAllein = false, .ohnePi = false, .fakultaet = false};
 // The definition of a user constant: x and the constants before it.
 inline constexpr Lesart definition{.variablen = "", .gleicheSchreibung = false, .nachFunktionswort = true,
                                    .komplex = false, .konstanten = true, .gleichung = false, .konstant = false,
-                                   .vorschlag = 'x', .eAllein = false, .ohnePi = false};
+                                   .vorschlag = 'x', .eAllein = false, .ohnePi = false, .fakultaet = false};
 // A term of the notes line.
 inline constexpr Lesart notiz{.variablen = "", .gleicheSchreibung = false, .nachFunktionswort = true,
                               .komplex = false, .konstanten = false, .gleichung = false, .konstant = false,
-                              .vorschlag = 'x', .eAllein = false, .ohnePi = false};
+                              .vorschlag = 'x', .eAllein = false, .ohnePi = false, .fakultaet = false};
 // An equation of a window that searches with the evaluator ("beliebig",
 // the system of two equations): as gleichung, but a lone "e" is Euler's
 // number, which the evaluator computes, and no letter of the equation.
 inline constexpr Lesart gleichungMitE{.variablen = "", .gleicheSchreibung = false, .nachFunktionswort = true,
                                       .komplex = false, .konstanten = false, .gleichung = true, .konstant = false,
-                                      .vorschlag = 'x', .eAllein = true, .ohnePi = false};
+                                      .vorschlag = 'x', .eAllein = true, .ohnePi = false, .fakultaet = false};
 // A number box: a constant term, no x, no letters, no constants; a lone
 // "e" is Euler's number.
 inline constexpr Lesart zahl{.variablen = "", .gleicheSchreibung = false, .nachFunktionswort = true,
                              .komplex = false, .konstanten = false, .gleichung = false, .konstant = true,
-                             .vorschlag = 'x', .eAllein = true, .ohnePi = false};
+                             .vorschlag = 'x', .eAllein = true, .ohnePi = false, .fakultaet = false};
 // A number box that holds degrees: as zahl, without pi.
 inline constexpr Lesart zahlInGrad{.variablen = "", .gleicheSchreibung = false, .nachFunktionswort = true,
                                    .komplex = false, .konstanten = false, .gleichung = false, .konstant = true,
-                                   .vorschlag = 'x', .eAllein = true, .ohnePi = true};
+                                   .vorschlag = 'x', .eAllein = true, .ohnePi = true, .fakultaet = false};
 // A right side of the formula collection once the window has put in its
 // numbers (the known values, pi and its other signs): a constant term of
 // numbers, sin, cos, tan and sqr; no x, and no lone e, a letter of a
 // formula being the name of a quantity.
 inline constexpr Lesart formel{.variablen = "", .gleicheSchreibung = true, .nachFunktionswort = true,
                                .komplex = false, .konstanten = false, .gleichung = false, .konstant = true,
-                               .vorschlag = 'x', .eAllein = false, .ohnePi = false};
+                               .vorschlag = 'x', .eAllein = false, .ohnePi = false, .fakultaet = false};
 
 // Every entry of the table, with its name: the tests go over this list, so
 // an entry added later is covered by them. An entry is added at the end:

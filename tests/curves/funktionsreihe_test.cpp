@@ -11,6 +11,8 @@
 #include "render/Renderterm.h"
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattNeuZeichnen.h"
+#include "sheets/Blattdatei.h"
+#include "sheets/Plotprozeduren.h"
 #include "shell/ShellZustand.h"
 #include "termui/Eingabeleiste.h"
 #include "common/Cp1252.h"
@@ -25,6 +27,8 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -52,6 +56,14 @@ protected:
     }
 };
 
+// The term as the series window reads it.
+GelesenerTerm gelesen(const std::string& getippt)
+{
+    std::optional<GelesenerTerm> g = reihenTermLesen(getippt);
+    EXPECT_TRUE(g) << getippt;
+    return g ? *std::move(g) : *reihenTermLesen("0");
+}
+
 // The column of x on an unshifted sheet of unit 1 without size steps.
 size_t spalte(double x)
 {
@@ -60,59 +72,103 @@ size_t spalte(double x)
 
 } // namespace
 
-TEST(Reihenterm, PlatzhalterUndN)
+// The term of each n is made from the term the check read: n, 2n, 2n+1 and
+// the factorials n!, (2n)! and (2n+1)! (the products of the whole numbers
+// up to them) put in by the one function, as the window reads the text
+// typed, blanks and all. The values are worked out here.
+TEST(Reihenterm, JedesNAusDemGelesenenTerm)
 {
+    auto fak = [](int k) {
+        double f = 1;
+        for (int i = 2; i <= k; ++i)
+            f *= i;
+        return f;
+    };
     struct Fall {
-        const char* term;
-        double n;
-        const char* ergebnis;
+        const char* getippt;
+        double n, x, wert;
     };
     const Fall faelle[] = {
-        {"(-1)^n*x^(2n+1)/(2n+1)!", 2, "(-1)^2*X^5/120"},
-        {"x^(2n)/(2n)!", 3, "X^6/720"},
-        {"x^(2n)/(2n)!", 0, "X^0/1"},
-        {"x^n/n!", 4, "X^4/24"},
-        {"x^n/n!", 0, "X^0/1"},
-        {"sin((2n+1)*x)/(2n+1)", 1, "SIN(3*X)/3"},
-        // Function words keep their N.
-        {"sinh(n*x)+ln(n)+sgn(x)", 2, "SINH(2*X)+LN(2)+SGN(X)"},
-        // 21! = 51090942171709440000 exactly (python: math.factorial(21)),
-        // never with an exponent "E" and never rounded to 15 digits.
-        {"x^(2n+1)/(2n+1)!", 10, "X^21/51090942171709440000"},
-        // A number before n multiplies it; a negative n goes in brackets.
-        {"2n*x/10", 3, "2*3*X/10"},
-        {"x^(2n-1)/(1.5n)", 2, "X^(2*2-1)/(1.5*2)"},
-        {"x*n", -0.5, "X*(-0.5)"},
-        {"x^n", -1, "X^(-1)"},
-        {"x^(2n+1)+(2n)", -1, "X^(-1)+(-2)"},
+        // The book's series at their first and later members.
+        {"x^n/n!", 0, 2, 1},
+        {"x^n/n!", 4, 2, 16 / fak(4)},
+        {"(-1)^n*x^(2n+1)/(2n+1)!", 2, 0.5, std::pow(0.5, 5) / fak(5)},
+        {"(-1)^n x^(2n+1)/(2n+1)!", 3, 0.5, -std::pow(0.5, 7) / fak(7)},
+        {"x^(2n)/(2n)!", 3, 1.5, std::pow(1.5, 6) / fak(6)},
+        {"x^(2n)/(2n)!", 0, 3, 1},
+        {"sin((2n+1)*x)/(2n+1)", 1, 0.3, std::sin(0.9) / 3},
+        {"sin(n x)/n", 3, 0.4, std::sin(1.2) / 3},
+        // An n after a function word with a blank is its argument.
+        {"sin n x", 2, 0.5, std::sin(2.0) * 0.5},
+        {"sinh(n*x)+ln(n)+sgn(x)", 2, 0.5, std::sinh(1.0) + std::log(2.0) + 1},
+        // Blanks inside the series' own notation.
+        {"x^(2n+1)/(2 n + 1)!", 2, 2, 32 / fak(5)},
+        {"x/( 2n )!", 2, 3, 3 / fak(4)},
+        // A number before n or n! multiplies it; n beside n is n*n.
+        {"2n*x/10", 3, 1, 0.6},
+        {"3n!", 3, 0, 18},
+        {"nn*x", 3, 1, 9},
+        {"nn*x", -1, 2, 2},
+        {"x^(2n-1)/(1.5n)", 2, 2, 8 / 3.0},
+        // Negative and broken n: a negative n in brackets; the factorial of
+        // a number below 2 is 1, that of 2.5 the product up to 2.
+        {"x*n", -0.5, 3, -1.5},
+        {"x^n", -1, 2, 0.5},
+        {"x^(2n+1)+(2n)", -1, 2, 0.5 - 2},
+        {"n!+(2n)!+(2n+1)!", -1, 0, 3},
+        {"n!", 2.5, 0, 2},
+        // An older record's term, as it was stored for "sin n x".
+        {"sin(n)x", 2, 0.5, std::sin(2.0) * 0.5},
     };
-    for (const Fall& f : faelle)
-        EXPECT_EQ(reihenTerm(f.term, f.n), f.ergebnis) << f.term << " n = " << f.n;
-    // The terms are read as meant.
-    EXPECT_DOUBLE_EQ(Renderterm(reihenTerm("2n*x/10", 3)).wert(1), 0.6);
-    EXPECT_DOUBLE_EQ(Renderterm(reihenTerm("x^n", -1)).wert(2), 0.5);
-    EXPECT_EQ(Renderterm(reihenTerm("x^(2n+1)/(2n+1)!", 10)).wert(1), 1 / 51090942171709440000.0);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.getippt) + " n = " + std::to_string(f.n));
+        const std::optional<GelesenerTerm> g = reihenTermLesen(f.getippt);
+        ASSERT_TRUE(g);
+        const std::optional<std::string> term = reihenTerm(*g, f.n);
+        ASSERT_TRUE(term);
+        EXPECT_NEAR(Renderterm(*term).wert(f.x), f.wert, 1e-12 * (1 + std::fabs(f.wert))) << *term;
+    }
+    // 21! = 51090942171709440000 exactly (python: math.factorial(21)),
+    // never with an exponent "E" and never rounded to 15 digits.
+    const std::optional<std::string> t21 = reihenTerm(*reihenTermLesen("x^(2n+1)/(2n+1)!"), 10);
+    ASSERT_TRUE(t21);
+    EXPECT_NE(t21->find("/51090942171709440000"), std::string::npos) << *t21;
+    EXPECT_EQ(Renderterm(*t21).wert(1), 1 / 51090942171709440000.0);
+    // 171! lies beyond the range of numbers: there is no term of that n.
+    EXPECT_FALSE(reihenTerm(*reihenTermLesen("x^n/n!"), 171));
+    EXPECT_TRUE(reihenTerm(*reihenTermLesen("x^n/n!"), 170));
+    // A "!" after anything but n, (2n) and (2n+1) is no factorial of the
+    // series; a mistyped word is no word.
+    for (const char* falsch : {"x!", "5!", "(n+1)!", "(2*n)!", "(n)!", "sin n!", "sinn(x)", "x^n/tangens(n+1)"})
+        EXPECT_FALSE(reihenTermLesen(falsch)) << falsch;
 }
 
-TEST(Spaltensumme, TaylorUndFourier)
+// A record holds the text read with n written back, blanks removed, which
+// reads again to the same term at every n.
+TEST(Reihenterm, DerGespeicherteTextLiestSichWieGetippt)
 {
-    const Reihenbereich sinus{0, 10, 1};
-    const auto s = Spaltensumme("(-1)^n*x^(2n+1)/(2n+1)!", 1, 0, sinus, 0);
-    ASSERT_EQ(s.size(), 481u);
-    EXPECT_NEAR(s[spalte(1)], std::sin(1.0), 1e-9);
-    EXPECT_NEAR(s[spalte(-2)], std::sin(-2.0), 1e-9);
-    const auto e = Spaltensumme("x^n/n!", 1, 0, {0, 10, 1}, 0);
-    EXPECT_NEAR(e[spalte(1)], std::exp(1.0), 1e-7);
-    // Step 2 sums the even n only: 1 + x^2/2 + x^4/24.
-    const auto g = Spaltensumme("x^n/n!", 1, 0, {0, 4, 2}, 0);
-    EXPECT_NEAR(g[spalte(2)], 1 + 2 + 16.0 / 24, 1e-12);
-    // Fourier partial sums of a square wave: pi/4 at pi/2 in the limit.
-    const auto f = Spaltensumme("sin((2n+1)*x)/(2n+1)", 1, 0, {0, 200, 1}, 0);
-    EXPECT_NEAR(f[spalte(1.5)], M_PI / 4, 0.01);
-    // A value where the term is undefined is left out of its column.
-    const auto l = Spaltensumme("ln(x)*n", 1, 0, {1, 2, 1}, 0);
-    EXPECT_EQ(l[spalte(-1)], 0);
-    EXPECT_NEAR(l[spalte(2)], 3 * std::log(2.0), 1e-12);
+    struct Fall {
+        const char* getippt;
+        const char* gespeichert;
+    };
+    const Fall faelle[] = {
+        {"x^n/n!", "x^n/n!"},
+        {"(-1)^n x^(2n+1)/(2n+1)!", "(-1)^n*x^(2n+1)/(2n+1)!"},
+        {"sin n x", "sin(n)*x"},
+        {"x/(2 N)!", "x/(2n)!"},
+        {"nn*x", "n*n*x"},
+        {"pin x", "pi*n*x"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        const std::optional<GelesenerTerm> g = reihenTermLesen(f.getippt);
+        ASSERT_TRUE(g);
+        EXPECT_EQ(reihenText(*g), f.gespeichert);
+        const std::optional<GelesenerTerm> wieder = reihenTermLesen(reihenText(*g));
+        ASSERT_TRUE(wieder);
+        for (const double n : {-2.0, 0.0, 1.0, 3.0})
+            EXPECT_EQ(reihenTerm(*wieder, n), reihenTerm(*g, n)) << n;
+    }
 }
 
 TEST_F(Funktionsreihen, FensterZeichnetElfKurvenUndEinenEintrag)
@@ -147,6 +203,209 @@ TEST_F(Funktionsreihen, FensterZeichnetElfKurvenUndEinenEintrag)
     for (int i = 0; i <= 10; ++i)
         EXPECT_TRUE(fb.count(Farbverlauf(z.farbeParameterMin, z.farbeParameterMax, i, 10).rund().rgb())) << i;
     EXPECT_TRUE(fb.count(QColor(250, 2, 1).rgb()));
+}
+
+namespace {
+
+// 1 * 2 * ... over the whole numbers up to v (1 when there are none).
+double fakultaet(double v)
+{
+    double f = 1;
+    for (int k = 2; k <= v; ++k)
+        f *= k;
+    return f;
+}
+
+// The row of the last curve drawn (the end colour of the ramp) at the
+// column of x, where it has a line end there.
+std::optional<double> zeileDerLetztenKurve(const AufzeichnungsCanvas& c, double x)
+{
+    const double spalte = std::floor(380 + 30 * x);
+    for (const auto& l : c.nur(AufzeichnungsCanvas::Art::Linie))
+        if (l.farbe == QColor(250, 2, 1))
+            for (const QPointF p : {l.a, l.b})
+                if (p.x() == spalte)
+                    return p.y();
+    return std::nullopt;
+}
+
+} // namespace
+
+// The series window as a pupil works it: the term typed in the input bar,
+// blanks and all, the boxes of n and "Zeichnen". The last curve is the
+// partial sum up to the last n: at x it lies at row 240 - 30*y on the
+// unshifted sheet of unit 1, the sum worked out here. The window's defaults
+// (n from 0 to 10) and the book's series first, then the edges.
+TEST_F(Funktionsreihen, FensterZeichnetDieTeilsummeDesGetipptenTerms)
+{
+    struct Fall {
+        const char* getippt;
+        const char *von, *bis, *schritt; // nullptr: the window's defaults
+        std::function<double(double n, double x)> glied;
+    };
+    const Fall faelle[] = {
+        {"x^n/n!", nullptr, nullptr, nullptr, [](double n, double x) { return std::pow(x, n) / fakultaet(n); }},
+        {"sin(n x)/n", "1", "10", "1", [](double n, double x) { return std::sin(n * x) / n; }},
+        {"(-1)^n x^(2n+1)/(2n+1)!", "0", "10", "1",
+         [](double n, double x) { return std::pow(-1, n) * std::pow(x, 2 * n + 1) / fakultaet(2 * n + 1); }},
+        {"sin n x", "1", "3", "1", [](double n, double x) { return std::sin(n) * x; }},
+        {"x^(2 n)/(2 n)!", "0", "6", "1", [](double n, double x) { return std::pow(x, 2 * n) / fakultaet(2 * n); }},
+        // Every second n; n downwards; negative n; broken n with a comma.
+        {"x^n/n!", "0", "4", "2", [](double n, double x) { return std::pow(x, n) / fakultaet(n); }},
+        {"x^n", "2", "0", "-1", [](double n, double x) { return std::pow(x, n); }},
+        {"n x", "-3", "-1", "1", [](double n, double x) { return n * x; }},
+        {"n!", "0,5", "2,5", "1", [](double n, double) { return fakultaet(n); }},
+    };
+    // Sheet 1 with its coordinate system, its picture recorded.
+    KoordinatensystemAnlegen(1);
+    BlattFenster::oeffnen(1);
+    Form77* f = oeffnen<Form77>("Form77");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->text(4)->text(), QStringLiteral("0"));
+    EXPECT_EQ(f->text(5)->text(), QStringLiteral("10"));
+    EXPECT_EQ(f->text(6)->text(), QStringLiteral("1"));
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.getippt);
+        if (fall.von) {
+            f->text(4)->setText(QString::fromLatin1(fall.von));
+            f->text(5)->setText(QString::fromLatin1(fall.bis));
+            f->text(6)->setText(QString::fromLatin1(fall.schritt));
+        }
+        AufzeichnungsCanvas aufzeichnung;
+        renderZustand().ziele.anmelden(1, &aufzeichnung);
+        eingabeTextSetzen(QStringLiteral(" f(x,n) = ") + QString::fromLatin1(fall.getippt));
+        meldungen.clear();
+        f->command(2)->click();
+        renderZustand().ziele.abmelden(1);
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
+        const double von = f->text(4)->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+        const double bis = f->text(5)->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+        const double schritt = f->text(6)->text().toDouble();
+        int anzahlN = 0;
+        auto summe = [&](double x) {
+            double y = 0;
+            anzahlN = 0;
+            for (double n = von; schritt > 0 ? n <= bis : n >= bis; n += schritt, ++anzahlN)
+                y += fall.glied(n, x);
+            return y;
+        };
+        for (const double x : {-1.0, 0.5, 1.0}) {
+            const double y = summe(x);
+            const std::optional<double> zeile = zeileDerLetztenKurve(aufzeichnung, x);
+            ASSERT_TRUE(zeile) << x;
+            EXPECT_NEAR(*zeile, 240 - 30 * y, 1.0) << "x = " << x << ", y = " << y;
+        }
+        EXPECT_EQ(f->kombi2()->count(), anzahlN);
+    }
+}
+
+// A term the series window cannot draw is refused quoting the text as
+// typed, blanks and all, in German and English; nothing is drawn or listed.
+TEST_F(Funktionsreihen, AblehnungZitiertDenGetipptenText)
+{
+    struct Fall {
+        const char* getippt;
+        const char* bis;
+        const char* deutsch; // what follows the quoted term (a word meant may follow)
+        const char* englisch;
+    };
+    const Fall faelle[] = {
+        {"sin n x + x!", "10", " nicht ausgewertet werden: Das Zeichen \u201E!\u201C ist unbekannt.",
+         ": the character \"!\" is unknown."},
+        {"x^n/(n + 1)!", "10", " nicht ausgewertet werden: Das Zeichen \u201E!\u201C ist unbekannt.",
+         ": the character \"!\" is unknown."},
+        {"sinn x", "10", " nicht ausgewertet werden: Das Wort \u201Esinn\u201C ist unbekannt.", ": the word \"sinn\" is unknown."},
+        {"x^n / tangens(n)", "10", " nicht ausgewertet werden: Das Wort \u201Etangens\u201C ist unbekannt.",
+         ": the word \"tangens\" is unknown."},
+        // 171! lies beyond the range of numbers: the first n named, with the
+        // boxes that choose n.
+        {"x^n / n!", "200",
+         " f\u00FCr n = 171 nicht ausgewertet werden: Die Fakult\u00E4t liegt jenseits des Zahlbereichs "
+         "(h\u00F6chstens 170!). Bitte pr\u00FCfen Sie \u201EAnfang n\u201C und \u201EEnde n\u201C.",
+         " for n = 171: the factorial lies beyond the range of numbers (170! at most). Please check \"Anfang n\" and "
+         "\"Ende n\"."},
+    };
+    for (const bool englisch : {false, true}) {
+        kxtest::spracheSetzen(englisch ? QStringLiteral("english") : QStringLiteral("german"));
+        Form77* f = oeffnen<Form77>("Form77");
+        ASSERT_NE(f, nullptr);
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(std::string(fall.getippt) + (englisch ? " english" : " german"));
+            f->text(5)->setText(QString::fromLatin1(fall.bis));
+            eingabeTextSetzen(QStringLiteral(" f(x,n) = ") + QString::fromLatin1(fall.getippt));
+            meldungen.clear();
+            const int vorher = anzahl(1);
+            f->command(2)->click();
+            ASSERT_EQ(meldungen.size(), 1u);
+            const QString zitat = englisch ? QStringLiteral("The term \"%1\" cannot be evaluated")
+                                           : QString::fromUtf8("Der Term \u201E%1\u201C kann");
+            const QString anfang = zitat.arg(QString::fromLatin1(fall.getippt));
+            const QString grund = QString::fromUtf8(englisch ? fall.englisch : fall.deutsch);
+            EXPECT_TRUE(meldungen[0].startsWith(anfang + grund)) << meldungen[0].toStdString();
+            EXPECT_EQ(anzahl(1), vorher);
+            EXPECT_EQ(f->kombi2()->count(), 0);
+        }
+        f->text(5)->setText(QStringLiteral("10"));
+    }
+    kxtest::spracheSetzen(QStringLiteral("german"));
+}
+
+// A sheet file from before this reading, whose series record holds its term
+// as typed with blanks removed (the n after "sin" in brackets), draws when
+// it is loaded and redrawn the same as the record the window writes now for
+// the text typed.
+TEST_F(Funktionsreihen, AlteBlattdateiZeichnetWieZuvor)
+{
+    struct Fall {
+        const char* getippt;
+        const char* alterText;
+    };
+    const Fall faelle[] = {
+        {"x^n/n!", "x^n/n!"},
+        {"sin n x", "sin(n)x"},
+        {"(-1)^n x^(2n+1)/(2n+1)!", "(-1)^nx^(2n+1)/(2n+1)!"},
+    };
+    KoordinatensystemAnlegen(1);
+    BlattFenster::oeffnen(1);
+    Form77* f = oeffnen<Form77>("Form77");
+    ASSERT_NE(f, nullptr);
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.getippt);
+        blattZustand().blattObjekte.setzeAnzahl(1, 1);
+        eingabeTextSetzen(QStringLiteral(" f(x,n) = ") + QString::fromLatin1(fall.getippt));
+        f->command(2)->click();
+        ASSERT_EQ(anzahl(1), 2);
+        AufzeichnungsCanvas neu, alt;
+        renderZustand().ziele.anmelden(1, &neu);
+        BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+        // The file as it was written before: the term's text in fields 3
+        // and 14 of the record.
+        std::vector<QString> zeilen = blattdateiZeilen(blattZustand().blattObjekte, 1);
+        const QString jetzt = feld(1, 2, 3).text();
+        int ersetzt = 0;
+        for (QString& z : zeilen)
+            if (z == jetzt) {
+                z = QString::fromLatin1(fall.alterText);
+                ++ersetzt;
+            }
+        EXPECT_EQ(ersetzt, 2);
+        Blattliste liste;
+        QString grund;
+        ASSERT_TRUE(blattdateiPruefen(zeilen, liste, &grund)) << grund.toStdString();
+        blattlisteAnwenden(liste, 1, blattZustand());
+        ASSERT_EQ(feld(1, 2, 14).text(), QString::fromLatin1(fall.alterText));
+        renderZustand().ziele.anmelden(1, &alt);
+        BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+        renderZustand().ziele.abmelden(1);
+        const auto linienNeu = neu.nur(Art::Linie), linienAlt = alt.nur(Art::Linie);
+        ASSERT_FALSE(linienAlt.empty());
+        ASSERT_EQ(linienAlt.size(), linienNeu.size());
+        for (size_t k = 0; k < linienAlt.size(); ++k) {
+            EXPECT_EQ(linienAlt[k].a, linienNeu[k].a) << k;
+            EXPECT_EQ(linienAlt[k].b, linienNeu[k].b) << k;
+            EXPECT_EQ(linienAlt[k].farbe, linienNeu[k].farbe) << k;
+        }
+    }
 }
 
 TEST_F(Funktionsreihen, SchrittNullUndZuVieleWerte)
@@ -203,7 +462,7 @@ TEST_F(Funktionsreihen, DruckerSchneidetAmRahmen)
             EXPECT_LE(p.y(), 15 * 450);
         }
     // Nothing for TeX and SVG.
-    EXPECT_FALSE(reiheZeichnen("x^n", 1, 1, 0, 0, {0, 2, 1}, 0, 0, ziel::svg));
+    EXPECT_FALSE(reiheZeichnen(gelesen("x^n"), 1, 1, 0, 0, {0, 2, 1}, 0, 0, ziel::svg));
 }
 
 // On the printer the lines of a curve of the series go as polylines with
@@ -276,45 +535,82 @@ TEST_F(Funktionsreihen, ZahlJenseitsDesBereichsWirdAbgewiesen)
     }
 }
 
-// The check reads the term at the n whose numbers the window writes
-// longest, whichever end of the range it stands at: a term that the
-// evaluator holds at n = 1 but not at n = -100000 is refused as too long,
-// in German and English, and nothing is drawn or listed (before, the check
-// read it at the first n only and the window drew the curves with holes).
-// The plain series of 1/n lists its ten values and sums to the harmonic
-// numbers.
+// The window takes the term at the n whose numbers it writes longest,
+// whichever end of the range it stands at: a sum of n that the evaluator
+// holds at n = 1 but not at n = -100000, or not at n = 10^25 (written with
+// its power of ten), is refused as too long, in German and English, and
+// nothing is drawn or listed (before, the check read it at the first n only
+// and the window drew the curves with holes). The plain series of 1/n lists
+// its ten values and sums to the harmonic numbers.
 TEST_F(Funktionsreihen, TermWirdBeimLaengstenNGeprueft)
 {
-    // The shortest sum of n that reads at n = 1 and is too long at -100000.
-    QString summe = QStringLiteral("x");
-    while (TermBefund(reihenTerm(toCp1252(summe), -100000)) != Termbefund::ZuLang)
-        summe += QStringLiteral("+n");
-    ASSERT_EQ(TermBefund(reihenTerm(toCp1252(summe), 1)), Termbefund::Lesbar);
+    // The sum the evaluator is given, written here: x and k times the
+    // number text of n.
+    auto summe = [](const std::string& zahl, int k) {
+        std::string t = "X";
+        for (int i = 0; i < k; ++i)
+            t += "+" + zahl;
+        return t;
+    };
+    auto kuerzesteZuLange = [&](const std::string& zahl) {
+        int k = 0;
+        while (TermBefund(summe(zahl, k)) != Termbefund::ZuLang)
+            ++k;
+        return k;
+    };
+    const int negativ = kuerzesteZuLange("(-100000)"), gross = kuerzesteZuLange("(1*10^25)");
+    ASSERT_LT(gross, negativ);
+    ASSERT_EQ(TermBefund(summe("1", negativ)), Termbefund::Lesbar);
+    auto getippt = [](int k) {
+        QString t = QStringLiteral("x");
+        for (int i = 0; i < k; ++i)
+            t += QStringLiteral("+n");
+        return t;
+    };
+    struct Fall {
+        int k;
+        const char *von, *bis, *schritt;
+    };
+    const Fall faelle[] = {
+        {negativ, "1", "-100000", "-100001"},
+        {negativ, "-100000", "1", "100001"},
+        {gross, "1E25", "1E25", "1"},
+        {gross, "1", "1E25", "1E25"},
+    };
     const QString teile = QString::number(detail::kTermteileHoechstens);
     for (const bool englisch : {false, true}) {
         kxtest::spracheSetzen(englisch ? QStringLiteral("english") : QStringLiteral("german"));
         Form77* f = oeffnen<Form77>("Form77");
         ASSERT_NE(f, nullptr);
-        eingabeTextSetzen(QStringLiteral(" f(x,n) = ") + summe);
-        for (const auto& [von, bis, schritt] : {std::tuple{"1", "-100000", "-100001"}, {"-100000", "1", "100001"}}) {
-            SCOPED_TRACE(std::string(von) + " " + bis);
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(std::string(fall.von) + " " + fall.bis);
+            eingabeTextSetzen(QStringLiteral(" f(x,n) = ") + getippt(fall.k));
             meldungen.clear();
             const int vorher = anzahl(1);
-            f->text(4)->setText(QString::fromLatin1(von));
-            f->text(5)->setText(QString::fromLatin1(bis));
-            f->text(6)->setText(QString::fromLatin1(schritt));
+            f->text(4)->setText(QString::fromLatin1(fall.von));
+            f->text(5)->setText(QString::fromLatin1(fall.bis));
+            f->text(6)->setText(QString::fromLatin1(fall.schritt));
             f->command(2)->click();
             const QString satz =
                 englisch ? QStringLiteral("The term \"%1\" is too long to be evaluated: it may hold at most %2 numbers, "
                                           "operators and functions together.")
-                               .arg(summe, teile)
+                               .arg(getippt(fall.k), teile)
                          : QString::fromUtf8("Der Term \u201E%1\u201C ist zu lang, um ausgewertet zu werden: Er darf "
                                              "höchstens %2 Zahlen, Rechenzeichen und Funktionen zusammen enthalten.")
-                               .arg(summe, teile);
+                               .arg(getippt(fall.k), teile);
             EXPECT_EQ(meldungen, std::vector<QString>{satz});
             EXPECT_EQ(anzahl(1), vorher);
             EXPECT_EQ(f->kombi2()->count(), 0);
         }
+        // The sum that 10^25 makes too long draws at n = 1.
+        eingabeTextSetzen(QStringLiteral(" f(x,n) = ") + getippt(gross));
+        f->text(4)->setText(QStringLiteral("1"));
+        f->text(5)->setText(QStringLiteral("1"));
+        f->text(6)->setText(QStringLiteral("1"));
+        meldungen.clear();
+        f->command(2)->click();
+        EXPECT_TRUE(meldungen.empty());
+        EXPECT_EQ(f->kombi2()->count(), 1);
     }
     kxtest::spracheSetzen(QStringLiteral("german"));
 
@@ -329,7 +625,7 @@ TEST_F(Funktionsreihen, TermWirdBeimLaengstenNGeprueft)
     ASSERT_EQ(f->kombi2()->count(), 10);
     for (int n = 1; n <= 10; ++n)
         EXPECT_EQ(f->kombi2()->itemText(n - 1), QStringLiteral("n =  %1").arg(n));
-    const std::vector<double> s = Spaltensumme("1/n", 1, 0, {1, 10, 1}, 0);
+    const std::vector<double> s = Spaltensumme(gelesen("1/n"), 1, 0, {1, 10, 1}, 0);
     double h = 0;
     for (int n = 1; n <= 10; ++n)
         h += 1.0 / n;

@@ -4,11 +4,13 @@
 // slider window and the family read the text as typed and put their values
 // (the sliders' or t) into the read term (GelesenerTerm::eingesetzt);
 // the two-variable windows read the typed text by their entry and compute
-// its lines (TermHoehe) from the read term; the complex windows put the
-// evaluator's x in for z; every other window evaluates the read term, its letters
+// its lines (TermHoehe) from the read term; the series window puts n into
+// the read term (reihenTerm); the complex windows put the evaluator's x in
+// for z; every other window evaluates the read term, its letters
 // put in as numbers (as the windows put them in) and the user constants by
 // the drawing's evaluation.
 #include "analysis/Hoehenfunktion.h"
+#include "curves/Funktionsreihe.h"
 #include "graph3d/Hoehenbilder.h"
 #include "graph3d/Hoehenfarbe.h"
 #include "render/Graph.h"
@@ -88,6 +90,16 @@ inline Fensterlesung fensterLesen(const QString& getippt, const kx::Lesart& lesa
                                  {'c', Einsetzwert::zahl(werte.at('c'))},
                                  {'d', Einsetzwert::zahl(werte.at('d'))}});
         const std::string t = term.value_or(std::string());
+        return {std::move(l), t, [t](double x) { return zeichnungswert(t, x); }};
+    }
+    if (&lesart == &lesarten::reihe) {
+        // The series window: the check reads the text as typed; the window
+        // draws the term of each n made from the read term.
+        Termlesung l = getipptenTermLesen(Termeingabe::wieGetippt(getippt, lesart), Leertext::Null);
+        const GelesenerTerm* g = std::get_if<GelesenerTerm>(&l);
+        if (!g)
+            return {std::move(l), {}, [](double) -> std::optional<double> { return std::nullopt; }};
+        const std::string t = reihenTerm(*g, werte.at('n')).value_or(std::string());
         return {std::move(l), t, [t](double x) { return zeichnungswert(t, x); }};
     }
     if (&lesart == &lesarten::zweiVariablen) {

@@ -204,7 +204,9 @@ inline const std::vector<Fenstertreiber>& fenstertreiber()
          },
          [](QWidget* w) { fenster<Form77>(w)->zeichnen(); }, Anzeige::Blatt, {}, {},
          [](const std::string& term, const std::vector<double>& v, double x) {
-             return Renderterm(reihenTerm(term, v.at(0))).wert(x);
+             const std::optional<GelesenerTerm> g = reihenTermLesen(term);
+             const std::optional<std::string> t = g ? reihenTerm(*g, v.at(0)) : std::nullopt;
+             return t ? Renderterm(*t).wert(x) : std::nan("");
          }},
         // The one graph of the typed t.
         {"Form44", "manuellZeichnen", "tx", {1},

@@ -114,7 +114,6 @@ std::optional<double> gezeigterWert(const Fenstertreiber& t, const QString& term
 const std::map<QString, std::vector<std::pair<const char*, const char*>>>& umschreibungen()
 {
     static const std::map<QString, std::vector<std::pair<const char*, const char*>>> u{
-        {"curves/Funktionsreihe.cpp", {{"Form77", "zeichnen"}}},
         {"curves/Folgen.cpp", {{"Form31", "wertBerechnen"}}},
         {"shell/Termpruefung.cpp",
          {{"Form85", "berechnen"},

@@ -408,7 +408,7 @@ TEST(TermleserListe, JederLeserDerEingabezeileHatSeineTuer)
         {"curves/Form31.cpp", {{"eingabetermLesen"}}},
         {"curves/Form44.cpp", {{"eingabetermLesen", "AbleitungAnfordern"}}},
         {"curves/Form68.cpp", {{"parameterpaarLesen", "polartermeLesen"}, "\"&y(t)=\" appends its marker"}},
-        {"curves/Form77.cpp", {{"fenstertermLesen"}, "side door: the check says yes or no to the window's own term"}},
+        {"curves/Form77.cpp", {{"eingabetermLesen"}}},
         {"curves/anit.cpp", {{"eingabetermLesen"}}},
         {"curves/dynamik.cpp", {{"eingabetermLesen"}}},
         {"graph3d/DDGRAF.cpp", {{"zweiVariablenTermLesen"}}},

@@ -63,8 +63,6 @@ const std::map<QString, Umschreibung>& umschreibungsliste()
            {"n*sin(n)", "", " 1.81859485365136"},
            {"e^n", "", " 7.38905609893065"},
            {"2n+1", "", " 5"}}}},
-        {"curves/Funktionsreihe.cpp",
-         {0, 1, {{"Form77"}}, {{"sinn(x)", "sinn"}, {"x^n/tangens(n+1)", "tangens"}, {"x^n*sin(n)", ""}}}},
         {"analysis/Eingabeterm.cpp",
          {1, 0, {}, {}, "the names of the user constants, not a variable"}},
         {"analysis/Auftragsterm.cpp",

@@ -7,6 +7,7 @@
 #include "shell/ShellZustand.h"
 #include "shell/Termpruefung.h"
 #include "shell/Zahlfeld.h"
+#include "testhilfe.h"
 #include "zahlfeldtabelle.h"
 
 #include <gtest/gtest.h>
@@ -456,4 +457,30 @@ TEST_F(Schreibweise, FensterbuchstabeInAndererSchreibungIstDieGleichnamigeKonsta
         }
     });
     EXPECT_GT(geprueft, 0);
+}
+
+// The factorials of a series, "n!", "(2n)!" and "(2n+1)!" with blanks
+// anywhere, read where the entry reads them (the series of functions) and
+// nowhere else; any other "!" is a character the language does not read,
+// named as itself, in either language, quoting the text as typed.
+TEST_F(Zahlen, FakultaetenNurInDerReihe)
+{
+    for (const char* text : {"x^n/n!", "(-1)^n x^(2n+1)/(2 n + 1)!", "x^(2N)/(2N)!", "3n!*x"}) {
+        SCOPED_TRACE(text);
+        for (const lesarten::Eintrag& e : lesarten::alle) {
+            const Termlesung t = lesen(QString::fromLatin1(text), *e.lesart);
+            EXPECT_EQ(std::holds_alternative<GelesenerTerm>(t), e.lesart->fakultaet) << e.name;
+        }
+    }
+    for (const char* sprache : {"german", "english"}) {
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
+        const QString grund = englischeOberflaeche() ? QStringLiteral(": the character %1 is unknown.")
+                                                     : QStringLiteral(": Das Zeichen %1 ist unbekannt.");
+        for (const char* text : {"x!", "x^n/(n+1)!", "(2*n)!", "sin n!", "n! + 5!", "(n)!"}) {
+            SCOPED_TRACE(std::string(sprache) + " " + text);
+            EXPECT_EQ(abgelehnt(QString::fromLatin1(text), lesarten::reihe),
+                      termSatz(text, grund.arg(zitiert("!"))));
+        }
+    }
+    kxtest::spracheSetzen(QStringLiteral("german"));
 }

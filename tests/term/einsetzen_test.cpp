@@ -75,3 +75,46 @@ TEST(Einsetzen, VariableNamenloserBuchstabeUndKeinWert)
     const Einsetzung inf[] = {{'t', Einsetzwert::zahl(std::numeric_limits<double>::infinity())}};
     EXPECT_FALSE(werteEinsetzen("2*" + t, "t", inf));
 }
+
+// The factorials of a series go in whole as the numbers they are: n!, (2n)!
+// and (2n+1)! are the products of the whole numbers up to n, 2n and 2n+1
+// (1 where there are none); any other "!" is no factorial and stays.
+TEST(Einsetzen, FakultaetenDerReihe)
+{
+    const std::string n(1, offenerBuchstabe(0)); // the open n of an entry whose letters are "n"
+    const struct {
+        std::string vorlage;
+        double n;
+        double soll;
+    } faelle[] = {
+        {"x^" + n + "/" + n + "!", 4, 16.0 / 24}, // at x = 2
+        {"1/(2" + n + ")!", 3, 1.0 / 720},
+        {"1/(2" + n + "+1)!", 2, 1.0 / 120},
+        {"3" + n + "!", 3, 18},
+        {n + "!*" + n + "!", 3, 36},
+        {n + "!+(2" + n + ")!+(2" + n + "+1)!", -1, 3},
+        {n + "!", 2.5, 2},
+        {n + "!", 0, 1},
+        // 21! = 51090942171709440000 exactly (python: math.factorial(21)).
+        {"(2" + n + "+1)!", 10, 51090942171709440000.0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.vorlage + " at " + std::to_string(f.n));
+        const Einsetzung w[] = {{'n', Einsetzwert::zahl(f.n)}};
+        const std::optional<std::string> term = werteEinsetzen(f.vorlage, "n", w);
+        ASSERT_TRUE(term);
+        EXPECT_EQ(term->find('!'), std::string::npos) << *term;
+        EXPECT_NEAR(wert(*term, 2), f.soll, 1e-12 * (1 + std::fabs(f.soll))) << *term;
+    }
+    // Where the letter stays a letter, its factorial stays as written.
+    const Einsetzung variable[] = {{'n', Einsetzwert::variable('n')}};
+    EXPECT_EQ(werteEinsetzen("x/(2" + n + "+1)!", "n", variable), "x/(2n+1)!");
+    // A factorial beyond 170! is no number.
+    const Einsetzung gross[] = {{'n', Einsetzwert::zahl(171)}};
+    EXPECT_FALSE(werteEinsetzen(n + "!", "n", gross));
+    // The forms, and what is none.
+    ASSERT_TRUE(fakultaetBis("x*(2" + n + "+1)!", 8));
+    EXPECT_EQ(fakultaetBis("x*(2" + n + "+1)!", 8)->anfang, 2u);
+    for (const std::string& keine : {std::string("x!"), "(" + n + ")!", "(2*" + n + ")!", "(" + n + "+1)!", "(12" + n + ")!"})
+        EXPECT_FALSE(fakultaetBis(keine, keine.size() - 1)) << keine;
+}
