@@ -7,7 +7,6 @@
 #include "common/Termzahl.h"
 #include "common/Zahlformat.h"
 #include "render/Graph.h"
-#include "render/Variablenersatz.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
 #include "term/TermBand.h"

@@ -3,7 +3,6 @@
 #include "common/Cp1252.h"
 #include "common/Tippabstand.h"
 #include "render/Graph.h"
-#include "render/Variablenersatz.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"

@@ -1,10 +1,11 @@
 #include "curves/Folgen.h"
 
+#include "analysis/Eingabeterm.h"
+#include "common/Cp1252.h"
 #include "common/Zahlformat.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
 #include "render/Graph.h"
-#include "render/Variablenersatz.h"
 #include "render/Renderterm.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattNeuZeichnen.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <variant>
 
 namespace kx {
 
@@ -62,12 +64,36 @@ std::optional<Balken> zuschneiden(Balken b, const Rahmen& r)
 
 } // namespace
 
-std::string folgenterm(std::string term)
+namespace {
+
+// The read term with a letter put in for n, which always goes in, normalised.
+std::string mitVariable(const GelesenerTerm& g, char variable)
 {
-    // Only an n that stands alone is the variable: "sinn" stays as typed,
-    // so that the check names it.
-    variableErsetzen(term, 'n', "X", folgenLesart);
+    std::string term = g.eingesetzt({{'n', Einsetzwert::variable(variable)}}).value_or(std::string());
+    TermNormieren(term);
     return term;
+}
+
+} // namespace
+
+Folgenterm::Folgenterm(const GelesenerTerm& g) : text_(mitVariable(g, 'N')), inX_(mitVariable(g, 'X')) {}
+
+std::optional<Folgenterm> folgentermLesen(const QString& eingabe)
+{
+    // The check reads the text as typed, so that a refusal quotes it.
+    const std::optional<GelesenerTerm> g = eingabetermLesen(eingabe, lesarten::folge);
+    if (!g)
+        return std::nullopt;
+    return Folgenterm(*g);
+}
+
+std::optional<Folgenterm> folgentextLesen(const std::string& gespeichert)
+{
+    const Termlesung l =
+        getipptenTermLesen(Termeingabe::wieGetippt(fromCp1252(gespeichert), lesarten::folge), Leertext::Null);
+    if (const GelesenerTerm* g = std::get_if<GelesenerTerm>(&l))
+        return Folgenterm(*g);
+    return std::nullopt;
 }
 
 namespace {
@@ -85,18 +111,18 @@ double folgenwert(Renderterm& f, double n)
 
 } // namespace
 
-double folgenwertBerechnen(const std::string& term, double n)
+double folgenwertBerechnen(const Folgenterm& term, double n)
 {
-    Renderterm f(folgenterm(term));
+    Renderterm f(term.inX());
     return folgenwert(f, n);
 }
 
-Ergebnis summeBerechnen(const std::string& term, double von, double bis)
+Ergebnis summeBerechnen(const Folgenterm& term, double von, double bis)
 {
     const auto anzahl = schrittAnzahl(von, bis, 1);
     if (!anzahl)
         return Ergebnis::einzeln(std::numeric_limits<double>::quiet_NaN());
-    Renderterm f(folgenterm(term));
+    Renderterm f(term.inX());
     double summe = 0, groesse = 0;
     for (long long k = 0; k < *anzahl; ++k) {
         const double v = folgenwert(f, von + double(k));
@@ -124,7 +150,7 @@ Objektkosten folgeObjektKosten(const Objektfelder& o, double)
     return gewogen(double(*n), double(folgenGrenze));
 }
 
-void FolgeZeichnen(std::string term, double s, double r, double ox, double oy, double nMin, double nMax, int ex,
+void FolgeZeichnen(const Folgenterm& term, double s, double r, double ox, double oy, double nMin, double nMax, int ex,
                    int ey, Zeichenziel ziel, const QString& art, std::optional<double> pause)
 {
     const bool reihe = art == Objektart::REIHE;
@@ -138,7 +164,7 @@ void FolgeZeichnen(std::string term, double s, double r, double ox, double oy, d
     s = einheitSicher(s);
     // The members do not depend on the view: a redraw takes those worked out
     // before.
-    const auto werte = behalteneWerte(folgenterm(std::move(term)), nMin, 1, *anzahl);
+    const auto werte = behalteneWerte(term.inX(), nMin, 1, *anzahl);
 
     auto spalte = [&](double x) { return std::floor(380 + 30 * x / s) + 30 * ox; };
     auto zeile = [&](double y) { return std::floor(240 - 30 * y / s) - 30 * oy; };
@@ -235,7 +261,10 @@ void folgeWiedergeben(const Wiedergabe& w)
     // The members are shown one by one as the sequence window enters the
     // record; every later redraw draws them at once.
     const std::optional<double> pause = w.beimEintragen ? std::optional<double>(folgenPause()) : std::nullopt;
-    FolgeZeichnen(w.argTerm(0), w.argZahl(1), w.argZahl(2), w.argZahl(3), w.argZahl(4), w.argZahl(5),
+    const std::optional<Folgenterm> term = folgentextLesen(w.argTerm(0));
+    if (!term)
+        return;
+    FolgeZeichnen(*term, w.argZahl(1), w.argZahl(2), w.argZahl(3), w.argZahl(4), w.argZahl(5),
                   w.argZahl(6), w.argGanz(7), w.argGanz(8), w.ziel, w.argText(10), pause);
 }
 

@@ -10,7 +10,6 @@
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
 #include "curves/Folgen.h"
-#include "render/Variablenersatz.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Blattkosten.h"
@@ -35,30 +34,6 @@ namespace kx {
 namespace {
 
 const QString kName = QStringLiteral("Form31");
-
-// The term of the input bar, normalised and still in n, with its text as
-// typed. An n parted by a blank from the word before it ("sin n") is the
-// word's argument.
-struct Folgeterm {
-    std::string term;     // in n, normalised
-    QString beschriftung; // the caption, as the check read the text
-};
-
-// Read by the one check as typed; a refusal is told once, and nothing
-// comes back.
-std::optional<Folgeterm> folgeLesen()
-{
-    // The check reads the text as typed, so that a refusal quotes it; the
-    // window keeps the read term in n, an n after a function word in
-    // brackets as its argument ("sin n": SIN(N)).
-    const std::optional<GelesenerTerm> g = eingabetermLesen(eingabeText(), lesarten::folge);
-    if (!g)
-        return std::nullopt;
-    // A variable for a letter always goes in.
-    std::string term = g->eingesetzt({{'n', Einsetzwert::variable('N')}}).value_or(std::string());
-    TermNormieren(term);
-    return Folgeterm{std::move(term), g->beschriftung()};
-}
 
 } // namespace
 
@@ -189,7 +164,7 @@ void Form31::zeichnenAls(const QString& art)
     double p = 0;
     if (!zahlfeldLesen(this, texte_[4], politik::leerIstNullBisUnendlich, p))
         return;
-    const std::optional<Folgeterm> e = folgeLesen();
+    const std::optional<Folgenterm> e = folgentermLesen(eingabeText());
     if (!e)
         return;
     const auto anzahl = schrittAnzahl(nMin, nMax, 1);
@@ -205,9 +180,11 @@ void Form31::zeichnenAls(const QString& art)
     Budgeteintrag eintrag(Budgetrat::Blatt);
     {
         Sanduhr sanduhr;
-        std::string term = e->term;
+        // The record holds the text its renderer reads again; the caption
+        // shows it.
+        std::string term = e->text();
         const Farbe& f = shellZustand().farbeBalken;
-        FolgeEintragen(term, e->beschriftung, f.r, f.g, f.b, nMin, nMax, art, eintrag);
+        FolgeEintragen(term, QString(), f.r, f.g, f.b, nMin, nMax, art, eintrag);
     }
     eintrag.melden(this, windowTitle());
     if (Fensterregister::instanz().offen(kName) == this)
@@ -230,10 +207,10 @@ void Form31::wertBerechnen()
     double n = 0;
     if (!zahlfeldLesen(this, texte_[2], politik::zuGrossImFenster, n))
         return;
-    const std::optional<Folgeterm> e = folgeLesen();
+    const std::optional<Folgenterm> e = folgentermLesen(eingabeText());
     if (!e)
         return;
-    ergebnisZeigen(Ergebnis::einzeln(folgenwertBerechnen(e->term, n)));
+    ergebnisZeigen(Ergebnis::einzeln(folgenwertBerechnen(*e, n)));
 }
 
 void Form31::summeBerechnen()
@@ -242,14 +219,14 @@ void Form31::summeBerechnen()
     double von = 0, bis = 0;
     if (!zahlfeldLesen(this, texte_[0], politik::zuGrossImFenster, von) || !zahlfeldLesen(this, texte_[2], politik::zuGrossImFenster, bis))
         return;
-    const std::optional<Folgeterm> e = folgeLesen();
+    const std::optional<Folgenterm> e = folgentermLesen(eingabeText());
     if (!e)
         return;
     if (zuVieleSchritte(von, bis, 1)) {
         warnen(this, windowTitle(), zuVieleSchritteText(Schrittmass::Glieder, QStringLiteral("n"), schrittGrenze));
         return;
     }
-    ergebnisZeigen(kx::summeBerechnen(e->term, von, bis));
+    ergebnisZeigen(kx::summeBerechnen(*e, von, bis));
 }
 
 void Form31::ergebnisZeigen(const Ergebnis& wert)

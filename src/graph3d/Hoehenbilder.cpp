@@ -7,7 +7,6 @@
 #include "render/Geradensieb.h"
 #include "render/Graph.h"
 #include "render/Koordinatensystem.h"
-#include "render/Variablenersatz.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattNeuZeichnen.h"

@@ -5,7 +5,6 @@
 #include "common/Cp1252.h"
 #include "graph3d/Hoehenbilder.h"
 #include "graph3d/Hoehenfarbe.h"
-#include "render/Variablenersatz.h"
 #include "sheets/BlattZustand.h"
 #include "term/TermAuswerten.h"
 #include "termui/Eingabeleiste.h"

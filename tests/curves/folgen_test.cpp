@@ -66,11 +66,20 @@ protected:
 const QColor rot(255, 0, 0);
 const QColor cyan(0, 255, 255);
 
+// A term as a record holds it, read back as its renderer reads it.
+Folgenterm gespeichert(const char* text)
+{
+    const std::optional<Folgenterm> t = folgentextLesen(text);
+    if (!t)
+        ADD_FAILURE() << "does not read: " << text;
+    return t.value_or(*folgentextLesen("0"));
+}
+
 } // namespace
 
 TEST_F(Folgen, BalkenDerFolgeAufDemBlatt)
 {
-    FolgeZeichnen("2N+1", 1, 1, 0, 0, 1, 3, 0, 0, 1, Objektart::FOLGE, 0);
+    FolgeZeichnen(gespeichert("2N+1"), 1, 1, 0, 0, 1, 3, 0, 0, 1, Objektart::FOLGE, 0);
     const auto b = balken(bild);
     ASSERT_EQ(b.size(), 3u);
     // n = 1: columns 395 to 425, rows 151 (one pixel short of 3) to 240.
@@ -85,7 +94,7 @@ TEST_F(Folgen, BalkenDerFolgeAufDemBlatt)
 
     // Scale 2, ratio 3 and a shifted origin.
     bild.leeren();
-    FolgeZeichnen("N", 2, 3, 1, -2, 2, 2, 0, 0, 1, Objektart::FOLGE, 0);
+    FolgeZeichnen(gespeichert("N"), 2, 3, 1, -2, 2, 2, 0, 0, 1, Objektart::FOLGE, 0);
     const auto c = balken(bild);
     ASSERT_EQ(c.size(), 1u);
     EXPECT_EQ(c[0].l, 380 + 30 + 30 - 7.5);
@@ -96,9 +105,9 @@ TEST_F(Folgen, BalkenDerFolgeAufDemBlatt)
 
 TEST_F(Folgen, FunktionswoerterBehaltenIhrN)
 {
-    EXPECT_EQ(folgenterm("SIN(N)/N"), "SIN(X)/X");
-    EXPECT_EQ(folgenterm("LN(N)+SGN(N)+SINH(N)"), "LN(X)+SGN(X)+SINH(X)");
-    FolgeZeichnen("SIN(N)/N", 0.1, 1, 0, 0, 1, 4, 0, 0, 1, Objektart::FOLGE, 0);
+    EXPECT_EQ(gespeichert("SIN(N)/N").inX(), "SIN(X)/X");
+    EXPECT_EQ(gespeichert("LN(N)+SGN(N)+SINH(N)").inX(), "LN(X)+SGN(X)+SINH(X)");
+    FolgeZeichnen(gespeichert("SIN(N)/N"), 0.1, 1, 0, 0, 1, 4, 0, 0, 1, Objektart::FOLGE, 0);
     const auto b = balken(bild);
     ASSERT_EQ(b.size(), 4u);
     for (int n = 1; n <= 4; ++n) {
@@ -113,24 +122,24 @@ TEST_F(Folgen, KleineWerteUndLeereBereiche)
 {
     // A value near 0 gives a bar of one pixel; 0 gives none; an undefined
     // value (1/n at 0) none, and the bars go on.
-    FolgeZeichnen("1/N-1/N+0.001*(N-1)", 1, 1, 0, 0, 0, 2, 0, 0, 1, Objektart::FOLGE, 0);
+    FolgeZeichnen(gespeichert("1/N-1/N+0.001*(N-1)"), 1, 1, 0, 0, 0, 2, 0, 0, 1, Objektart::FOLGE, 0);
     const auto b = balken(bild);
     ASSERT_EQ(b.size(), 1u);
     EXPECT_EQ(b[0].w, 239);
     // A scale above 15 leaves no room for bars; nmin above nmax draws
     // nothing and does not pause.
     bild.leeren();
-    FolgeZeichnen("N", 16, 1, 0, 0, 1, 3, 0, 0, 1, Objektart::FOLGE, 0);
+    FolgeZeichnen(gespeichert("N"), 16, 1, 0, 0, 1, 3, 0, 0, 1, Objektart::FOLGE, 0);
     QElapsedTimer uhr;
     uhr.start();
-    FolgeZeichnen("N", 1, 1, 0, 0, 5, 1, 0, 0, 1, Objektart::FOLGE, 5);
+    FolgeZeichnen(gespeichert("N"), 1, 1, 0, 0, 5, 1, 0, 0, 1, Objektart::FOLGE, 5);
     EXPECT_LT(uhr.elapsed(), 4000); // a single pause would take 5 s
     EXPECT_TRUE(balken(bild).empty());
 }
 
 TEST_F(Folgen, ReiheStapeltTeilsummeUndGlied)
 {
-    FolgeZeichnen("N", 1, 1, 0, 0, 1, 3, 0, 0, 1, Objektart::REIHE, 0);
+    FolgeZeichnen(gespeichert("N"), 1, 1, 0, 0, 1, 3, 0, 0, 1, Objektart::REIHE, 0);
     const auto b = balken(bild);
     // n = 1: only the increment (the sum before is 0); then sum and increment.
     ASSERT_EQ(b.size(), 5u);
@@ -148,7 +157,7 @@ TEST_F(Folgen, ReiheStapeltTeilsummeUndGlied)
 
     // A term beyond 10000 beeps and is left out of the sum.
     bild.leeren();
-    FolgeZeichnen("N^6", 1, 1, 0, 0, 1, 6, 0, 0, 1, Objektart::REIHE, 0);
+    FolgeZeichnen(gespeichert("N^6"), 1, 1, 0, 0, 1, 6, 0, 0, 1, Objektart::REIHE, 0);
     EXPECT_EQ(piepser, 2);
     const auto c = balken(bild);
     ASSERT_EQ(c.size(), 7u);
@@ -160,7 +169,7 @@ TEST_F(Folgen, DruckerSchneidetAmRahmen)
     // n = 1 .. 20 at unit 1: the bars from n = 10 on lie right of the frame
     // (column 635), the one of n = 9 is cut to nothing at its edge; the
     // value 40 is cut at the top row 30.
-    FolgeZeichnen("40", 1, 1, 0, 0, 1, 20, 0, 0, ziel::drucker, Objektart::FOLGE, 0);
+    FolgeZeichnen(gespeichert("40"), 1, 1, 0, 0, 1, 20, 0, 0, ziel::drucker, Objektart::FOLGE, 0);
     const auto b = balken(drucker);
     ASSERT_EQ(b.size(), 9u);
     EXPECT_EQ(b.back().l, 635);
@@ -175,7 +184,7 @@ TEST_F(Folgen, DruckerSchneidetAmRahmen)
     // Series: the first increment is cut at the top; the second lies wholly
     // above the frame and is left out, its partial sum is cut.
     drucker.leeren();
-    FolgeZeichnen("8", 1, 1, 0, 0, 1, 2, 0, 0, ziel::drucker, Objektart::REIHE, 0);
+    FolgeZeichnen(gespeichert("8"), 1, 1, 0, 0, 1, 2, 0, 0, ziel::drucker, Objektart::REIHE, 0);
     const auto c = balken(drucker);
     ASSERT_EQ(c.size(), 2u);
     EXPECT_EQ(c[0].farbe, cyan);
@@ -192,7 +201,7 @@ TEST_F(Folgen, PauseLaesstDasBildWeiterMalen)
     QTimer::singleShot(20, [&] { ereignis = true; });
     QElapsedTimer uhr;
     uhr.start();
-    FolgeZeichnen("N", 1, 1, 0, 0, 1, 2, 0, 0, 1, Objektart::FOLGE, 0.15);
+    FolgeZeichnen(gespeichert("N"), 1, 1, 0, 0, 1, 2, 0, 0, 1, Objektart::FOLGE, 0.15);
     EXPECT_GE(uhr.elapsed(), 290);
     EXPECT_TRUE(ereignis);
     EXPECT_EQ(balken(bild).size(), 2u);
@@ -231,7 +240,8 @@ TEST(Folgenwerte, ErgebnistexteUndSummen)
     for (const auto& f : summen) {
         SCOPED_TRACE(std::string(f.term) + " " + std::to_string(f.von) + ".." + std::to_string(f.bis));
         const double v =
-            f.von == f.bis ? folgenwertBerechnen(f.term, f.von) : summeBerechnen(f.term, f.von, f.bis).wert();
+            f.von == f.bis ? folgenwertBerechnen(gespeichert(f.term), f.von)
+                           : summeBerechnen(gespeichert(f.term), f.von, f.bis).wert();
         if (std::isnan(f.wert))
             EXPECT_TRUE(std::isnan(v)) << v;
         else
@@ -372,6 +382,90 @@ TEST_F(Folgen, NeuzeichnenUeberspringtZuGrosseBereiche)
     blattZustand().blattObjekte.setzen(1, 2, 9, Zelle(2));
     BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
     EXPECT_EQ(balken(aufzeichnung).size(), 2u);
+}
+
+// The plainest sequences of a book, typed in the input bar as a user types
+// them: the window's values at its default boxes and at n = 4, the partial
+// sum from nmin = 1 to 4, the record it stores (the text records have
+// always held: blanks gone, upper case, N for n), and the bars a redraw of
+// that record draws. Expected values come from the definition of each term.
+TEST_F(Folgen, GetippteFolgenRechnenSpeichernUndZeichnenNeu)
+{
+    renderZustand().ziele.abmelden(1);
+    tafel->setzeAngehakt(1, true);
+    const struct {
+        const char* getippt;
+        const char* gespeichert;
+        double (*a)(int);
+    } faelle[] = {
+        {"a(n) = n", "N", [](int n) { return double(n); }},
+        {"a(n) = 1/n", "1/N", [](int n) { return 1.0 / n; }},
+        {"a(n) = (-1)^n/n", "(-1)^N/N", [](int n) { return (n % 2 ? -1.0 : 1.0) / n; }},
+        {"a(n) = sin n", "SIN(N)", [](int n) { return std::sin(double(n)); }},
+        {"a(n) = n mod 3", "NMOD3", [](int n) { return double(n % 3); }},
+        {"a(n) = e^n", "EXPN", [](int n) { return std::exp(double(n)); }},
+    };
+    // The result box shows 15 significant digits.
+    auto nahe = [](double gezeigt, double v) { EXPECT_NEAR(gezeigt, v, 1e-12 * (1 + std::fabs(v))); };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.getippt);
+        blattZustandZuruecksetzen();
+        Form31* f = oeffnen<Form31>("Form31");
+        ASSERT_NE(f, nullptr);
+        eingabeTextSetzen(QString::fromLatin1(fall.getippt));
+        // The default boxes: nmin = 1, nmax = 10, n = 1.
+        f->command(3)->click();
+        nahe(kxtest::gezeigteZahl(f->text(4)->text()), fall.a(1));
+        f->command(2)->click();
+        nahe(kxtest::gezeigteZahl(f->text(4)->text()), fall.a(1));
+        f->text(3)->setText(QStringLiteral("4"));
+        f->command(3)->click();
+        nahe(kxtest::gezeigteZahl(f->text(4)->text()), fall.a(4));
+        f->command(2)->click();
+        nahe(kxtest::gezeigteZahl(f->text(4)->text()), fall.a(1) + fall.a(2) + fall.a(3) + fall.a(4));
+        EXPECT_TRUE(meldungen.empty());
+
+        f->text(2)->setText(QStringLiteral("4"));
+        f->text(5)->setText(QStringLiteral("0"));
+        f->command(4)->click();
+        ASSERT_EQ(anzahl(1), 2);
+        EXPECT_EQ(feld(1, 2, 3).text(), QString::fromLatin1(fall.gespeichert));
+        Fensterregister::instanz().schliessen(QStringLiteral("Form31"));
+
+        // A redraw reads the stored text again: at unit 1 the bar of n
+        // spans the columns 380 + 30n - 15 to + 30, from the axis row 240
+        // to the row of the value, one pixel nearer the axis; a member 0
+        // has none.
+        // A record written before holds the same text: set it as such.
+        blattZustand().blattObjekte.setzen(1, 2, 3, Zelle(fall.gespeichert));
+        AufzeichnungsCanvas aufzeichnung;
+        renderZustand().ziele.anmelden(1, &aufzeichnung);
+        BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+        std::vector<Balken> erwartet;
+        for (int n = 1; n <= 4; ++n) {
+            const double v = fall.a(n), zeile = std::floor(240 - 30 * v);
+            const double sgn = v > 0 ? 1 : v < 0 ? -1 : 0;
+            const double w = std::abs(zeile - 240) > 1 ? zeile + sgn : 240 - sgn;
+            if (w != 240)
+                erwartet.push_back({365.0 + 30 * n, w, 395.0 + 30 * n, 240, rot});
+        }
+        const auto b = balken(aufzeichnung);
+        ASSERT_EQ(b.size(), erwartet.size());
+        for (size_t i = 0; i < b.size(); ++i) {
+            EXPECT_EQ(b[i].l, erwartet[i].l) << i;
+            EXPECT_EQ(b[i].w, erwartet[i].w) << i;
+            EXPECT_EQ(b[i].r, erwartet[i].r) << i;
+            EXPECT_EQ(b[i].a, 240) << i;
+        }
+        // A record whose text the check does not read draws nothing, and
+        // says nothing.
+        blattZustand().blattObjekte.setzen(1, 2, 3, Zelle(QStringLiteral("SINN")));
+        aufzeichnung.leeren();
+        BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+        EXPECT_TRUE(balken(aufzeichnung).empty());
+        EXPECT_TRUE(meldungen.empty());
+        renderZustand().ziele.abmelden(1);
+    }
 }
 
 // Turns of the event loop while a drawing lets events through: a timer that

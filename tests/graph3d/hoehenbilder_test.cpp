@@ -7,7 +7,6 @@
 #include "graph3d/Hoehenfarbe.h"
 #include "render/Ausgabeziele.h"
 #include "render/Graph.h"
-#include "render/Variablenersatz.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/Plotprozeduren.h"
 #include "shell/Stoppknopf.h"

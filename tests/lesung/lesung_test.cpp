@@ -20,7 +20,6 @@
 #include "analysis/Auftragsterm.h"
 #include "animations/Formelsammlung.h"
 #include "common/Cp1252.h"
-#include "render/Variablenersatz.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"

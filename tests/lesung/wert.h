@@ -14,9 +14,9 @@
 #include "graph3d/Hoehenbilder.h"
 #include "graph3d/Hoehenfarbe.h"
 #include "render/Graph.h"
-#include "render/Variablenersatz.h"
 #include "shell/Rueckfrage.h"
 #include "shell/Termpruefung.h"
+#include "term/Einsetzen.h"
 #include "term/TermAuswerten.h"
 
 #include <QMessageBox>
@@ -28,6 +28,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace lesung {
 
@@ -43,22 +44,22 @@ inline std::optional<double> zeichnungswert(std::string t, double x)
     return ergebnis;
 }
 
-// Nothing where the evaluator fails.
+// Nothing where the evaluator fails. The window's letters other than x go
+// into the read term as numbers by the one function that puts a window's
+// values in.
 inline std::optional<double> gelesenerWert(const kx::GelesenerTerm& g, double x, const std::map<char, double>& werte)
 {
-    std::string t = g.term();
-    // The check has read the letters by the entry's case rule; the read
-    // term is in capitals.
-    kx::Lesart jedeSchreibung = g.lesart();
-    jedeSchreibung.gleicheSchreibung = false;
-    const kx::Variablenlesart art(jedeSchreibung, {});
+    std::vector<kx::Einsetzung> einsetzungen;
     for (const char c : g.lesart().variablen)
-        if (c != 'x') {
-            char zahl[32];
-            std::snprintf(zahl, sizeof zahl, "%.17g", werte.at(c));
-            kx::zahlEinsetzen(t, c, zahl, art);
-        }
-    return zeichnungswert(std::move(t), x);
+        if (c != 'x')
+            einsetzungen.push_back({c, kx::Einsetzwert::zahl(werte.at(c))});
+    if (einsetzungen.empty())
+        return zeichnungswert(g.term(), x);
+    std::optional<std::string> t = kx::werteEinsetzen(g.vorlage(), g.lesart().variablen, einsetzungen);
+    if (!t)
+        return std::nullopt;
+    kx::TermNormieren(*t);
+    return zeichnungswert(std::move(*t), x);
 }
 
 // A typed term as the window of its entry takes it: what its check gives,

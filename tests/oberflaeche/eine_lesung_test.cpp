@@ -114,7 +114,6 @@ std::optional<double> gezeigterWert(const Fenstertreiber& t, const QString& term
 const std::map<QString, std::vector<std::pair<const char*, const char*>>>& umschreibungen()
 {
     static const std::map<QString, std::vector<std::pair<const char*, const char*>>> u{
-        {"curves/Folgen.cpp", {{"Form31", "wertBerechnen"}}},
         {"shell/Termpruefung.cpp",
          {{"Form85", "berechnen"},
           {"Form10", "graphZeichnen"},
@@ -264,8 +263,8 @@ TEST(EineLesungListe, JedeStelleHatIhreZeilen)
     for (const Fenstertreiber& t : kxtest::fenstertreiber())
         EXPECT_NE(artVon(t), 0) << t.fenster << "." << t.knopf << ": a window that takes a typed term has no rows";
 
-    // The reader and the rewrites themselves stand in src/term and
-    // Variablenersatz; every other file that calls them rewrites a term,
+    // The reader and the rewrites themselves stand in src/term; every other
+    // file that calls them rewrites a term,
     // but for the reader of the number boxes, which rewrites nothing and
     // has a table of its own (tests/shell/zahlfeld_test.cpp), and the
     // equation windows' lines for the equation programs, whose letters
@@ -274,8 +273,7 @@ TEST(EineLesungListe, JedeStelleHatIhreZeilen)
         R"((?<!void )\b(laeufeLesen|variableErsetzen|zahlEinsetzen|zahlFuerText|zahlAnStelle|KonstantennamenErsetzen)\()"));
     std::set<QString> gefunden;
     for (const auto& [rel, n] : kxtest::aufrufeInDenQuellen(aufruf))
-        if (!rel.startsWith(QStringLiteral("term/")) && rel != QStringLiteral("render/Variablenersatz.cpp")
-            && rel != QStringLiteral("shell/Zahlfeld.cpp") && rel != QStringLiteral("algebra/Gleichungsaufgaben.cpp"))
+        if (!rel.startsWith(QStringLiteral("term/")) && rel != QStringLiteral("shell/Zahlfeld.cpp") && rel != QStringLiteral("algebra/Gleichungsaufgaben.cpp"))
             gefunden.insert(rel);
     std::set<QString> erwartet;
     for (const auto& [datei, treiber] : umschreibungen()) {

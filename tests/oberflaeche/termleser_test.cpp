@@ -205,7 +205,7 @@ const std::map<QString, Aufrufer>& aufrufer()
            parameter("Form68", [](QWidget* w) { als<Form68>(w)->zeichnen(); }),
            polarkurve("polar", [](QWidget* w) { als<polar>(w)->zeichnen(); }),
            polarkurve("Form81", [](QWidget* w) { als<Form81>(w)->berechnen(); })}}},
-        {"curves/Form31.cpp",
+        {"curves/Folgen.cpp",
          {1,
           {{"Form31", "K*n+1", [](QWidget* w, const QString&) {
                 als<Form31>(w)->text(3)->setText(QStringLiteral("2"));
@@ -405,7 +405,7 @@ TEST(TermleserListe, JederLeserDerEingabezeileHatSeineTuer)
         {"animations/Stamm.cpp",
          {{}, "side door: copies the bar into its box, which \"Berechnen\" integrates without the check"}},
         {"complex/KomplexFunktionen.cpp", {{"komplexTermLesen"}, box}},
-        {"curves/Form31.cpp", {{"eingabetermLesen"}}},
+        {"curves/Form31.cpp", {{"folgentermLesen"}}},
         {"curves/Form44.cpp", {{"eingabetermLesen", "AbleitungAnfordern"}}},
         {"curves/Form68.cpp", {{"parameterpaarLesen", "polartermeLesen"}, "\"&y(t)=\" appends its marker"}},
         {"curves/Form77.cpp", {{"eingabetermLesen"}}},
@@ -429,6 +429,7 @@ TEST(TermleserListe, JederLeserDerEingabezeileHatSeineTuer)
         {"kurzinfoTermLesen", "analysis/Kurzinfo.cpp"},     {"frameTermLesen", "animations/Reglerrahmen.cpp"},
         {"parameterpaarLesen", "analysis/Parameterterm.cpp"}, {"polartermeLesen", "analysis/Parameterterm.cpp"},
         {"zweiVariablenTermLesen", "graph3d/Hoehenfarbe.cpp"}, {"komplexTermLesen", "graph3d/Komplexterm.cpp"},
+        {"folgentermLesen", "curves/Folgen.cpp"},
     };
     const std::map<QString, int> gefunden =
         kxtest::aufrufeInDenQuellen(QRegularExpression(QStringLiteral(R"(\beingabeText\(\))")));

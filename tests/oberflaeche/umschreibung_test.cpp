@@ -54,15 +54,6 @@ struct Umschreibung {
 const std::map<QString, Umschreibung>& umschreibungsliste()
 {
     static const std::map<QString, Umschreibung> u{
-        {"curves/Folgen.cpp",
-         {0, 1,
-          {{"Form31"}},
-          {{"sinn(n)", "sinn"},
-           {"tangens(n)", "tangens"},
-           {"signum(n)", "signum"},
-           {"n*sin(n)", "", " 1.81859485365136"},
-           {"e^n", "", " 7.38905609893065"},
-           {"2n+1", "", " 5"}}}},
         {"analysis/Eingabeterm.cpp",
          {1, 0, {}, {}, "the names of the user constants, not a variable"}},
         {"analysis/Auftragsterm.cpp",
@@ -79,6 +70,15 @@ const std::map<QString, Umschreibung>& umschreibungsliste()
 const std::map<QString, Umschreibung>& eingesetztListe()
 {
     static const std::map<QString, Umschreibung> u{
+        {"the sequence window",
+         {0, 0,
+          {{"Form31"}},
+          {{"sinn(n)", "sinn"},
+           {"tangens(n)", "tangens"},
+           {"signum(n)", "signum"},
+           {"n*sin(n)", "", " 1.81859485365136"},
+           {"e^n", "", " 7.38905609893065"},
+           {"2n+1", "", " 5"}}}},
         {"the family and the slider window",
          {0, 0,
           {{"Form44", "manuellZeichnen"},
