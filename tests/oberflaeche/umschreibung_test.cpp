@@ -63,8 +63,6 @@ const std::map<QString, Umschreibung>& umschreibungsliste()
            {"n*sin(n)", "", " 1.81859485365136"},
            {"e^n", "", " 7.38905609893065"},
            {"2n+1", "", " 5"}}}},
-        {"analysis/Eingabeterm.cpp",
-         {1, 0, {}, {}, "the names of the user constants, not a variable"}},
         {"analysis/Auftragsterm.cpp",
          {1, 0, {}, {},
           "the names of the earlier constants in the definitions that a term handed to a sibling program needs, "
