@@ -19,16 +19,6 @@
 
 namespace kx {
 
-void KonstantennamenErsetzen(std::string& term, const Lesart& lesart)
-{
-    std::vector<int> plaetze;
-    const Variablenlesart art = konstantenLesart(lesart, plaetze);
-    if (plaetze.empty())
-        return;
-    // The placeholder becomes the constant's value in brackets.
-    term = namenErsetzen(term, art, [&](size_t i) { return std::string(1, konstantenPlatzhalter(plaetze[i])); });
-}
-
 QString nachGleich(const QString& text)
 {
     const qsizetype gleich = text.indexOf(QLatin1Char('='));
@@ -67,22 +57,6 @@ std::optional<GelesenerTerm> eingabeGelesen(const QString& eingabe, const Termei
 std::optional<GelesenerTerm> eingabetermLesen(const QString& eingabe, const Lesart& lesart)
 {
     return eingabeGelesen(eingabe, Termeingabe::wieGetippt(nachGleich(eingabe), lesart));
-}
-
-std::optional<GelesenerTerm> fenstertermLesen(const QString& eingabe, const Lesart& lesart,
-                                              const std::string& fensterterm)
-{
-    return eingabeGelesen(eingabe, Termeingabe::mitFensterterm(nachGleich(eingabe), lesart, fensterterm));
-}
-
-std::string fensterRohterm(const QString& eingabe)
-{
-    QString t = nachGleich(eingabe);
-    t.remove(QLatin1Char(' '));
-    if (t.isEmpty())
-        t = QStringLiteral("0");
-    t.replace(QChar(0x00B7), QLatin1Char('*'));
-    return toCp1252(t);
 }
 
 } // namespace kx

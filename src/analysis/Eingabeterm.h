@@ -34,19 +34,6 @@ std::optional<Termablehnung> zweitesGleich(const QString& eingabe);
 // caption.
 std::optional<GelesenerTerm> eingabetermLesen(const QString& eingabe, const Lesart& lesart);
 
-// The same for a window that evaluates a term of its own built from the
-// typed text (its letters or a slider's value put in while the blanks still
-// part the runs): the check reads the typed text with fensterterm as the
-// term the window evaluates, so that what the window draws is the term the
-// check read. The caller draws fensterterm and nothing else.
-std::optional<GelesenerTerm> fenstertermLesen(const QString& eingabe, const Lesart& lesart,
-                                              const std::string& fensterterm);
-
-// The part of a typed text a window builds its own term from: after the
-// first "=" (the whole text without one), blanks removed, "·" as "*", "0"
-// for nothing (cp1252). Only for the term handed to fenstertermLesen.
-std::string fensterRohterm(const QString& eingabe);
-
 // How a window draws the term it read from the input bar: with the user's
 // constants put in or not (its entry), as the normalised term (term()) or as
 // read (text()).
@@ -68,11 +55,5 @@ inline const std::string& gezeichneterTerm(const GelesenerTerm& t, const Zeichen
 {
     return w.normiert ? t.term() : t.text();
 }
-
-// The user-constant step on its own, with the names of the shell's slots 1
-// to 10 (an empty name is skipped), read by the window's entry: a name is
-// read whole in exactly its case, never at one of the window's letters.
-// A window that builds its own term (fenstertermLesen) puts them in with it.
-void KonstantennamenErsetzen(std::string& term, const Lesart& lesart);
 
 } // namespace kx

@@ -774,15 +774,6 @@ std::string differenz(const std::string& text, const Lesart& lesart)
     return t + ")";
 }
 
-// A placeholder reads as the value it stands for; any value reads alike.
-std::string platzhalterAlsWert(std::string_view term)
-{
-    std::string t;
-    for (const char c : term)
-        t += istKonstantenPlatzhalter(static_cast<unsigned char>(c)) ? std::string("(1)") : std::string(1, c);
-    return t;
-}
-
 // What the evaluator reads for the text by the check's own reading: each
 // variable of the window and each constant a value, (1), with a "*" after
 // pi; an equation as the difference of its sides; a "*" before each
@@ -966,18 +957,15 @@ std::variant<Lesung, Termablehnung> schritteLesen(const QString& zitat, const Te
     if (e.lesart.fakultaet)
         for (size_t p = l.vorlage.find('!'); p != std::string::npos; p = l.vorlage.find('!', p + 1))
             lesung.fakultaeten.push_back(fakultaetBis(l.vorlage, p).has_value());
-    // The constants the window reads are those whose placeholders stand in
-    // the term it evaluates.
-    const std::string& fenster = e.fensterterm ? *e.fensterterm : l.text;
-    if (std::optional<Termablehnung> a = fremdesZeichen(zitat, fenster, lesung.fakultaeten))
+    if (std::optional<Termablehnung> a = fremdesZeichen(zitat, l.text, lesung.fakultaeten))
         return *std::move(a);
     if (std::optional<Termablehnung> a = zahlenPruefen(lesung))
         return *std::move(a);
-    if (std::optional<Termablehnung> a = woerterPruefen(lesung, fenster))
+    if (std::optional<Termablehnung> a = woerterPruefen(lesung, l.text))
         return *std::move(a);
-    l.wert = e.fensterterm ? platzhalterAlsWert(*e.fensterterm) : eigeneProbe(lesung, {});
+    l.wert = eigeneProbe(lesung, {});
     Termbefund b = befundVon(l.wert, e.lesart.komplex);
-    if (b == Termbefund::Lesbar && !e.fensterterm)
+    if (b == Termbefund::Lesbar)
         if (std::optional<std::string> quer = querprobe(l.vorlage, e.lesart))
             if (const Termbefund q = befundVon(*quer, e.lesart.komplex); q != Termbefund::Lesbar) {
                 b = q;
@@ -1084,8 +1072,7 @@ Termlesung getipptenTermLesen(const Termeingabe& e, Leertext leer)
     }
     Lesung& lesung = std::get<Lesung>(l);
     // The term is sound, but a constant it needs may not be: say which.
-    const std::array<bool, kAlleKonstanten> gebraucht =
-        gebrauchteKonstanten(e.fensterterm ? *e.fensterterm : lesung.text);
+    const std::array<bool, kAlleKonstanten> gebraucht = gebrauchteKonstanten(lesung.text);
     for (int i = 1; i <= kNutzerkonstanten; ++i)
         if (gebraucht[size_t(i)])
             if (std::optional<Termablehnung> a = konstantenDefinitionPruefen(i)) {

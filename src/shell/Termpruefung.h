@@ -64,21 +64,13 @@ struct Termeingabe {
     // every slot being its words where the entry reads them.
     static Termeingabe wieGetippt(QString getippt, const Lesart& lesart)
     {
-        return Termeingabe(std::move(getippt), lesart, kAlleKonstanten, std::nullopt);
+        return Termeingabe(std::move(getippt), lesart, kAlleKonstanten);
     }
     // The definition of the user constant of a slot: x and the constants
     // before it.
     static Termeingabe definitionVon(QString definition, int slot)
     {
-        return Termeingabe(std::move(definition), lesarten::definition, slot, std::nullopt);
-    }
-    // A typed text of a window that still evaluates a term it builds itself
-    // (a value put in for each of its letters, the constants as it reads
-    // them): the check reads the text and judges that term as the one the
-    // window evaluates.
-    static Termeingabe mitFensterterm(QString getippt, const Lesart& lesart, std::string fensterterm)
-    {
-        return Termeingabe(std::move(getippt), lesart, kAlleKonstanten, std::move(fensterterm));
+        return Termeingabe(std::move(definition), lesarten::definition, slot);
     }
 
     // The text as typed, blanks kept, without a left side (an equation
@@ -91,15 +83,9 @@ struct Termeingabe {
     // namenBis - 1 are its words (kAlleKonstanten: all of them; a constant's
     // definition: those before its own slot).
     int namenBis;
-    // The window's own term (mitFensterterm); nothing: the check's own
-    // reading, with a value for each variable and each constant.
-    std::optional<std::string> fensterterm;
 
 private:
-    Termeingabe(QString g, const Lesart& l, int bis, std::optional<std::string> f)
-        : getippt(std::move(g)), lesart(l), namenBis(bis), fensterterm(std::move(f))
-    {
-    }
+    Termeingabe(QString g, const Lesart& l, int bis) : getippt(std::move(g)), lesart(l), namenBis(bis) {}
 };
 
 // What an empty text (nothing, or blanks only) is to the place that reads

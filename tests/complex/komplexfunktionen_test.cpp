@@ -39,6 +39,15 @@ using namespace kxtest;
 
 namespace {
 
+// Every window of complex functions, pressed with the input bar as it
+// stands, and how it shows that it did nothing: no record, no wire model,
+// no point found, no value.
+struct Komplexfenster {
+    const char* name;
+    std::function<void()> ausloesen;
+    std::function<bool()> nichtsGetan;
+};
+
 class KomplexFunktionen : public Graph3dTest {
 protected:
     void SetUp() override
@@ -61,6 +70,7 @@ protected:
         fenster<funkomplex>("funkomplex")->command(5)->click();
         return bild(1);
     }
+    static std::vector<Komplexfenster> komplexfenster();
 };
 
 // The parts of a value text of the value window ("-2,0 + 4,0 i" under a
@@ -81,6 +91,43 @@ void karteSchliessen()
 {
     Fensterregister::instanz().schliessen(QStringLiteral("funkomplex"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::vector<Komplexfenster> KomplexFunktionen::komplexfenster()
+{
+    return {
+    {"funkomplex",
+     [] {
+         fenster<funkomplex>("funkomplex")->command(5)->click();
+         karteSchliessen();
+     },
+     [] { return objekte().anzahl(1) == 1; }},
+    {"Dkomplex", [] { fenster<Dkomplex>("Dkomplex")->command(5)->click(); },
+     [] { return objekte().anzahl(1) == 1; }},
+    {"Dkomplex wire model",
+     [] {
+         Fensterregister::instanz().schliessen(QStringLiteral("DreiD"));
+         fenster<Dkomplex>("Dkomplex")->drahtmodellKnopf()->click();
+         EXPECT_TRUE(warteBis([] { return blattZustand().modus == QLatin1String("LEER"); }));
+     },
+     [] {
+         DreiD* d = Fensterregister::instanz().offenAls<DreiD>(QStringLiteral("DreiD"));
+         return d && d->motor().modell().anzahlStrecken() == 0;
+     }},
+    {"kextrem",
+     [] {
+         kextrem* k = fenster<kextrem>("kextrem");
+         k->text(3)->setText(QStringLiteral("1"));
+         k->command(2)->click();
+     },
+     [] { return fenster<kextrem>("kextrem")->bezeichnung(3)->text().isEmpty(); }},
+    {"wertkomplex",
+     [] {
+         Fensterregister::instanz().schliessen(QStringLiteral("wertkomplex"));
+         fenster<wertkomplex>("wertkomplex")->berechnen();
+     },
+     [] { return fenster<wertkomplex>("wertkomplex")->text(6)->text().isEmpty(); }},
+    };
 }
 
 // Every window of complex functions computes what the check read of the
@@ -207,47 +254,10 @@ TEST_F(KomplexFunktionen, AbgelehnterTermWirdWieGetipptZitiert)
         meldungen.push_back(box.text());
         return QMessageBox::Ok;
     });
-    struct Fenster {
-        const char* name;
-        std::function<void()> ausloesen;
-        std::function<bool()> nichtsGetan;
-    };
     KoordinatensystemAnlegen(1);
     // Open while the map opens and closes, it keeps the input bar loaded.
     fenster<Dkomplex>("Dkomplex");
-    const Fenster fenster_[] = {
-        {"funkomplex",
-         [] {
-             fenster<funkomplex>("funkomplex")->command(5)->click();
-             karteSchliessen();
-         },
-         [] { return objekte().anzahl(1) == 1; }},
-        {"Dkomplex", [] { fenster<Dkomplex>("Dkomplex")->command(5)->click(); },
-         [] { return objekte().anzahl(1) == 1; }},
-        {"Dkomplex wire model",
-         [] {
-             Fensterregister::instanz().schliessen(QStringLiteral("DreiD"));
-             fenster<Dkomplex>("Dkomplex")->drahtmodellKnopf()->click();
-             EXPECT_TRUE(warteBis([] { return blattZustand().modus == QLatin1String("LEER"); }));
-         },
-         [] {
-             DreiD* d = Fensterregister::instanz().offenAls<DreiD>(QStringLiteral("DreiD"));
-             return d && d->motor().modell().anzahlStrecken() == 0;
-         }},
-        {"kextrem",
-         [] {
-             kextrem* k = fenster<kextrem>("kextrem");
-             k->text(3)->setText(QStringLiteral("1"));
-             k->command(2)->click();
-         },
-         [] { return fenster<kextrem>("kextrem")->bezeichnung(3)->text().isEmpty(); }},
-        {"wertkomplex",
-         [] {
-             Fensterregister::instanz().schliessen(QStringLiteral("wertkomplex"));
-             fenster<wertkomplex>("wertkomplex")->berechnen();
-         },
-         [] { return fenster<wertkomplex>("wertkomplex")->text(6)->text().isEmpty(); }},
-    };
+    const std::vector<Komplexfenster> fenster_ = komplexfenster();
     struct Fall {
         const char* eingabe;
         const char* deutsch;
@@ -278,7 +288,7 @@ TEST_F(KomplexFunktionen, AbgelehnterTermWirdWieGetipptZitiert)
     };
     inJederEinstellung([&](const Einstellung& e) {
         for (const Fall& f : faelle)
-            for (const Fenster& w : fenster_) {
+            for (const Komplexfenster& w : fenster_) {
                 SCOPED_TRACE(std::string(w.name) + " " + f.eingabe);
                 meldungen.clear();
                 eingabeTextSetzen(QString::fromUtf8(f.eingabe));
@@ -919,46 +929,16 @@ TEST_F(KomplexFunktionen, UnlesbarerTermWirdGemeldet)
     const QString gemeldet = QString::fromUtf8(
         "Der Term \u201E(z+\u201C kann nicht ausgewertet werden. Bitte prüfen Sie Rechenzeichen und Klammern, "
         "z. B. 2^(-x) statt 2^-x.");
-    struct Fall {
-        const char* fenster;
-        std::function<void()> ausloesen;
-        std::function<bool()> nichtsGetan;
-    };
     KoordinatensystemAnlegen(1);
-    const Fall faelle[] = {
-        {"Dkomplex wire model",
-         [] {
-             fenster<Dkomplex>("Dkomplex")->drahtmodellKnopf()->click();
-             EXPECT_TRUE(warteBis([] { return blattZustand().modus == QLatin1String("LEER"); }));
-         },
-         [] {
-             DreiD* d = Fensterregister::instanz().offenAls<DreiD>(QStringLiteral("DreiD"));
-             return d && d->motor().modell().anzahlStrecken() == 0;
-         }},
-        {"funkomplex", [] { fenster<funkomplex>("funkomplex")->command(5)->click(); },
-         [] { return objekte().anzahl(1) == 1; }},
-        {"Dkomplex", [] { fenster<Dkomplex>("Dkomplex")->command(5)->click(); },
-         [] { return objekte().anzahl(1) == 1; }},
-        {"kextrem",
-         [] {
-             kextrem* k = fenster<kextrem>("kextrem");
-             k->text(3)->setText(QStringLiteral("1"));
-             k->command(2)->click();
-         },
-         [] { return fenster<kextrem>("kextrem")->bezeichnung(3)->text().isEmpty(); }},
-        {"wertkomplex",
-         [] {
-             Fensterregister::instanz().schliessen(QStringLiteral("wertkomplex"));
-             fenster<wertkomplex>("wertkomplex")->berechnen();
-         },
-         [] { return fenster<wertkomplex>("wertkomplex")->text(6)->text().isEmpty(); }},
-    };
+    // Open while the map opens and closes, it keeps the input bar loaded.
+    fenster<Dkomplex>("Dkomplex");
+    const std::vector<Komplexfenster> faelle = komplexfenster();
     // A word the language does not know is named instead.
     const QString unbekannt = QString::fromUtf8("Der Term \u201Esqrt(z)\u201C kann nicht ausgewertet werden: Das Wort "
                                                 "\u201Esqrt\u201C ist unbekannt. Meinten Sie \u201Esqr\u201C?");
     for (const auto& [eingabe, meldung] : {std::pair{"w = (z+", gemeldet}, std::pair{"w = sqrt(z)", unbekannt}}) {
-        for (const Fall& f : faelle) {
-            SCOPED_TRACE(std::string(f.fenster) + " " + eingabe);
+        for (const Komplexfenster& f : faelle) {
+            SCOPED_TRACE(std::string(f.name) + " " + eingabe);
             meldungen.clear();
             eingabeTextSetzen(QString::fromLatin1(eingabe));
             f.ausloesen();

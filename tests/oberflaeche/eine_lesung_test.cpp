@@ -270,7 +270,7 @@ TEST(EineLesungListe, JedeStelleHatIhreZeilen)
     // equation windows' lines for the equation programs, whose letters
     // become x and y (tests/algebra/gleichungen_test.cpp).
     const QRegularExpression aufruf(QStringLiteral(
-        R"((?<!void )\b(laeufeLesen|variableErsetzen|zahlEinsetzen|zahlFuerText|zahlAnStelle|KonstantennamenErsetzen)\()"));
+        R"((?<!void )\b(laeufeLesen|variableErsetzen|zahlEinsetzen|zahlFuerText|zahlAnStelle)\()"));
     std::set<QString> gefunden;
     for (const auto& [rel, n] : kxtest::aufrufeInDenQuellen(aufruf))
         if (!rel.startsWith(QStringLiteral("term/")) && rel != QStringLiteral("shell/Zahlfeld.cpp") && rel != QStringLiteral("algebra/Gleichungsaufgaben.cpp"))

@@ -1,7 +1,6 @@
 // Every window that reads a term from the user reads it through the one
-// check (eingabetermLesen, or fenstertermLesen where the window builds its
-// own term from the text), and draws, evaluates and sends what the check
-// read. Whatever its evaluator cannot read it refuses, naming the
+// check (eingabetermLesen, or a reader that asks it), and draws, evaluates
+// and sends what the check read. Whatever its evaluator cannot read it refuses, naming the
 // word; it never reports a result, or that there is none, for a term it has
 // not evaluated. A user constant is either taken as the graph takes it (the
 // results are those of the term with the constant's value in its place) or
@@ -355,7 +354,7 @@ using namespace termleser;
 TEST(TermleserListe, JederAufruferHatSeineZeilen)
 {
     std::map<QString, int> gefunden =
-        kxtest::aufrufeInDenQuellen(QRegularExpression(QStringLiteral(R"(\b(eingabetermLesen|fenstertermLesen)\()")));
+        kxtest::aufrufeInDenQuellen(QRegularExpression(QStringLiteral(R"(\beingabetermLesen\()")));
     gefunden.erase(QStringLiteral("analysis/Eingabeterm.cpp"));
     std::map<QString, int> erwartet;
     for (const auto& [datei, a] : aufrufer()) {
@@ -402,8 +401,7 @@ TEST(TermleserListe, JederLeserDerEingabezeileHatSeineTuer)
         {"analysis/Suchfenster.cpp", {{"eingabetermLesen"}}},
         {"animations/AnimaInt.cpp", {{"frameTermLesen"}}},
         {"animations/DQuot.cpp", {{"frameTermLesen", "eingabetermLesen"}}},
-        {"animations/Stamm.cpp",
-         {{}, "side door: copies the bar into its box, which \"Berechnen\" integrates without the check"}},
+        {"animations/Stamm.cpp", {{"stammtermLesen"}, box}},
         {"complex/KomplexFunktionen.cpp", {{"komplexTermLesen"}, box}},
         {"curves/Form31.cpp", {{"folgentermLesen"}}},
         {"curves/Form44.cpp", {{"eingabetermLesen", "AbleitungAnfordern"}}},
@@ -424,7 +422,7 @@ TEST(TermleserListe, JederLeserDerEingabezeileHatSeineTuer)
     };
     // Each reader and the file where it asks the check.
     static const std::map<QString, QString> tuerIn{
-        {"eingabetermLesen", "analysis/Eingabeterm.cpp"},   {"fenstertermLesen", "analysis/Eingabeterm.cpp"},
+        {"eingabetermLesen", "analysis/Eingabeterm.cpp"},   {"stammtermLesen", "animations/Stamm.cpp"},
         {"termZeichnen", "analysis/Funktionsfenster.cpp"},  {"AbleitungAnfordern", "analysis/Auftragsterm.cpp"},
         {"kurzinfoTermLesen", "analysis/Kurzinfo.cpp"},     {"frameTermLesen", "animations/Reglerrahmen.cpp"},
         {"parameterpaarLesen", "analysis/Parameterterm.cpp"}, {"polartermeLesen", "analysis/Parameterterm.cpp"},
@@ -448,7 +446,7 @@ TEST(TermleserListe, JederLeserDerEingabezeileHatSeineTuer)
     }
     EXPECT_EQ(gefunden, erwartet) << "a reader of the input bar came or went: say what it does with the text";
     const std::map<QString, int> pruefer = kxtest::aufrufeInDenQuellen(
-        QRegularExpression(QStringLiteral(R"(\b(getipptenTermLesen|eingabetermLesen|fenstertermLesen)\()")));
+        QRegularExpression(QStringLiteral(R"(\b(getipptenTermLesen|eingabetermLesen)\()")));
     for (const auto& [tuer, datei] : tuerIn)
         EXPECT_TRUE(pruefer.count(datei)) << tuer.toStdString() << ": " << datei.toStdString()
                                           << " does not ask the check";
@@ -457,8 +455,7 @@ TEST(TermleserListe, JederLeserDerEingabezeileHatSeineTuer)
 // A window that asks the check keeps the term it read and draws, evaluates
 // or sends that: every call of eingabetermLesen gives its result to a
 // variable or to its caller, never only a yes or no beside which the window
-// uses a text of its own. (fenstertermLesen is asked with the term the
-// window evaluates, which it then draws as the check read it.)
+// uses a text of its own.
 TEST(TermleserListe, JederAufruferBehaeltDenGelesenenTerm)
 {
     const QRegularExpression verworfen(

@@ -54,8 +54,6 @@ struct Umschreibung {
 const std::map<QString, Umschreibung>& umschreibungsliste()
 {
     static const std::map<QString, Umschreibung> u{
-        {"analysis/Eingabeterm.cpp",
-         {1, 0, {}, {}, "the names of the user constants, not a variable"}},
         {"analysis/Auftragsterm.cpp",
          {1, 0, {}, {},
           "the names of the earlier constants in the definitions that a term handed to a sibling program needs, "
