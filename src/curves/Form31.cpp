@@ -1,7 +1,6 @@
 #include "curves/Form31.h"
 
 #include "analysis/Blattknoepfe.h"
-#include "analysis/Eingabeterm.h"
 #include "shell/Zahlfeld.h"
 #include "analysis/Parameterterm.h"
 #include "analysis/Themenfenster.h"

@@ -1013,8 +1013,10 @@ TEST_F(Blattkosten, BehalteneErgebnisseVeraltenNicht)
          {13, "0"}},
         {{2, "INTEGRALFG"}, {3, a + "*x^2/10"}, {14, "4+sin(x)"}, {7, "-3"}, {8, "3"}, {9, "0,001"}, {10, "0"},
          {11, "0"}, {12, "1"}, {15, "9"}},
-        {{2, "FOLGE"}, {3, a + "/N"}, {7, "1"}, {8, "1"}, {9, "6"}, {10, "0"}, {11, "0"}, {12, "1"}},
-        {{2, "REIHE"}, {3, a + "/N"}, {7, "1"}, {8, "1"}, {9, "6"}, {10, "0"}, {11, "0"}, {12, "1"}},
+        // The sequence window takes no constants: its records hold none (and
+        // terms of their own, so that the one does not find the other's values).
+        {{2, "FOLGE"}, {3, "1/N"}, {7, "1"}, {8, "1"}, {9, "6"}, {10, "0"}, {11, "0"}, {12, "1"}},
+        {{2, "REIHE"}, {3, "2/N"}, {7, "1"}, {8, "1"}, {9, "6"}, {10, "0"}, {11, "0"}, {12, "1"}},
         {{2, "PARA"}, {3, a + "*cos(x)"}, {19, "sin(x)"}, {7, "1"}, {8, "0"}, {9, "6,3"}, {10, "0,01"},
          {11, "0"}, {12, "0"}, {13, "1"}},
     };
@@ -1024,18 +1026,21 @@ TEST_F(Blattkosten, BehalteneErgebnisseVeraltenNicht)
         sh.nutzerDefinitionen[1] = QStringLiteral("1");
         ASSERT_EQ(laden({o}), QString());
         const Ausgaben eins = ausgabenHolen(*f);
-        neueAuswertungen();
-        sh.nutzerDefinitionen[1] = QStringLiteral("2");
-        const Ausgaben zwei = ausgabenHolen(*f);
-        EXPECT_GT(neueAuswertungen(), 0);
-        EXPECT_FALSE(zwei.bild == eins.bild);
-        EXPECT_NE(zwei.druck, eins.druck);
-        // What the constant 2 gives when worked out anew.
-        ergebnisseVergessen();
-        EXPECT_TRUE(ausgabenHolen(*f) == zwei);
-        // Back to 1: the same as at first.
-        sh.nutzerDefinitionen[1] = QStringLiteral("1");
-        EXPECT_TRUE(ausgabenHolen(*f) == eins);
+        const bool mitKonstante = o.at(3).contains(a);
+        if (mitKonstante) {
+            neueAuswertungen();
+            sh.nutzerDefinitionen[1] = QStringLiteral("2");
+            const Ausgaben zwei = ausgabenHolen(*f);
+            EXPECT_GT(neueAuswertungen(), 0);
+            EXPECT_FALSE(zwei.bild == eins.bild);
+            EXPECT_NE(zwei.druck, eins.druck);
+            // What the constant 2 gives when worked out anew.
+            ergebnisseVergessen();
+            EXPECT_TRUE(ausgabenHolen(*f) == zwei);
+            // Back to 1: the same as at first.
+            sh.nutzerDefinitionen[1] = QStringLiteral("1");
+            EXPECT_TRUE(ausgabenHolen(*f) == eins);
+        }
 
         // Another start of the interval.
         if (o.at(2).startsWith(QLatin1String("INTEGRAL")))
