@@ -187,8 +187,7 @@ QString unbekanntesWort(const QString& termText, std::string_view gelesen, const
 // The refusal for the first character of the typed text that the language
 // reads neither as a letter (one with a byte of its own in a term, which
 // the placeholders of the constants take) nor as a digit, an operator or a
-// bracket, and that the window's own rewrite has left in the term it gives
-// the evaluator ("n!" of a series is a number there); it is named as
+// bracket, and that stands in the text read (term); it is named as
 // itself, with the character meant ("×": "*"). The "!" of a factorial of
 // the window's letter reads where the entry reads those (fakultaeten: for
 // each "!" of the text in order, whether it closes one). Empty when every
