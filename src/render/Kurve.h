@@ -265,17 +265,19 @@ public:
             aus(std::optional<Probe>());
             return;
         }
-        if (geschrieben_) {
-            const bool weiter = anschluss_(*roh_, *p) && anschluss_(*geschrieben_, *p);
-            if (weiter && gleich_(*geschrieben_, *p)) {
+        if (laeuft_) {
+            const bool weiter = anschluss_(roh_, *p) && anschluss_(geschrieben_, *p);
+            if (weiter && gleich_(geschrieben_, *p)) {
                 wartend_ = roh_ = *p;
+                wartet_ = true;
                 return;
             }
-            if (!weiter && wartend_)
-                aus(std::optional<Probe>(*wartend_));
+            if (!weiter && wartet_)
+                aus(std::optional<Probe>(wartend_));
         }
-        wartend_.reset();
+        wartet_ = false;
         geschrieben_ = roh_ = *p;
+        laeuft_ = true;
         aus(p);
     }
 
@@ -283,19 +285,22 @@ public:
     template <class Ausgabe>
     void beenden(Ausgabe&& aus)
     {
-        if (wartend_)
-            aus(std::optional<Probe>(*wartend_));
-        wartend_.reset();
-        geschrieben_.reset();
-        roh_.reset();
+        if (wartet_)
+            aus(std::optional<Probe>(wartend_));
+        wartet_ = false;
+        laeuft_ = false;
     }
 
 private:
     Gleich gleich_;
     Anschluss anschluss_;
-    std::optional<Probe> geschrieben_; // the last sample handed on
-    std::optional<Probe> roh_;         // the last sample
-    std::optional<Probe> wartend_;     // the last sample left out since
+    // Plain values with flags, not optionals: GCC cannot follow that the
+    // three are set and cleared together and warns of reading them unset.
+    bool laeuft_ = false;  // a sample was handed on since the last break
+    Probe geschrieben_{};  // the last sample handed on (while laeuft_)
+    Probe roh_{};          // the last sample (while laeuft_)
+    bool wartet_ = false;  // a sample was left out since
+    Probe wartend_{};      // the last sample left out (while wartet_)
 };
 
 // The sieve of a curve's points: a point is left out in the cell of the last
