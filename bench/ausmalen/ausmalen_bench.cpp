@@ -85,7 +85,11 @@ void referenz(const std::vector<kx::Flaechenzeile>& tabelle, int zoom, std::vect
                 if ((y >= a.y() && y < b.y()) || (y >= b.y() && y < a.y()))
                     xs[n++] = a.x() + (y - a.y()) * (b.x() - a.x()) / (b.y() - a.y());
             }
-            std::sort(xs, xs + n);
+            // At most four crossings, sorted by insertion (GCC 12 warns of
+            // an index beyond them in std::sort's inlined insertion sort).
+            for (int a = 1; a < n; ++a)
+                for (int b = a; b > 0 && xs[b] < xs[b - 1]; --b)
+                    std::swap(xs[b], xs[b - 1]);
             for (int k = 0; k + 1 < n; k += 2)
                 for (int x = std::max(0, int(std::ceil(xs[k]))); x <= std::min(kSeite - 1, int(std::floor(xs[k + 1])));
                      ++x)
