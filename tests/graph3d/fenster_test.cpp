@@ -457,8 +457,9 @@ TEST_F(Fenster3D, GetippteProdukteZeichnenIhrenTerm)
             BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
             EXPECT_TRUE(getippt == bild(1));
             EXPECT_TRUE(getippt == zeichnen(fall.ausgeschrieben));
-            if (fall.falsch)
+            if (fall.falsch) {
                 EXPECT_FALSE(getippt == zeichnen(fall.falsch));
+            }
             EXPECT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
         }
         Fensterregister::instanz().schliessen(QString::fromLatin1(name));

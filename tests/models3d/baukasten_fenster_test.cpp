@@ -557,8 +557,9 @@ TEST_F(Baukastenfenster, EbenenDurchDenUrsprungHabenDNull)
                 EXPECT_EQ(ergebnisLesen(f->text(38)), QStringLiteral(" 0"));
                 // A normal coordinate that is 0 shows 0.
                 for (int i = 0; i < 3; ++i)
-                    if (n[size_t(i)] == 0)
+                    if (n[size_t(i)] == 0) {
                         EXPECT_EQ(ergebnisLesen(f->text(i == 0 ? 10 : i == 1 ? 9 : 11)), QStringLiteral(" 0")) << i;
+                    }
                 ++ebenen;
             }
         }
