@@ -6,6 +6,7 @@
 // that reads its number another way fails here until it is marked and read
 // through the reader.
 #include "oberflaeche/allefenster.h"
+#include "oberflaeche/fensterliste.h"
 
 #include "shell/Zahlfeld.h"
 
@@ -45,10 +46,7 @@ TEST_F(AlleZahlfelder, JedesZahlfeldIstMarkiertUndHatSeinenNamen)
     Fensterregister& reg = Fensterregister::instanz();
     QStringList ohneMarke;
     int zahlfelder = 0;
-    for (const QString& name : reg.namen()) {
-        const Fenstereintrag* e = reg.eintrag(name);
-        if (!e || !e->fabrik)
-            continue;
+    for (const QString& name : kxtest::fensterMitFabrik()) {
         QWidget* w = reg.zeigen(name);
         if (!w)
             continue;

@@ -17,6 +17,7 @@
 // line names the press that crashed; a press that takes longer than a
 // minute, besides the pauses it sets up, ends the test with its name.
 #include "Fensteranmeldung.h"
+#include "oberflaeche/fensterliste.h"
 
 #include "algebra/Form35.h"
 #include "analysis/AnalyseFenster.h"
@@ -480,10 +481,7 @@ TEST_P(JederKnopf, NichtsStuerztAbOderHaengt)
     int gedrueckt = 0, meisteObjekte = 0;
     std::map<QString, QString> unpassend;
     kxtest::Passungsgedaechtnis gedaechtnis;
-    for (const QString& name : reg.namen()) {
-        const Fenstereintrag* e = reg.eintrag(name);
-        if (!e || !e->fabrik)
-            continue;
+    for (const QString& name : kxtest::fensterMitFabrik()) {
         reg.schliessen(name);
         if (GetParam().blatt)
             blattSichern();
@@ -532,10 +530,7 @@ TEST_F(Bedienung, EinFeldJenseitsDesZahlenbereichs)
     aufraeumen();
     alleFensterEintragen();
     Fensterregister& reg = Fensterregister::instanz();
-    for (const QString& name : reg.namen()) {
-        const Fenstereintrag* e = reg.eintrag(name);
-        if (!e || !e->fabrik)
-            continue;
+    for (const QString& name : kxtest::fensterMitFabrik()) {
         reg.schliessen(name);
         QWidget* w = oeffnen(name, nullptr);
         ASSERT_NE(w, nullptr) << name.toStdString();

@@ -3,6 +3,7 @@
 // is driven as a user works: Stop pressed while the window is idle, then
 // the run started, and what the window shows is the run's whole answer.
 #include "allefenster.h"
+#include "oberflaeche/fensterliste.h"
 
 #include "algebra/Form8.h"
 #include "complex/KomplexFunktionen.h"
@@ -141,10 +142,7 @@ TEST_F(Stoppknoepfe, JederStoppknopfIstInDerTabelle)
 {
     Fensterregister& reg = Fensterregister::instanz();
     std::set<QString> mitStopp;
-    for (const QString& name : reg.namen()) {
-        const Fenstereintrag* e = reg.eintrag(name);
-        if (!e || !e->fabrik)
-            continue;
+    for (const QString& name : kxtest::fensterMitFabrik()) {
         QWidget* w = reg.zeigen(name);
         if (!w)
             continue;

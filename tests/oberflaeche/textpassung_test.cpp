@@ -2,6 +2,7 @@
 // font, in German and in English captions. A window enters this test by
 // being registered; placeholders are left out.
 #include "textpassung.h"
+#include "oberflaeche/fensterliste.h"
 #include "shell/Rueckfrage.h"
 #include "Fensteranmeldung.h"
 
@@ -95,10 +96,7 @@ protected:
         neuBeginnen(sprache);
         auto& reg = Fensterregister::instanz();
         int n = 0;
-        for (const QString& name : reg.namen()) {
-            const Fenstereintrag* e = reg.eintrag(name);
-            if (!e || !e->fabrik)
-                continue;
+        for (const QString& name : kxtest::fensterMitFabrik()) {
             QWidget* w = reg.zeigen(name);
             if (!w) {
                 fehler << name + QStringLiteral(": cannot be opened");
@@ -163,10 +161,7 @@ TEST_F(Textpassung, ImHauptfensterBekommtJedesLayoutSeinenPlatz)
         auto& reg = Fensterregister::instanz();
         reg.setzeMdiBereich(&bereich);
         QStringList fehler;
-        for (const QString& name : reg.namen()) {
-            const Fenstereintrag* e = reg.eintrag(name);
-            if (!e || !e->fabrik)
-                continue;
+        for (const QString& name : kxtest::fensterMitFabrik()) {
             QWidget* w = reg.zeigen(name);
             if (!w || !w->layout())
                 continue;
