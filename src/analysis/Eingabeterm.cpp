@@ -59,4 +59,12 @@ std::optional<GelesenerTerm> eingabetermLesen(const QString& eingabe, const Lesa
     return eingabeGelesen(eingabe, Termeingabe::wieGetippt(nachGleich(eingabe), lesart));
 }
 
+std::optional<GelesenerTerm> gespeichertenTermLesen(const std::string& gespeichert, const Lesart& lesart)
+{
+    Termlesung l = getipptenTermLesen(Termeingabe::wieGetippt(fromCp1252(gespeichert), lesart), Leertext::Null);
+    if (GelesenerTerm* g = std::get_if<GelesenerTerm>(&l))
+        return std::move(*g);
+    return std::nullopt;
+}
+
 } // namespace kx

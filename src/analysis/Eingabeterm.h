@@ -34,6 +34,12 @@ std::optional<Termablehnung> zweitesGleich(const QString& eingabe);
 // caption.
 std::optional<GelesenerTerm> eingabetermLesen(const QString& eingabe, const Lesart& lesart);
 
+// The term a sheet record keeps (cp1252, as the window wrote it from what
+// the check read), read again by the window's entry for a redraw or a
+// printout, silently: nothing where it does not read (a damaged or crafted
+// file), and the record draws nothing.
+std::optional<GelesenerTerm> gespeichertenTermLesen(const std::string& gespeichert, const Lesart& lesart);
+
 // How a window draws the term it read from the input bar: with the user's
 // constants put in or not (its entry), as the normalised term (term()) or as
 // read (text()).

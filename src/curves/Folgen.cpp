@@ -89,9 +89,7 @@ std::optional<Folgenterm> folgentermLesen(const QString& eingabe)
 
 std::optional<Folgenterm> folgentextLesen(const std::string& gespeichert)
 {
-    const Termlesung l =
-        getipptenTermLesen(Termeingabe::wieGetippt(fromCp1252(gespeichert), lesarten::folge), Leertext::Null);
-    if (const GelesenerTerm* g = std::get_if<GelesenerTerm>(&l))
+    if (const std::optional<GelesenerTerm> g = gespeichertenTermLesen(gespeichert, lesarten::folge))
         return Folgenterm(*g);
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "curves/Funktionsreihe.h"
 
+#include "analysis/Eingabeterm.h"
 #include "common/Cp1252.h"
 #include "common/Oberflaechensprache.h"
 #include "curves/Druckstrecke.h"
@@ -129,10 +130,7 @@ bool summieren(const GelesenerTerm& g, double s, double ox, const Reihenbereich&
 
 std::optional<GelesenerTerm> reihenTermLesen(const std::string& gespeichert)
 {
-    Termlesung l = getipptenTermLesen(Termeingabe::wieGetippt(fromCp1252(gespeichert), lesarten::reihe), Leertext::Null);
-    if (GelesenerTerm* g = std::get_if<GelesenerTerm>(&l))
-        return std::move(*g);
-    return std::nullopt;
+    return gespeichertenTermLesen(gespeichert, lesarten::reihe);
 }
 
 std::string reihenText(const GelesenerTerm& g)

@@ -28,9 +28,7 @@ std::optional<Hoehenterm> zweiVariablenTermLesen(const QString& eingabe)
 
 std::optional<Hoehenterm> zweiVariablenTextLesen(const std::string& text)
 {
-    Termlesung l = getipptenTermLesen(Termeingabe::wieGetippt(fromCp1252(text), lesarten::zweiVariablen),
-                                      Leertext::Null);
-    GelesenerTerm* g = std::get_if<GelesenerTerm>(&l);
+    std::optional<GelesenerTerm> g = gespeichertenTermLesen(text, lesarten::zweiVariablen);
     if (!g)
         return std::nullopt;
     return Hoehenterm(std::move(*g));

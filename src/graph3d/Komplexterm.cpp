@@ -48,12 +48,9 @@ std::optional<Komplexterm> komplexTermLesen(const QString& eingabe)
 
 std::optional<Komplexterm> komplexTextLesen(const std::string& text)
 {
-    const Termlesung l =
-        getipptenTermLesen(Termeingabe::wieGetippt(fromCp1252(text), lesarten::komplex), Leertext::Null);
-    const GelesenerTerm* g = std::get_if<GelesenerTerm>(&l);
-    if (!g)
-        return std::nullopt;
-    return Komplexterm(inX(*g));
+    if (const std::optional<GelesenerTerm> g = gespeichertenTermLesen(text, lesarten::komplex))
+        return Komplexterm(inX(*g));
+    return std::nullopt;
 }
 
 } // namespace kx
