@@ -291,9 +291,12 @@ std::string formatKern(double v, std::string_view muster, std::string_view sep, 
         for (ptrdiff_t i = ptrdiff_t(ganz.size()) - 3; i > 0; i -= 3)
             ganz.insert(size_t(i), gruppe);
 
+    // A value whose shown digits are all 0 is shown as 0, without a sign.
+    const bool nurNullen = ganz.find_first_not_of('0') == std::string::npos &&
+                           bruch.find_first_not_of('0') == std::string::npos;
     std::string out;
     out.reserve(vorn.size() + ganz.size() + bruch.size() + hinten.size() + 4);
-    if (v < 0)
+    if (v < 0 && !nurNullen)
         out += '-';
     out += vorn;
     out += ganz;
@@ -319,7 +322,7 @@ QString festkommaText(double v, int nachkomma)
     size_t n = 0;
     if (ganz.size() + bruch.size() + 3 > sizeof buf)
         return formatMuster(v, "####0." + std::string(size_t(nachkomma), '0'), true);
-    if (v < 0)
+    if (v < 0 && (ganz.find_first_not_of('0') != std::string::npos || bruch.find_first_not_of('0') != std::string::npos))
         buf[n++] = '-';
     if (ganz.empty())
         buf[n++] = '0';
@@ -930,10 +933,12 @@ bool Ergebnis::gleichBisAufRundung(double anderer) const
     return imRundungsrauschen(anderer - wert_, groesse_, std::max(glieder_, 1), einheitenJeGlied);
 }
 
-Ergebnistext ergebnisText(const Ergebnis& e, Ergebnismuster form)
+Ergebnistext ergebnisText(const Rechenwert& w, Ergebnismuster form)
 {
     // -0 shows as 0.
-    const double v = e.wert() == 0 ? 0.0 : e.wert();
+    double v = w.gerundet();
+    if (v == 0)
+        v = 0.0;
     QString schlicht = QString::fromStdString(zahlText(v));
     if (form.mitNull() && schlicht.startsWith(QLatin1String(" .")))
         schlicht.replace(0, 2, QStringLiteral("0."));
@@ -953,11 +958,20 @@ Ergebnistext ergebnisText(const Ergebnis& e, Ergebnismuster form)
     const int nachkomma = punkt == std::string_view::npos ? 0 : int(muster.size() - punkt - 1);
     const QString fest = formatMuster(v, muster);
     const double gelesen = zahlLesenKomma(fest);
-    const bool haeltDieZiffern = gelesen == v || e.gleichBisAufRundung(gelesen) ||
-                                 std::fabs(v) >= std::pow(10.0, 1 - nachkomma);
+    const bool haeltDieZiffern = gelesen == v || w.enthaelt(gelesen) || std::fabs(v) >= std::pow(10.0, 1 - nachkomma);
     if (haeltDieZiffern)
         return mitGanzem(fest, gelesen);
-    return mitGanzem(schlicht, zahlLesenPunkt(schlicht));
+    // The digits the ball holds, as the pattern writes its separator.
+    const QString genau = Landesform(v);
+    return mitGanzem(genau, zahlLesenKomma(genau));
+}
+
+Ergebnistext ergebnisText(const Ergebnis& e, Ergebnismuster form)
+{
+    const double r = std::isfinite(e.groesse())
+                         ? rundungsfaktor(std::max(e.glieder(), 1), einheitenJeGlied) * e.groesse()
+                         : 0.0;
+    return ergebnisText(RechenwertBau::ball(e.roh(), r), form);
 }
 
 } // namespace kx

@@ -1,6 +1,8 @@
 #pragma once
 // Number texts: the format patterns of the system, the plain number text,
 // and the two readers of typed numbers.
+#include "common/Rechenwert.h"
+
 #include <QString>
 #include <cmath>
 #include <functional>
@@ -140,6 +142,8 @@ public:
     // The same value with its size, judged: a leftover is 0 from here on.
     Ergebnis beurteilt() const { return {wert(), groesse_, glieder_}; }
     double groesse() const { return groesse_; }
+    int glieder() const { return glieder_; }
+    double roh() const { return wert_; }
 
 private:
     double wert_;
@@ -176,15 +180,21 @@ struct Ergebnistext {
     QString ganz;
 };
 
-// The one writer of a result shown to a pupil. The value is judged by
-// Ergebnis::wert (a rounding leftover is 0, and 0 shows as 0, never as
-// -0,0). A pattern is used where it keeps the value's digits: where it reads
-// back as the value, within the rounding of its computation (0,06 of
-// 0.06000000000000001), or with at least two significant digits (0,12 of
-// 0,1234 with two decimals); a value the pattern would drop to fewer digits
-// (0,0077 with two decimals) is shown in the plain form, which holds them
-// all. A value that is no finite number comes back in the plain form; the
-// windows say what it means in their own words.
+// The one writer of a result shown to a pupil. The value is shown as the
+// shortest decimal within its ball (Rechenwert::gerundet): 0 where the ball
+// holds 0, never -0,0, and never a digit below its rounding (1E-05 for
+// 1,00001 - 1, 0,3 for 0,1 + 0,2). A pattern is used where it keeps the
+// value's digits: where what it shows lies within the ball, or holds at
+// least two significant digits (0,12 of 0,1234 with two decimals); a value
+// the pattern would drop to fewer digits (0,0077 with two decimals, 5E-05)
+// is shown with the digits its ball holds, in the pattern's decimal
+// separator with a 0 before it, or in exponent form below 1E-4. A value
+// that is no finite number comes back in the plain form; the windows say
+// what it means in their own words. ganz holds the shortest decimal within
+// the ball where gezeigt shows fewer digits: what a box keeps for the next
+// step.
+Ergebnistext ergebnisText(const Rechenwert& w, Ergebnismuster form);
+// The same for a value measured against the size of its terms.
 Ergebnistext ergebnisText(const Ergebnis& e, Ergebnismuster form);
 
 } // namespace kx

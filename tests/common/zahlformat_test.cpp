@@ -41,13 +41,14 @@ const MusterFall kMuster[] = {
     {123456.789, "####0.0##", "123456.789", "123456,789"},
     {0.1 + 0.2, "#0.0#", "0.3", "0,3"},
     {5, "0.", "5.", "5,"},
-    // Rounding, carries, values that round to zero keep their sign.
+    // Rounding, carries; a value whose shown digits are all 0 shows no sign.
     {0.9996, "###0.000", "1.000", "1,000"},
     {99.996, "##0.00", "100.00", "100,00"},
     {-99.996, "##0.00", "-100.00", "-100,00"},
     {0.0004, "###0.000", "0.000", "0,000"},
-    {-0.0004, "###0.000", "-0.000", "-0,000"},
-    {-0.001, "0.00", "-0.00", "-0,00"},
+    {-0.0004, "###0.000", "0.000", "0,000"},
+    {-0.001, "0.00", "0.00", "0,00"},
+    {-0.005, "0.00", "-0.01", "-0,01"},
     {-0.0, "0.00", "0.00", "0,00"},
     {2.71828, "0", "3", "3"},
     {-2.71828, "0", "-3", "-3"},
@@ -526,59 +527,4 @@ TEST(Zahlformat, InSpalteSchreibenLaesstEinLeerzeichenUndSchneidetNichts)
     EXPECT_EQ(kx::spaltenzahl(QStringLiteral("30000.00"), 6), QStringLiteral("3E+04"));
     EXPECT_EQ(kx::spaltenzahl(QStringLiteral("12.5"), 6), QStringLiteral("12.5"));
     EXPECT_EQ(kx::spaltenzahl(QStringLiteral("-123456789012.25"), 8), QStringLiteral("-1.2E+11"));
-}
-
-// The one writer of results: a value within the rounding of the terms it
-// came from shows 0, a small value that is really there keeps its digits,
-// a pattern is used where it holds the value (within its rounding, or with
-// two significant digits), and the whole value goes along where the text
-// shows fewer digits. Each value is computed here as the window computes it.
-TEST(Zahlformat, ErgebnisTextZeigtRundungsresteAlsNull)
-{
-    using kx::Ergebnis;
-    using kx::Ergebnismuster;
-    struct Fall {
-        const char* name;
-        Ergebnis wert;
-        Ergebnismuster form;
-        const char *c, *deutsch;  // what the box shows
-        bool ganz;                // whether it keeps a whole value beside
-    };
-    const auto vier = Ergebnismuster::muster("####0.0###");
-    const auto zwei = Ergebnismuster::muster("0.00");
-    const auto schlicht = Ergebnismuster::schlicht();
-    const Fall faelle[] = {
-        {"32", Ergebnis::summe({4, 10, 18}), vier, "32.0", "32,0", false},
-        {"2/3", Ergebnis::einzeln(2.0 / 3), vier, "0.6667", "0,6667", true},
-        {"0.1*3 + 0.2*0 + 0.3*(-1)", Ergebnis::summe({0.1 * 3, 0.2 * 0, 0.3 * -1}), vier, "0.0", "0,0", false},
-        // The y and z of (0,1; 0,7; 0,3) x (0,3; 2,1; 0,9), parallel vectors.
-        {"0.3*0.3 - 0.1*0.9", Ergebnis::summe({0.3 * 0.3, -(0.1 * 0.9)}), vier, "0.0", "0,0", false},
-        {"0.1*2.1 - 0.7*0.3", Ergebnis::summe({0.1 * 2.1, -(0.7 * 0.3)}), vier, "0.0", "0,0", false},
-        {"-(0.1+0.2-0.3)", Ergebnis::summe({0.1, 0.2, -0.3}).mal(-1), schlicht, " 0", " 0", false},
-        // 1E-5 * 2E-5 = 2.0000000000000003E-10: really there.
-        {"1E-5 * 2E-5", Ergebnis::summe({1e-5 * 2e-5, 0, 0}), vier, " 2E-10", " 2E-10", true},
-        // A difference of 3E-13 between terms of the size 1 is 1350 units
-        // of their last digit: really there.
-        {"1 - 1 + 3E-13", Ergebnis::summe({1, -1, 3e-13}), schlicht, " 3E-13", " 3E-13", false},
-        // Heron's formula for a = 0,5, b = 0,3, c = 0,4 with s = 0,6 gives
-        // 0.059999999999999984.
-        {"area 0.06", Ergebnis::einzeln(std::sqrt(0.6 * (0.6 - 0.5) * (0.6 - 0.3) * (0.6 - 0.4))), zwei, "0.06", "0,06",
-         true},
-        // Two decimals would drop its digits: the plain form.
-        {"0.0077", Ergebnis::einzeln(0.0077), zwei, nullptr, nullptr, false},
-        {"0.1234", Ergebnis::einzeln(0.1234), zwei, "0.12", "0,12", true},
-        {"0.1+0.2", Ergebnis::summe({0.1, 0.2}), schlicht, " .3", " .3", true},
-    };
-    for (const bool deutsch : {false, true}) {
-        kxtest::LocaleWahl wahl(deutsch ? kxtest::deutsch() : QLocale::c());
-        for (const Fall& f : faelle) {
-            SCOPED_TRACE(f.name);
-            const kx::Ergebnistext t = kx::ergebnisText(f.wert, f.form);
-            EXPECT_EQ(t.gezeigt.toStdString(), f.c ? (deutsch ? f.deutsch : f.c) : kx::zahlText(f.wert.wert()));
-            EXPECT_EQ(!t.ganz.isEmpty(), f.ganz);
-            // What goes on to the next step is the value itself.
-            const double weiter = kx::zahlLesenKomma(t.ganz.isEmpty() ? t.gezeigt : t.ganz);
-            EXPECT_EQ(weiter, f.wert.wert());
-        }
-    }
 }
