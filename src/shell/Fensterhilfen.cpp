@@ -280,6 +280,11 @@ void ergebnisSetzen(QLineEdit* feld, const Ergebnistext& ergebnis)
         ergebnisSetzen(feld, ergebnis.gezeigt, ergebnis.ganz);
 }
 
+void ergebnisSetzen(QLineEdit* feld, const Rechenwert& wert, const Ergebnismuster& form)
+{
+    ergebnisSetzen(feld, ergebnisText(wert, form));
+}
+
 void ergebnisSetzen(QLineEdit* feld, const QString& vorspann, const QString& text,
                     const QString& ganzerVorspann)
 {
@@ -339,6 +344,11 @@ QString kopierText(const QLineEdit* feld)
         return {};
     const std::optional<QString> ganz = allesMarkiert(feld) ? ganzerText(feld) : std::nullopt;
     return ganz.value_or(feld->selectedText());
+}
+
+void ergebnisSetzen(QLabel* feld, const Rechenwert& wert, const Ergebnismuster& form)
+{
+    ergebnisSetzen(feld, ergebnisText(wert, form));
 }
 
 } // namespace kx

@@ -10,6 +10,8 @@ class QWidget;
 namespace kx {
 
 struct Ergebnistext;
+class Ergebnismuster;
+class Rechenwert;
 
 // Moving the mouse over the control writes the text into the main window's
 // quick-info line.
@@ -32,6 +34,10 @@ void ergebnisSetzen(QLineEdit* feld, const QString& gezeigt, const QString& ganz
 // results (ergebnisText): the box shows its text and keeps the whole value
 // where the text shows fewer digits.
 void ergebnisSetzen(QLineEdit* feld, const Ergebnistext& ergebnis);
+// The same for a computed value: the one writer of results (ergebnisText)
+// shows it in the window's form, to the digits its ball holds, and the box
+// keeps the value it shows for the next step.
+void ergebnisSetzen(QLineEdit* feld, const Rechenwert& wert, const Ergebnismuster& form);
 // The same for a line that shows what was computed before its result
 // ("2+3 = 5"): vorspann stands as it is, the number after it is shortened to
 // fit the rest of the box (or to its shortest form where the box has no room
@@ -43,6 +49,7 @@ void ergebnisSetzen(QLineEdit* feld, const QString& vorspann, const QString& tex
 // the whole text, and ergebnisLesen gives it.
 void ergebnisSetzen(QLabel* feld, const QString& text);
 void ergebnisSetzen(QLabel* feld, const Ergebnistext& ergebnis);
+void ergebnisSetzen(QLabel* feld, const Rechenwert& wert, const Ergebnismuster& form);
 // What a box or a label holds for reading back: the whole text that
 // ergebnisSetzen wrote, as long as it still shows its shorter form; else
 // its text.
