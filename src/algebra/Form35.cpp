@@ -357,7 +357,11 @@ void Form35::rueckgaengig()
     for (int r = 1; r <= gaussZeilen; ++r)
         for (int c = 1; c <= gaussSpalten; ++c) {
             QLineEdit* t = felder_[size_t(r)][size_t(c)];
-            ergebnisSetzen(t, z.ausgangBelegt ? Landesform(z.ausgangsTabelle[size_t(r)][size_t(c)]) : QString());
+            if (z.ausgangBelegt)
+                typwertSetzen(t, z.ausgangsTabelle[size_t(r)][size_t(c)],
+                              Landesform(z.ausgangsTabelle[size_t(r)][size_t(c)]));
+            else
+                ergebnisSetzen(t, QString());
             t->repaint();
         }
     for (int i = 1; i <= gaussZeilen; ++i) {
@@ -392,7 +396,8 @@ void Form35::laden()
     z.koeffizientenTabelle = d->a;
     for (int r = 1; r <= gaussZeilen; ++r)
         for (int c = 1; c <= gaussSpalten; ++c)
-            ergebnisSetzen(felder_[size_t(r)][size_t(c)], punktform(z.koeffizientenTabelle[size_t(r)][size_t(c)]));
+            typwertSetzen(felder_[size_t(r)][size_t(c)], z.koeffizientenTabelle[size_t(r)][size_t(c)],
+                          punktform(z.koeffizientenTabelle[size_t(r)][size_t(c)]));
     hscroll1_->setValue(d->n);
     anordnen();
     dateifeld_->hide();

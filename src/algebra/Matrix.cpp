@@ -268,8 +268,10 @@ void Matrix::zeigen(int m)
 {
     const Matrixtabelle& t = tabelle(m);
     for (int r = 1; r <= 10; ++r)
-        for (int c = 1; c <= 10; ++c)
-            ergebnisSetzen(felder_[size_t(m)][size_t(r)][size_t(c)], punktform(t[size_t(r)][size_t(c)]));
+        for (int c = 1; c <= 10; ++c) {
+            const double w = t[size_t(r)][size_t(c)];
+            typwertSetzen(felder_[size_t(m)][size_t(r)][size_t(c)], w, punktform(w));
+        }
 }
 
 void Matrix::ergebnisZeigen(int m, const Matrixwerte& werte, int bis)

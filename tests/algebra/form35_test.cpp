@@ -1,6 +1,7 @@
 // The linear systems window as a user works with it: typing, calculating
 // with pauses, restoring, the layout for n, and the system files.
 #include "algebra/Form35.h"
+#include "algebra/Koeffiziententext.h"
 #include "algebra/Systemdateifeld.h"
 #include "algebra_testhilfe.h"
 #include "dezimalerwartung.h"
@@ -110,6 +111,20 @@ TEST_F(Form35Test, LoesungenZeigenUndBehaltenIhreStellen)
             }
         }
     });
+}
+
+// A typed value restored by "Rückgängig" keeps its whole value behind the
+// text it shows: the next calculation solves the same system.
+TEST_F(Form35Test, RueckgaengigBehaeltDenGetipptenWert)
+{
+    fenster->hscroll1()->setValue(2);
+    eingeben({{"1/3", "1", "1"}, {"1", "-1", "0"}});
+    fenster->berechnen();
+    const QStringList vorher = loesungen(2);
+    fenster->command(2)->click();
+    EXPECT_EQ(koeffizientLesen(ergebnisLesen(fenster->feld(1, 1))), 1.0 / 3);
+    fenster->berechnen();
+    EXPECT_EQ(loesungen(2), vorher);
 }
 
 TEST_F(Form35Test, DreiVariableMitPause)

@@ -106,6 +106,22 @@ TEST_F(MatrixTest, ErgebnisseZeigenUndBehaltenDieZiffernDieSieHalten)
     });
 }
 
+// A typed value moved to another matrix or transposed keeps its whole value
+// behind its plain text, so the next step computes with 1/3 itself.
+TEST_F(MatrixTest, VerschobenerWertBleibtGanz)
+{
+    fenster->hscroll1()->setValue(2);
+    eingeben(1, {{"1/3", "2/7"}, {"0", "1"}});
+    eingeben(2, {{"0", "0"}, {"0", "0"}});
+    fenster->command(14)->click();  // M1 <--> M2
+    EXPECT_EQ(koeffizientLesen(ergebnisLesen(fenster->feld(2, 1, 1))), 1.0 / 3);
+    fenster->command(19)->click();  // transpose M2
+    EXPECT_EQ(koeffizientLesen(ergebnisLesen(fenster->feld(2, 2, 1))), 2.0 / 7);
+    // M2 + M1 with M1 = 0 gives the typed values back, to their digits.
+    fenster->command(8)->click();
+    EXPECT_EQ(koeffizientLesen(ergebnisLesen(fenster->feld(3, 1, 1))), 1.0 / 3);
+}
+
 TEST_F(MatrixTest, Determinante)
 {
     fenster->hscroll1()->setValue(2);
