@@ -25,6 +25,7 @@
 #include <complex>
 #include <numbers>
 #include <optional>
+#include <random>
 
 using namespace kx;
 using namespace kxtest;
@@ -211,6 +212,42 @@ TEST_F(KomplexTest, ErgebnisZeigtDieZiffernDieEsHaelt)
             EXPECT_EQ(f->text(6)->text(), erwartetesErgebnis(im, 1, 3));
             Fensterregister::instanz().schliessen(QStringLiteral("Form79"));
         }
+    });
+}
+
+// Random school decimals (up to three decimals, some with five) through
+// Z1+Z2, Z1-Z2 and Z1*Z2: every part shows the text the exact decimal
+// result gives, under both number settings.
+TEST_F(KomplexTest, ZufaelligeSchuldezimalenZeigenIhrExaktesErgebnis)
+{
+    std::mt19937 zufall(132);
+    const auto zahl = [&zufall] {
+        const int stellen = std::uniform_int_distribution<int>(0, 4)(zufall) == 0 ? 5 : 3;
+        const long long grenze = stellen == 5 ? 200000 : 20000;
+        return Dezimal{std::uniform_int_distribution<long long>(-grenze, grenze)(zufall), stellen};
+    };
+    const auto text = [](Dezimal d) { return dezimalText(d, 0).toStdString(); };
+    inJederZahleinstellung([&](const QLocale&) {
+        Form79* f = rechner();
+        f->check2()->setChecked(false);
+        for (int i = 0; i < 60; ++i) {
+            const Dezimal a1 = zahl(), b1 = zahl(), a2 = zahl(), b2 = zahl();
+            const int knopf = std::array{8, 6, 7}[size_t(i % 3)];
+            SCOPED_TRACE(text(a1) + " " + text(b1) + " " + text(a2) + " " + text(b2) + " " + std::to_string(knopf));
+            tippen(f, 1, dezimalText(a1, 0));
+            tippen(f, 2, dezimalText(b1, 0));
+            tippen(f, 3, dezimalText(a2, 0));
+            tippen(f, 4, dezimalText(b2, 0));
+            f->command(knopf)->click();
+            const Dezimal re = knopf == 8 ? a1 + a2 : knopf == 6 ? a1 - a2 : a1 * a2 - b1 * b2;
+            const Dezimal im = knopf == 8 ? b1 + b2 : knopf == 6 ? b1 - b2 : a1 * b2 + b1 * a2;
+            // The pattern's digits shown, the exact decimal kept whole.
+            EXPECT_EQ(f->text(5)->text(), erwartetesErgebnis(re, 1, 3));
+            EXPECT_EQ(f->text(6)->text(), erwartetesErgebnis(im, 1, 3));
+            EXPECT_EQ(zahlLesenKomma(ergebnisLesen(f->text(5))), zahlLesenKomma(dezimalText(re, 0)));
+            EXPECT_EQ(zahlLesenKomma(ergebnisLesen(f->text(6))), zahlLesenKomma(dezimalText(im, 0)));
+        }
+        Fensterregister::instanz().schliessen(QStringLiteral("Form79"));
     });
 }
 
