@@ -50,11 +50,20 @@ inline bool zelleGut(double w)
     return std::isfinite(angezeigt) && gespeichert && *gespeichert == angezeigt;
 }
 
-inline bool tabelleEndlich(const kx::Matrixtabelle& m, int n)
+inline bool tabelleEndlich(const kx::Matrixwerte& m, int n)
 {
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= n; ++c)
-            if (!std::isfinite(m[size_t(r)][size_t(c)]))
+            if (!std::isfinite(m[size_t(r)][size_t(c)].mitte()))
+                return false;
+    return true;
+}
+
+inline bool gleicheMitten(const kx::Matrixwerte& a, const kx::Matrixwerte& b)
+{
+    for (size_t r = 0; r < a.size(); ++r)
+        for (size_t c = 0; c < a[r].size(); ++c)
+            if (!(a[r][c].mitte() == b[r][c].mitte()) && !(std::isnan(a[r][c].mitte()) && std::isnan(b[r][c].mitte())))
                 return false;
     return true;
 }
@@ -131,14 +140,18 @@ inline bool matrixdateiPruefen(const QString& pfad, const QString& zurueck)
     // The calculator's operations on the loaded M1 and M2.
     const int n = d->n;
     kx::MatrixZustand z;
-    if (const std::optional<double> det = kx::determinante(z, d->m[0], n); det && !std::isfinite(*det))
+    if (const std::optional<kx::Rechenwert> det = kx::determinante(z, d->m[0], n);
+        det && !std::isfinite(det->mitte()))
         return false;
-    kx::Matrixtabelle inverse = d->m[0];
-    if (kx::invertieren(z, inverse, n) == kx::Aufloesung::Geloest && !tabelleEndlich(inverse, n))
+    kx::Matrixwerte inverse{};
+    if (kx::invertieren(z, d->m[0], n, inverse) == kx::Aufloesung::Geloest && !tabelleEndlich(inverse, n))
         return false;
     for (auto rechnung : {&kx::summe, &kx::differenz, &kx::produkt}) {
-        kx::Matrixtabelle ergebnis = d->m[2];
-        if (rechnung(d->m[0], d->m[1], ergebnis, n) ? !tabelleEndlich(ergebnis, n) : ergebnis != d->m[2])
+        const kx::Matrixwerte vorher = kx::matrixwerte(d->m[2]);
+        kx::Matrixwerte ergebnis = vorher;
+        if (rechnung(kx::matrixwerte(d->m[0]), kx::matrixwerte(d->m[1]), ergebnis, n)
+                ? !tabelleEndlich(ergebnis, n)
+                : !gleicheMitten(ergebnis, vorher))
             return false;
     }
     kx::Matrixtabelle gedreht = d->m[0];

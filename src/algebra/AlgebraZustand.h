@@ -26,9 +26,9 @@ struct MatrixZustand {
     Matrixtabelle matrix1{};
     Matrixtabelle matrix2{};
     Matrixtabelle matrix3{};
-    Gausstabelle arbeitsTabelle{};         // the matrix being eliminated, right side in column n + 1
+    Gausswerte arbeitsTabelle{};           // the matrix being eliminated, right side in column n + 1
     Matrixtabelle ergebnisTabelle{};       // the last determinant's copy, the columns of an inverse
-    Gaussloesungen loesungen{};
+    Gausswertloesungen loesungen{};
     int vorzeichen = 1;                    // sign of the determinant, negated by every row exchange
 };
 

@@ -29,6 +29,18 @@ namespace kx {
 
 namespace {
 
+// The form of a cell the elimination changes: the general number with a 0
+// before the separator of the user's settings (a pattern without digit
+// places), by the one writer of results.
+Ergebnismuster landesform()
+{
+    return Ergebnismuster::muster("");
+}
+
+} // namespace
+
+namespace {
+
 // Grid geometry inside the frame, twips.
 constexpr int streifenLinks = 60;
 constexpr int streifenOben = 480;
@@ -291,23 +303,30 @@ void Form35::berechnen()
     loesungenLeeren(gaussZeilen);
     const int n = z.systemGroesse;
 
+    // The typed numbers as computed values: every changed cell and every
+    // solution is shown by the one writer of results, to the digits it
+    // holds, and its box keeps the value it shows.
+    for (int r = 1; r <= gaussZeilen; ++r)
+        for (int c = 1; c <= gaussSpalten; ++c)
+            werte_[size_t(r)][size_t(c)] = Rechenwert::eingabe(z.koeffizientenTabelle[size_t(r)][size_t(c)]);
+    loesungWerte_ = {};
     Gausshaken haken;
-    haken.zelleGeaendert = [this, &z](int r, int c) {
+    haken.zelleGeaendert = [this](int r, int c) {
         QLineEdit* t = felder_[size_t(r)][size_t(c)];
-        ergebnisSetzen(t, Landesform(z.koeffizientenTabelle[size_t(r)][size_t(c)]));
+        ergebnisSetzen(t, werte_[size_t(r)][size_t(c)], landesform());
         t->repaint();
     };
-    haken.zeilenGetauscht = [this, &z](int p, int q) {
+    haken.zeilenGetauscht = [this](int p, int q) {
         for (int c = 1; c <= gaussSpalten; ++c)
             for (int r : {q, p}) {
                 QLineEdit* t = felder_[size_t(r)][size_t(c)];
-                ergebnisSetzen(t, punktform(z.koeffizientenTabelle[size_t(r)][size_t(c)]));
+                ergebnisSetzen(t, werte_[size_t(r)][size_t(c)], Ergebnismuster::schlicht());
                 t->repaint();
             }
     };
     haken.pause = [this] { pause(); };
-    haken.loesungGefunden = [this, &z](int i) {
-        ergebnisSetzen(loesungen_[size_t(i)], punktform(z.loesungen[size_t(i)]));
+    haken.loesungGefunden = [this](int i) {
+        ergebnisSetzen(loesungen_[size_t(i)], loesungWerte_[size_t(i)], Ergebnismuster::schlicht());
         loesungen_[size_t(i)]->repaint();
     };
     haken.nullpivot = [this](int) {
@@ -317,12 +336,18 @@ void Form35::berechnen()
     };
     // A system whose numbers leave the range of a double gets no solutions:
     // after an overflow the table is no longer an elimination of it.
-    if (!eliminieren(z.koeffizientenTabelle, n, gaussSpalten, haken)) {
+    if (!eliminieren(werte_, n, gaussSpalten, haken)) {
         zahlenbereichMelden();
-    } else if (aufloesen(z.koeffizientenTabelle, n, z.loesungen, haken) == Aufloesung::Ueberlauf) {
+    } else if (aufloesen(werte_, n, loesungWerte_, haken) == Aufloesung::Ueberlauf) {
         loesungenLeeren(n);
         zahlenbereichMelden();
     }
+    // The table and the solutions keep what their boxes show.
+    for (int r = 1; r <= gaussZeilen; ++r)
+        for (int c = 1; c <= gaussSpalten; ++c)
+            z.koeffizientenTabelle[size_t(r)][size_t(c)] = werte_[size_t(r)][size_t(c)].gerundet();
+    for (int i = 1; i <= gaussZeilen; ++i)
+        z.loesungen[size_t(i)] = loesungWerte_[size_t(i)].gerundet();
     laeuft_ = false;
 }
 
@@ -332,7 +357,11 @@ void Form35::rueckgaengig()
     for (int r = 1; r <= gaussZeilen; ++r)
         for (int c = 1; c <= gaussSpalten; ++c) {
             QLineEdit* t = felder_[size_t(r)][size_t(c)];
-            ergebnisSetzen(t, z.ausgangBelegt ? Landesform(z.ausgangsTabelle[size_t(r)][size_t(c)]) : QString());
+            if (z.ausgangBelegt)
+                typwertSetzen(t, z.ausgangsTabelle[size_t(r)][size_t(c)],
+                              Landesform(z.ausgangsTabelle[size_t(r)][size_t(c)]));
+            else
+                ergebnisSetzen(t, QString());
             t->repaint();
         }
     for (int i = 1; i <= gaussZeilen; ++i) {
@@ -367,7 +396,8 @@ void Form35::laden()
     z.koeffizientenTabelle = d->a;
     for (int r = 1; r <= gaussZeilen; ++r)
         for (int c = 1; c <= gaussSpalten; ++c)
-            ergebnisSetzen(felder_[size_t(r)][size_t(c)], punktform(z.koeffizientenTabelle[size_t(r)][size_t(c)]));
+            typwertSetzen(felder_[size_t(r)][size_t(c)], z.koeffizientenTabelle[size_t(r)][size_t(c)],
+                          punktform(z.koeffizientenTabelle[size_t(r)][size_t(c)]));
     hscroll1_->setValue(d->n);
     anordnen();
     dateifeld_->hide();

@@ -66,6 +66,10 @@ private:
     // Empties the solution boxes X1 to X(bis) at once.
     void loesungenLeeren(int bis);
 
+    // The system and its solutions while a calculation runs, as computed
+    // values: the boxes show them to the digits they hold.
+    Gausswerte werte_{};
+    Gausswertloesungen loesungWerte_{};
     std::array<std::array<QLineEdit*, gaussSpalten + 1>, gaussZeilen + 1> felder_{};
     std::array<QLineEdit*, gaussZeilen + 1> loesungen_{};
     std::array<QWidget*, gaussZeilen> streifen_{};

@@ -7,6 +7,8 @@
 // to n of rows 1 to n hold the coefficients and column n + 1 the right side;
 // the elimination runs over the columns up to the table's width, so columns
 // beyond n + 1 are transformed along without reaching the solutions.
+#include "common/Rechenwert.h"
+
 #include <array>
 #include <functional>
 
@@ -23,9 +25,19 @@ inline constexpr double gaussAusloeschung = 1e-12;
 // leaves the range of a double.
 inline constexpr char gaussUeberlaufText[] = "Zahlenbereich überschritten";
 
-using Gausstabelle = std::array<std::array<double, gaussSpalten + 1>, gaussZeilen + 1>;
+template <class Zahl>
+using GausstabelleAus = std::array<std::array<Zahl, gaussSpalten + 1>, gaussZeilen + 1>;
 // X1 to X10 at 1 to 10.
-using Gaussloesungen = std::array<double, gaussZeilen + 1>;
+template <class Zahl>
+using GaussloesungenAus = std::array<Zahl, gaussZeilen + 1>;
+// The table of plain numbers (a file's system, a construction's equations).
+using Gausstabelle = GausstabelleAus<double>;
+using Gaussloesungen = GaussloesungenAus<double>;
+// The table of computed values, for every result a pupil reads: each cell
+// carries its rounding, so a cell that cancels but for its rounding is 0 by
+// its own bound, and a solution shows the digits it holds.
+using Gausswerte = GausstabelleAus<Rechenwert>;
+using Gausswertloesungen = GaussloesungenAus<Rechenwert>;
 
 // What a host does along the way; every hook may be empty.
 struct Gausshaken {
@@ -48,14 +60,18 @@ struct Gausshaken {
 // and then every row passed over that still holds an entry in column m (the
 // small former pivot row a swap moved down), unless the pivot stayed 0.
 // A new value that is no more than the rounding of the two numbers it is
-// the difference of (gaussAusloeschung) becomes 0.
+// the difference of becomes 0: for plain numbers within gaussAusloeschung of
+// them, for computed values where its ball holds 0. A pivot "exactly 0" or
+// an entry "not 0" is judged so too.
 // A cell whose new value would not be finite ends the step early; it keeps
 // its value, and the result is false: the table is then no longer an
 // elimination of the system, and no solution may be taken from it.
-bool Subtrahieren(Gausstabelle& a, int n, int breite, int m, const Gausshaken& haken);
+template <class Zahl>
+bool Subtrahieren(GausstabelleAus<Zahl>& a, int n, int breite, int m, const Gausshaken& haken);
 
 // Exchanges rows p and q over the columns 1 to breite.
-void Swapp(Gausstabelle& a, int breite, int p, int q, const Gausshaken& haken);
+template <class Zahl>
+void Swapp(GausstabelleAus<Zahl>& a, int breite, int p, int q, const Gausshaken& haken);
 
 enum class Aufloesung {
     Geloest,
@@ -67,10 +83,12 @@ enum class Aufloesung {
 // in column n + 1. Stops at the first diagonal entry that is exactly 0
 // (X(i+1) to Xn are found then) or at an overflow; x keeps what it held for
 // the rest.
-Aufloesung aufloesen(const Gausstabelle& a, int n, Gaussloesungen& x, const Gausshaken& haken);
+template <class Zahl>
+Aufloesung aufloesen(const GausstabelleAus<Zahl>& a, int n, GaussloesungenAus<Zahl>& x, const Gausshaken& haken);
 
 // The whole elimination: Subtrahieren and a pause for each column 1 to n.
 // False when a step overflowed (the later steps still run).
-bool eliminieren(Gausstabelle& a, int n, int breite, const Gausshaken& haken);
+template <class Zahl>
+bool eliminieren(GausstabelleAus<Zahl>& a, int n, int breite, const Gausshaken& haken);
 
 } // namespace kx

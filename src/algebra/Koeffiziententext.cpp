@@ -1,5 +1,6 @@
 #include "algebra/Koeffiziententext.h"
 
+#include "common/Termzahl.h"
 #include "common/Zahlformat.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Rueckfrage.h"
@@ -23,6 +24,15 @@ double koeffizientLesen(const QString& text)
 QString punktform(double v)
 {
     return QString::fromLatin1(zahlText(v));
+}
+
+void typwertSetzen(QLineEdit* feld, double wert, const QString& gezeigt)
+{
+    const std::optional<std::string> ganz = termzahl(wert, Termstelle::Allein);
+    if (!ganz || koeffizientLesen(gezeigt) == wert)
+        ergebnisSetzen(feld, gezeigt);
+    else
+        ergebnisSetzen(feld, gezeigt, QString::fromStdString(*ganz));
 }
 
 QString zellenname(int zeile, int spalte)

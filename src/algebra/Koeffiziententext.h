@@ -19,4 +19,11 @@ QString zellenname(int zeile, int spalte);
 // A value in the plain number text of the system (zahlText).
 QString punktform(double v);
 
+// A typed value put back into its cell (moved, restored, loaded): the box
+// shows gezeigt, the value in the window's form, and where that form holds
+// fewer digits than the value (a typed 1/3), keeps the value itself behind
+// it, written by the one term writer, so the next calculation reads it
+// whole.
+void typwertSetzen(QLineEdit* feld, double wert, const QString& gezeigt);
+
 } // namespace kx

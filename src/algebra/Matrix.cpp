@@ -4,7 +4,6 @@
 #include "shell/Fensterhilfen.h"
 #include "algebra/AlgebraZustand.h"
 #include "algebra/Koeffiziententext.h"
-#include "algebra/Matrixrechnung.h"
 #include "algebra/Systemdateifeld.h"
 #include "common/Zahlformat.h"
 #include "shell/Fensterregister.h"
@@ -47,18 +46,12 @@ int feldIndex(int m, int r)
     return m == 1 ? 9 + r : m == 2 ? 10 - r : 19 + r;
 }
 
-// The six-decimal form of a value, where six decimals keep its digits; a
-// value below 1E-4 in magnitude, whose digits they drop (5E-8 would read
-// 0,0), is shown in the point form. A value within rest, the rounding of the
-// computation that gave it (summenRest and its kin), is a 0 that rounding
-// left off: 0.3 - 0.1·3 reads 0,0, not -5.55E-17.
-QString tabellenform(double v, double rest)
+// The six-decimal form of a computed cell; a value whose digits six
+// decimals drop (5E-8) keeps them, and a cell that cancels but for its
+// rounding (0,3 - 0,1·3) reads 0,0.
+Ergebnismuster tabellenform()
 {
-    if (v == 0 || (std::isfinite(rest) && std::fabs(v) <= rest))
-        v = 0;
-    else if (std::fabs(v) < 1e-4)
-        return punktform(v);
-    return formatMuster(v, "#####0.0#####");
+    return Ergebnismuster::muster("#####0.0#####");
 }
 
 } // namespace
@@ -271,22 +264,24 @@ bool Matrix::einlesen()
     return true;
 }
 
-void Matrix::zeigen(int m, bool inTabellenform, int bis, const Matrixtabelle& rest)
+void Matrix::zeigen(int m)
 {
     const Matrixtabelle& t = tabelle(m);
-    for (int r = 1; r <= bis; ++r)
+    for (int r = 1; r <= 10; ++r)
         for (int c = 1; c <= 10; ++c) {
             const double w = t[size_t(r)][size_t(c)];
-            QLineEdit* feld = felder_[size_t(m)][size_t(r)][size_t(c)];
-            const QString ganz = punktform(w);
-            const QString gezeigt = inTabellenform ? tabellenform(w, rest[size_t(r)][size_t(c)]) : ganz;
-            // Six decimals that hold fewer digits than the value (1/3, a
-            // rounding rest): the box keeps the value with all its digits
-            // for the next step.
-            if (koeffizientLesen(gezeigt) == koeffizientLesen(ganz))
-                ergebnisSetzen(feld, gezeigt);
-            else
-                ergebnisSetzen(feld, gezeigt, ganz);
+            typwertSetzen(felder_[size_t(m)][size_t(r)][size_t(c)], w, punktform(w));
+        }
+}
+
+void Matrix::ergebnisZeigen(int m, const Matrixwerte& werte, int bis)
+{
+    Matrixtabelle& t = tabelle(m);
+    for (int r = 1; r <= bis; ++r)
+        for (int c = 1; c <= 10; ++c) {
+            const Rechenwert& w = werte[size_t(r)][size_t(c)];
+            ergebnisSetzen(felder_[size_t(m)][size_t(r)][size_t(c)], w, tabellenform());
+            t[size_t(r)][size_t(c)] = w.gerundet();
         }
 }
 
@@ -317,8 +312,9 @@ void Matrix::summeBilden()
         return;
     MatrixZustand& z = matrixZustand();
     meldungLoeschen();
-    if (bereichMelden(summe(z.matrix1, z.matrix2, z.matrix3, z.ordnung)))
-        zeigen(3, true, z.ordnung, summenRest(z.matrix1, z.matrix2, z.ordnung));
+    Matrixwerte m3 = matrixwerte(z.matrix3);
+    if (bereichMelden(summe(matrixwerte(z.matrix1), matrixwerte(z.matrix2), m3, z.ordnung)))
+        ergebnisZeigen(3, m3, z.ordnung);
 }
 
 void Matrix::differenzBilden()
@@ -327,8 +323,9 @@ void Matrix::differenzBilden()
         return;
     MatrixZustand& z = matrixZustand();
     meldungLoeschen();
-    if (bereichMelden(differenz(z.matrix1, z.matrix2, z.matrix3, z.ordnung)))
-        zeigen(3, true, z.ordnung, summenRest(z.matrix1, z.matrix2, z.ordnung));
+    Matrixwerte m3 = matrixwerte(z.matrix3);
+    if (bereichMelden(differenz(matrixwerte(z.matrix1), matrixwerte(z.matrix2), m3, z.ordnung)))
+        ergebnisZeigen(3, m3, z.ordnung);
 }
 
 void Matrix::produktBilden()
@@ -337,17 +334,18 @@ void Matrix::produktBilden()
         return;
     MatrixZustand& z = matrixZustand();
     meldungLoeschen();
-    if (bereichMelden(produkt(z.matrix1, z.matrix2, z.matrix3, z.ordnung)))
-        zeigen(3, true, z.ordnung, produktRest(z.matrix1, z.matrix2, z.ordnung));
+    Matrixwerte m3 = matrixwerte(z.matrix3);
+    if (bereichMelden(produkt(matrixwerte(z.matrix1), matrixwerte(z.matrix2), m3, z.ordnung)))
+        ergebnisZeigen(3, m3, z.ordnung);
 }
 
-bool Matrix::invertiereUndZeige(int m, Matrixtabelle* inversenrest)
+bool Matrix::invertiereUndZeige(int m, Matrixwerte* inverse)
 {
     if (!einlesen())
         return false;
     label18_->clear();
-    Matrixtabelle rest{};
-    switch (invertieren(matrixZustand(), tabelle(m), matrixZustand().ordnung, &rest)) {
+    Matrixwerte werte{};
+    switch (invertieren(matrixZustand(), tabelle(m), matrixZustand().ordnung, werte)) {
     case Aufloesung::Geloest:
         break;
     case Aufloesung::Nullpivot:
@@ -357,9 +355,9 @@ bool Matrix::invertiereUndZeige(int m, Matrixtabelle* inversenrest)
         label18_->setText(zahlenbereichText());
         return false;
     }
-    zeigen(m, true, 10, rest);
-    if (inversenrest)
-        *inversenrest = rest;
+    ergebnisZeigen(m, werte);
+    if (inverse)
+        *inverse = werte;
     return true;
 }
 
@@ -369,15 +367,15 @@ void Matrix::quotientBilden()
         return;
     MatrixZustand& z = matrixZustand();
     const Matrixtabelle m2 = z.matrix2;
-    Matrixtabelle inversenrest{};
-    if (!invertiereUndZeige(2, &inversenrest))
+    Matrixwerte inverse{};
+    if (!invertiereUndZeige(2, &inverse))
         return;
     // M1 times the inverse as computed, not as its boxes show it rounded.
-    if (bereichMelden(produkt(z.matrix1, z.matrix2, z.matrix3, z.ordnung))) {
-        zeigen(3, true, z.ordnung, quotientenRest(z.matrix1, z.matrix2, inversenrest, z.ordnung));
-    }
-    z.matrix2 = m2;
-    zeigen(2, true);
+    Matrixwerte m3 = matrixwerte(z.matrix3);
+    if (bereichMelden(produkt(matrixwerte(z.matrix1), inverse, m3, z.ordnung)))
+        ergebnisZeigen(3, m3, z.ordnung);
+    // M2 back as typed, in the form of the results beside it.
+    ergebnisZeigen(2, matrixwerte(m2));
 }
 
 void Matrix::determinanteZeigen(int m)
@@ -385,8 +383,11 @@ void Matrix::determinanteZeigen(int m)
     if (!einlesen())
         return;
     MatrixZustand& z = matrixZustand();
-    const std::optional<double> d = determinante(z, tabelle(m), z.ordnung);
-    ergebnisSetzen(label18_, d ? punktform(*d) : zahlenbereichText());
+    const std::optional<Rechenwert> d = determinante(z, tabelle(m), z.ordnung);
+    if (d)
+        ergebnisSetzen(label18_, *d, Ergebnismuster::schlicht());
+    else
+        ergebnisSetzen(label18_, zahlenbereichText());
     label3_->setText(QStringLiteral("Det(Matrix%1)").arg(m));
 }
 
@@ -401,7 +402,7 @@ void Matrix::transponiere(int m)
         return;
     meldungLoeschen();
     transponieren(tabelle(m));
-    zeigen(m, false);
+    zeigen(m);
 }
 
 void Matrix::tauschen(int a, int b)
@@ -410,8 +411,8 @@ void Matrix::tauschen(int a, int b)
         return;
     meldungLoeschen();
     std::swap(tabelle(a), tabelle(b));
-    zeigen(a, false);
-    zeigen(b, false);
+    zeigen(a);
+    zeigen(b);
 }
 
 void Matrix::loeschenAlle()
@@ -453,7 +454,7 @@ void Matrix::laden()
     z.matrix2 = d->m[1];
     z.matrix3 = d->m[2];
     for (int m = 1; m <= 3; ++m)
-        zeigen(m, false);
+        zeigen(m);
     hscroll1_->setValue(d->n);
     anordnen();
     dateifeld_->hide();

@@ -3,6 +3,7 @@
 // by side on a sliding strip, sum, difference, product and quotient,
 // determinant, inverse, transpose, exchange and clearing, and the matrix
 // files.
+#include "algebra/Matrixrechnung.h"
 #include "algebra/Systemdateien.h"
 
 #include <QWidget>
@@ -58,14 +59,18 @@ private:
     // go on with the cells that kept their old values.
     bool einlesen();
     Matrixtabelle& tabelle(int m);
-    // Shows rows 1 to bis, all ten columns, of matrix m; in the six-decimal
-    // form a cell within its rounding rest reads 0.
-    void zeigen(int m, bool tabellenform, int bis = 10, const Matrixtabelle& rest = {});
+    // Shows all cells of matrix m as it holds them (a typed matrix moved,
+    // transposed or loaded).
+    void zeigen(int m);
+    // Makes the computed cells of rows 1 to bis the values of matrix m and
+    // shows them, all ten columns, by the one writer of results in the
+    // six-decimal form: each box keeps the value it shows.
+    void ergebnisZeigen(int m, const Matrixwerte& werte, int bis = 10);
     // Empties the result line of a refused inverse or an overflow.
     void meldungLoeschen();
-    // The inverse of matrix m in place, and the rounding rest of its cells;
-    // false after "1/M nicht definiert".
-    bool invertiereUndZeige(int m, Matrixtabelle* inversenrest = nullptr);
+    // The inverse of matrix m in place, shown; the inverse as computed
+    // into inverse where given. False after "1/M nicht definiert".
+    bool invertiereUndZeige(int m, Matrixwerte* inverse = nullptr);
     // The overflow message of the result line for a result (not) in range;
     // returns whether it is in range.
     bool bereichMelden(bool imBereich);

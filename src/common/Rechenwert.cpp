@@ -62,6 +62,10 @@ Rechenwert RechenwertBau::ball(double mitte, double radius)
 
 Rechenwert Rechenwert::eingabe(double v)
 {
+    // A typed 0 is 0 exactly: no bound of its own that a large factor
+    // could blow up (1E300·0 stays 0).
+    if (v == 0)
+        return Rechenwert();
     return Rechenwert(v, aufrunden(einheit(v) / 2));
 }
 
@@ -102,6 +106,18 @@ double Rechenwert::gerundet() const
     return mitte_;
 }
 
+namespace {
+
+// An exact 0 (a typed 0, a product by one): what it multiplies or divides
+// is exactly 0, with no bound of underflow that a large factor could blow
+// up later (1E300·(0/1) is 0).
+bool exakteNull(const Rechenwert& a)
+{
+    return a.mitte() == 0 && a.radius() == 0;
+}
+
+} // namespace
+
 Rechenwert operator+(const Rechenwert& a, const Rechenwert& b)
 {
     const double m = a.mitte_ + b.mitte_;
@@ -115,6 +131,8 @@ Rechenwert operator-(const Rechenwert& a, const Rechenwert& b)
 
 Rechenwert operator*(const Rechenwert& a, const Rechenwert& b)
 {
+    if (exakteNull(a) || exakteNull(b))
+        return Rechenwert();
     const double m = a.mitte_ * b.mitte_;
     const double r = std::fabs(a.mitte_) * b.radius_ + std::fabs(b.mitte_) * a.radius_ + a.radius_ * b.radius_;
     return Rechenwert(m, aufrunden(r + einheit(m)));
@@ -126,8 +144,12 @@ Rechenwert operator/(const Rechenwert& a, const Rechenwert& b)
     const double nb = std::fabs(b.mitte_);
     if (!(nb > b.radius_))
         return Rechenwert(m, inf);
-    // |a/b − A/B| ≤ (|a|·rb + |b|·ra) / (|b|·(|b| − rb)).
-    const double r = (std::fabs(a.mitte_) * b.radius_ + nb * a.radius_) / (nb * (nb - b.radius_));
+    if (exakteNull(a))
+        return Rechenwert();
+    // |a/b − A/B| ≤ (|a|·rb + |b|·ra) / (|b|·(|b| − rb)), divided through by
+    // |b| first, so that the bound of a quotient of large numbers (3E200 /
+    // 4E200) does not overflow where the quotient does not.
+    const double r = (std::fabs(a.mitte_) * (b.radius_ / nb) + a.radius_) / (nb - b.radius_);
     return Rechenwert(m, aufrunden(r + einheit(m)));
 }
 

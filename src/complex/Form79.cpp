@@ -58,17 +58,15 @@ bool istPolar(int feld)
     return feld >= 7 && feld <= 10;
 }
 
-// A number typed beyond the range of numbers (1E999) has no other form: the
-// boxes of the other form say so, as the quaternion calculator does, instead
-// of showing "Inf" or "NaN" as if it were a value.
-bool endlich(const Komplexzahl& z)
-{
-    return std::isfinite(z.re) && std::isfinite(z.im) && std::isfinite(z.betrag) && std::isfinite(z.winkel);
-}
-
 QString fehlerText()
 {
     return QStringLiteral("Error");
+}
+
+// A value that is no number: its box says "Error".
+Rechenwert keinWert()
+{
+    return Rechenwert::eingabe(std::numeric_limits<double>::quiet_NaN());
 }
 
 } // namespace
@@ -202,10 +200,10 @@ void Form79::zahlenzeile(QWidget* eltern, int y, const char* name, int re, int i
 }
 
 namespace {
-// A box's value where it reads, else no value.
-double wertOderNan(const Feldzahl& f)
+// A box's value as typed where it reads, else no value.
+Rechenwert eingabeOderNan(const Feldzahl& f)
 {
-    return f.gelesen() ? f.wert() : std::numeric_limits<double>::quiet_NaN();
+    return Rechenwert::eingabe(f.gelesen() ? f.wert() : std::numeric_limits<double>::quiet_NaN());
 }
 } // namespace
 
@@ -214,9 +212,9 @@ Feldzahl Form79::feldLesen(const QLineEdit* box)
     return feldzahl(box, politik::fenstertitelLeerIstNullBisUnendlich);
 }
 
-QString Form79::zahlAnzeige(double v)
+Ergebnismuster Form79::anzeigeform()
 {
-    return formatMuster(v, "###0.0##");
+    return Ergebnismuster::muster("###0.0##");
 }
 
 bool Form79::eventFilter(QObject* o, QEvent* e)
@@ -241,6 +239,21 @@ void Form79::schreiben(int feld, const QString& text)
     schreibt_ = vorher;
 }
 
+void Form79::schreiben(int feld, const Rechenwert& wert)
+{
+    // A number typed beyond the range of numbers (1E999) has no other form:
+    // the boxes of the other form say so, as the quaternion calculator does,
+    // instead of showing "Inf" or "NaN" as if it were a value.
+    if (!std::isfinite(wert.mitte())) {
+        schreiben(feld, fehlerText());
+        return;
+    }
+    const bool vorher = schreibt_;
+    schreibt_ = true;
+    ergebnisSetzen(texte_[size_t(feld)], wert, anzeigeform());
+    schreibt_ = vorher;
+}
+
 void Form79::kartesischGeaendert(int feld)
 {
     if (schreibt_ || fokusFeld_ != feld)
@@ -251,11 +264,11 @@ void Form79::kartesischGeaendert(int feld)
     (erste ? quelle1_ : quelle2_) = re;
     // A box that holds no number (yet) leaves the number without a value:
     // its other form says "Error", and a calculation names the box.
-    z = komplexAusKartesisch(wertOderNan(feldLesen(texte_[size_t(re)])),
-                             wertOderNan(feldLesen(texte_[size_t(re + 1)])));
-    const bool gueltig = endlich(z);
-    schreiben(erste ? 7 : 9, gueltig ? zahlAnzeige(z.betrag) : fehlerText());
-    schreiben(erste ? 8 : 10, gueltig ? zahlAnzeige(z.winkel) : fehlerText());
+    z = komplexAusKartesisch(eingabeOderNan(feldLesen(texte_[size_t(re)])),
+                             eingabeOderNan(feldLesen(texte_[size_t(re + 1)])));
+    const bool gueltig = z.endlich();
+    schreiben(erste ? 7 : 9, gueltig ? z.betrag : keinWert());
+    schreiben(erste ? 8 : 10, gueltig ? z.winkel : keinWert());
 }
 
 void Form79::polarGeaendert(int feld)
@@ -266,11 +279,11 @@ void Form79::polarGeaendert(int feld)
     const int betrag = erste ? 7 : 9;
     Komplexzahl& z = erste ? z1_ : z2_;
     (erste ? quelle1_ : quelle2_) = betrag;
-    z = komplexAusPolar(wertOderNan(feldLesen(texte_[size_t(betrag)])),
-                        wertOderNan(feldLesen(texte_[size_t(betrag + 1)])));
-    const bool gueltig = endlich(z);
-    schreiben(erste ? 1 : 3, gueltig ? zahlAnzeige(z.re) : fehlerText());
-    schreiben(erste ? 2 : 4, gueltig ? zahlAnzeige(z.im) : fehlerText());
+    z = komplexAusPolar(eingabeOderNan(feldLesen(texte_[size_t(betrag)])),
+                        eingabeOderNan(feldLesen(texte_[size_t(betrag + 1)])));
+    const bool gueltig = z.endlich();
+    schreiben(erste ? 1 : 3, gueltig ? z.re : keinWert());
+    schreiben(erste ? 2 : 4, gueltig ? z.im : keinWert());
 }
 
 void Form79::rechnen(Komplexoperation op)
@@ -291,8 +304,8 @@ void Form79::rechnen(Komplexoperation op)
     // Dividing by 0 leaves everything as it was; any other result without
     // a value empties the result boxes (whose width holds no word), so that
     // no earlier result stands as this one's.
-    const bool teiltDurchNull = (op == Komplexoperation::Quotient && z2_.re == 0 && z2_.im == 0)
-                                || (op == Komplexoperation::Kehrwert && z1_.re == 0 && z1_.im == 0);
+    const bool teiltDurchNull = (op == Komplexoperation::Quotient && z2_.re.istNull() && z2_.im.istNull())
+                                || (op == Komplexoperation::Kehrwert && z1_.re.istNull() && z1_.im.istNull());
     if (teiltDurchNull)
         return;
     const std::optional<Komplexzahl> z = komplexRechnen(op, z1_, z2_);
@@ -302,10 +315,10 @@ void Form79::rechnen(Komplexoperation op)
         return;
     }
     z_ = *z;
-    schreiben(5, zahlAnzeige(z_.re));
-    schreiben(6, zahlAnzeige(z_.im));
-    schreiben(11, zahlAnzeige(z_.betrag));
-    schreiben(12, zahlAnzeige(z_.winkel));
+    schreiben(5, z_.re);
+    schreiben(6, z_.im);
+    schreiben(11, z_.betrag);
+    schreiben(12, z_.winkel);
     if (!check2_->isChecked())
         return;
     int blatt = 1;
@@ -313,9 +326,12 @@ void Form79::rechnen(Komplexoperation op)
         if (optionen_[size_t(n)]->isChecked())
             blatt = n;
     const bool eintragen = op == Komplexoperation::Summe && listeErsetzen(blatt);
-    KomplexeZahlenZeichnen(z1_.re, z2_.re, z_.re, z1_.im, z2_.im, z_.im, blatt);
+    // The arrows and the sheet's record take the values as judged.
+    KomplexeZahlenZeichnen(z1_.re.wert(), z2_.re.wert(), z_.re.wert(), z1_.im.wert(), z2_.im.wert(), z_.im.wert(),
+                           blatt);
     if (eintragen)
-        KomplexeZahlenEintragen(z1_.re, z2_.re, z_.re, z1_.im, z2_.im, z_.im, blatt);
+        KomplexeZahlenEintragen(z1_.re.wert(), z2_.re.wert(), z_.re.wert(), z1_.im.wert(), z2_.im.wert(),
+                                z_.im.wert(), blatt);
 }
 
 bool Form79::listeErsetzen(int blatt)

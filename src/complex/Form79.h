@@ -6,6 +6,7 @@
 #include "complex/Komplexrechnung.h"
 
 #include "analysis/Themenfenster.h"
+#include "common/Zahlformat.h"
 
 #include <QWidget>
 
@@ -43,8 +44,9 @@ public:
     // number beyond the range of numbers stays as it reads (its other form
     // says "Error"); a text that is no number is refused.
     static Feldzahl feldLesen(const QLineEdit* box);
-    // The form of every number the window writes: "###0.0##".
-    static QString zahlAnzeige(double v);
+    // The form of every number the window writes: "###0.0##", by the one
+    // writer of results.
+    static Ergebnismuster anzeigeform();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -62,6 +64,7 @@ private:
     bool listeErsetzen(int blatt);
     void tauschen();
     void schreiben(int feld, const QString& text);
+    void schreiben(int feld, const Rechenwert& wert);
     void farbenSetzen();
 
     std::array<QLineEdit*, 13> texte_{};

@@ -1,8 +1,5 @@
 #include "complex/Komplexrechnung.h"
 
-#include "term/KomplexPotenz.h"
-#include "term/TermAuswerten.h"
-
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -14,90 +11,171 @@ namespace {
 // A power of two that brings the largest of the values near 1, so that
 // their squares neither overflow nor vanish; scaling by it is exact. 1 when
 // all values are 0 or one of them is not finite.
-double skala(std::initializer_list<double> werte)
+Rechenwert skala(std::initializer_list<Rechenwert> werte)
 {
     double m = 0;
-    for (double v : werte)
-        m = std::max(m, std::fabs(v));
+    for (const Rechenwert& v : werte)
+        m = std::max(m, std::fabs(v.mitte()));
     if (m == 0 || !std::isfinite(m))
-        return 1;
-    return std::ldexp(1.0, std::ilogb(m));
+        return Rechenwert::exakt(1);
+    return Rechenwert::exakt(std::ldexp(1.0, std::ilogb(m)));
+}
+
+// The parts of a complex value in the calculation.
+struct Komplexpaar {
+    Rechenwert re, im;
+};
+
+Komplexpaar komplexMal(const Komplexpaar& a, const Komplexpaar& b)
+{
+    return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+}
+
+// |re + im·i|, scaled so that the squares stay in range.
+Rechenwert komplexBetrag(const Rechenwert& re, const Rechenwert& im)
+{
+    const Rechenwert k = skala({re, im});
+    return hypot(re / k, im / k) * k;
+}
+
+// The exact argument in [0, 2π): 0 for 0, π for the negative axis. An
+// angle whose ball holds 0 stays 0 rather than turning into 2π.
+Rechenwert genauerWinkel(const Rechenwert& re, const Rechenwert& im)
+{
+    const Rechenwert w = atan2(im, re);
+    return w.negativ() ? w + 2 * Rechenwert::pi() : w;
+}
+
+// a / b, the divisor scaled near 1: its square stays in range, and the
+// result is that of the unscaled formula wherever that one is.
+Komplexpaar komplexDurch(const Komplexpaar& a, const Komplexpaar& b)
+{
+    const Rechenwert k = skala({b.re, b.im});
+    const Rechenwert c = b.re / k, e = b.im / k;
+    const Rechenwert d = c * c + e * e;
+    return {(a.re * c + a.im * e) / d / k, (a.im * c - a.re * e) / d / k};
+}
+
+// z^w as the complex evaluator takes it: a whole real exponent up to 1024
+// is a product of factors, any other real exponent c gives
+// r^c·(cos cφ + i sin cφ), an exponent with an imaginary part exp(w·ln z).
+// A power of 0 is 0 for an exponent whose real part is above 0 and 1 for
+// the exponent 0; for any other exponent it has none.
+std::optional<Komplexpaar> komplexHoch(const Komplexpaar& z, const Komplexpaar& w)
+{
+    const Rechenwert null, eins = Rechenwert::exakt(1);
+    if (z.re.istNull() && z.im.istNull()) {
+        if (w.re.positiv())
+            return Komplexpaar{null, null};
+        if (w.re.istNull() && w.im.istNull())
+            return Komplexpaar{eins, null};
+        return std::nullopt;
+    }
+    constexpr double kGanzGrenze = 1024;
+    const double c = w.re.mitte();
+    if (w.im.istNull() && w.re.radius() <= std::fabs(c) * 1e-15 && c == std::trunc(c)
+        && std::fabs(c) <= kGanzGrenze) {
+        auto n = static_cast<long>(std::fabs(c));
+        Komplexpaar p{eins, null}, f = z;
+        while (n > 0) {
+            if (n & 1)
+                p = komplexMal(p, f);
+            n >>= 1;
+            if (n > 0)
+                f = komplexMal(f, f);
+        }
+        if (c < 0) {
+            // A power that vanishes below the number range has no
+            // reciprocal within it.
+            if (p.re.mitte() == 0 && p.im.mitte() == 0)
+                return std::nullopt;
+            p = komplexDurch({eins, null}, p);
+        }
+        return p;
+    }
+    const Rechenwert r = komplexBetrag(z.re, z.im);
+    const Rechenwert phi = genauerWinkel(z.re, z.im);
+    if (w.im.istNull()) {
+        const Rechenwert p = exp(w.re * log(r));
+        return Komplexpaar{p * cos(w.re * phi), p * sin(w.re * phi)};
+    }
+    const Rechenwert lr = log(r);
+    const Rechenwert betrag = exp(w.re * lr - w.im * phi);
+    const Rechenwert winkel = w.im * lr + w.re * phi;
+    return Komplexpaar{betrag * cos(winkel), betrag * sin(winkel)};
 }
 
 } // namespace
 
-Komplexzahl komplexAusKartesisch(double re, double im)
+Rechenwert komplexWinkelNachRegel(const Rechenwert& re, const Rechenwert& im)
 {
-    return {re, im, std::hypot(re, im), KomplexArgument(re, im)};
+    if (re.istNull()) {
+        if (im.istNull())
+            return Rechenwert();
+        return Rechenwert::exakt(im.positiv() ? 1.57 : 4.71);
+    }
+    Rechenwert w = atan(im / re);
+    if (re.negativ())
+        w += Rechenwert::exakt(3.141592653);
+    if (w.negativ())
+        w += Rechenwert::exakt(6.283);
+    return w;
 }
 
-Komplexzahl komplexAusPolar(double betrag, double winkel)
+Komplexzahl komplexAusKartesisch(const Rechenwert& re, const Rechenwert& im)
 {
-    return {betrag * std::cos(winkel), betrag * std::sin(winkel), betrag, winkel};
+    return {re, im, komplexBetrag(re, im), komplexWinkelNachRegel(re, im)};
+}
+
+Komplexzahl komplexAusPolar(const Rechenwert& betrag, const Rechenwert& winkel)
+{
+    return {betrag * cos(winkel), betrag * sin(winkel), betrag, winkel};
 }
 
 std::optional<Komplexzahl> komplexRechnen(Komplexoperation op, const Komplexzahl& z1, const Komplexzahl& z2)
 {
-    const double a1 = z1.re, b1 = z1.im, a2 = z2.re, b2 = z2.im;
-    double a = 0, b = 0;
+    const Komplexpaar a{z1.re, z1.im}, b{z2.re, z2.im};
+    Komplexpaar z;
     switch (op) {
     case Komplexoperation::Summe:
-        a = a1 + a2;
-        b = b1 + b2;
+        z = {a.re + b.re, a.im + b.im};
         break;
     case Komplexoperation::Differenz:
-        a = a1 - a2;
-        b = b1 - b2;
+        z = {a.re - b.re, a.im - b.im};
         break;
     case Komplexoperation::Produkt:
-        a = a1 * a2 - b1 * b2;
-        b = a1 * b2 + b1 * a2;
+        z = komplexMal(a, b);
         break;
-    case Komplexoperation::Quotient: {
-        if (a2 == 0 && b2 == 0)
+    case Komplexoperation::Quotient:
+        if (b.re.istNull() && b.im.istNull())
             return std::nullopt;
-        // The divisor scaled near 1: its square stays in range, and the
-        // result is that of the unscaled formula wherever that one is.
-        const double k = skala({a2, b2});
-        const double c = a2 / k, e = b2 / k;
-        const double d = c * c + e * e;
-        a = (a1 * c + b1 * e) / d / k;
-        b = (b1 * c - a1 * e) / d / k;
+        z = komplexDurch(a, b);
         break;
-    }
-    case Komplexoperation::Kehrwert: {
-        if (a1 == 0 && b1 == 0)
+    case Komplexoperation::Kehrwert:
+        if (a.re.istNull() && a.im.istNull())
             return std::nullopt;
-        const double k = skala({a1, b1});
-        const double c = a1 / k, e = b1 / k;
-        const double d = c * c + e * e;
-        a = c / d / k;
-        b = -e / d / k;
+        z = komplexDurch({Rechenwert::exakt(1), Rechenwert()}, a);
         break;
-    }
     case Komplexoperation::Wurzel:
     case Komplexoperation::Potenz: {
         // A modulus typed below 0 gives no result; otherwise the number's
-        // exact argument counts, not the rounded angle it shows. A power of
-        // 0 is 0 where the exponent's real part is above 0 and has no value
-        // elsewhere but at the exponent 0.
-        if (!(z1.betrag >= 0))
+        // exact argument counts, not the rounded angle it shows.
+        if (!(z1.betrag.mitte() >= 0))
             return std::nullopt;
-        const std::complex<double> w = op == Komplexoperation::Wurzel ? std::complex<double>(0.5, 0)
-                                                                      : std::complex<double>(a2, b2);
-        bool gut = true;
-        const std::complex<double> p = komplexPotenz({a1, b1}, w, gut);
-        if (!gut)
+        const Komplexpaar w =
+            op == Komplexoperation::Wurzel ? Komplexpaar{Rechenwert::exakt(0.5), Rechenwert()} : b;
+        const std::optional<Komplexpaar> p = komplexHoch(a, w);
+        if (!p)
             return std::nullopt;
-        a = p.real();
-        b = p.imag();
+        z = *p;
         break;
     }
     }
-    const Komplexzahl z = komplexAusKartesisch(a, b);
-    if (!std::isfinite(z.re) || !std::isfinite(z.im) || !std::isfinite(z.betrag) || !std::isfinite(z.winkel))
+    const Komplexzahl ergebnis = komplexAusKartesisch(z.re, z.im);
+    if (!std::isfinite(ergebnis.re.mitte()) || !std::isfinite(ergebnis.im.mitte())
+        || !std::isfinite(ergebnis.betrag.mitte()) || !std::isfinite(ergebnis.winkel.mitte()))
         return std::nullopt;
-    return z;
+    return ergebnis;
 }
 
 Quaternion quaternionSumme(const Quaternion& p, const Quaternion& q)
@@ -120,30 +198,30 @@ Quaternion quaternionProdukt(const Quaternion& p, const Quaternion& q)
 
 std::optional<Quaternion> quaternionQuotient(const Quaternion& p, const Quaternion& q0)
 {
-    if (q0[0] == 0 && q0[1] == 0 && q0[2] == 0 && q0[3] == 0)
+    if (std::all_of(q0.begin(), q0.end(), [](const Rechenwert& v) { return v.istNull(); }))
         return std::nullopt;
     // q scaled near 1, as for complex quotients.
-    const double k = skala({q0[0], q0[1], q0[2], q0[3]});
+    const Rechenwert k = skala({q0[0], q0[1], q0[2], q0[3]});
     const Quaternion q{q0[0] / k, q0[1] / k, q0[2] / k, q0[3] / k};
-    const double n = q[0] * q[0] + q[1] * q[1] + q[2] * q[2] + q[3] * q[3];
+    const Rechenwert n = q[0] * q[0] + q[1] * q[1] + q[2] * q[2] + q[3] * q[3];
     return Quaternion{(p[0] * q[0] + p[1] * q[1] + p[2] * q[2] + p[3] * q[3]) / n / k,
                       (p[1] * q[0] - p[0] * q[1] - p[2] * q[3] + p[3] * q[2]) / n / k,
                       (p[2] * q[0] - p[0] * q[2] + p[1] * q[3] - p[3] * q[1]) / n / k,
                       (p[3] * q[0] - p[0] * q[3] - p[1] * q[2] + p[2] * q[1]) / n / k};
 }
 
-double quaternionNorm(const Quaternion& p0)
+Rechenwert quaternionNorm(const Quaternion& p0)
 {
-    const double k = skala({p0[0], p0[1], p0[2], p0[3]});
+    const Rechenwert k = skala({p0[0], p0[1], p0[2], p0[3]});
     const Quaternion p{p0[0] / k, p0[1] / k, p0[2] / k, p0[3] / k};
-    return std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2] + p[3] * p[3]) * k;
+    return sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2] + p[3] * p[3]) * k;
 }
 
 Quaternion quaternionEinheit(const Quaternion& p)
 {
-    const double n = quaternionNorm(p);
-    if (!(n > 0))
-        return {0, 0, 0, 0};
+    const Rechenwert n = quaternionNorm(p);
+    if (!n.positiv())
+        return {};
     return {p[0] / n, p[1] / n, p[2] / n, p[3] / n};
 }
 

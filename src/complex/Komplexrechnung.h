@@ -3,27 +3,39 @@
 // calculator, free of windows: the calculator keeps each number in both
 // forms (real and imaginary part, modulus and angle) and computes only from
 // the stored numbers; powers and roots take the exact argument of the
-// stored parts, the shown angle is rounded by the angle rule.
+// stored parts, the shown angle is rounded by the angle rule. Every part is
+// a computed value with its rounding (Rechenwert), so a part that is a
+// leftover of rounding shows 0 and a real small one keeps its digits.
+#include "common/Rechenwert.h"
+
 #include <array>
 #include <optional>
 
 namespace kx {
 
 // A complex number as the calculator keeps it: both forms side by side. The
-// angle follows the system's angle rule (KomplexArgument) whenever it is
-// computed from the parts; typed polar values are kept as typed.
+// angle follows the system's angle rule (komplexWinkelNachRegel) whenever it
+// is computed from the parts; typed polar values are kept as typed.
 struct Komplexzahl {
-    double re = 0;
-    double im = 0;
-    double betrag = 0;
-    double winkel = 0;
+    Rechenwert re;
+    Rechenwert im;
+    Rechenwert betrag;
+    Rechenwert winkel;
+    // Whether all four are numbers with a finite bound.
+    bool endlich() const { return re.endlich() && im.endlich() && betrag.endlich() && winkel.endlich(); }
 };
 
+// The angle rule of the calculator on computed parts: 0 for 0, 1.57 and
+// 4.71 where the real part is 0 (the rule's constants), else the arc tangent
+// of im/re, plus 3.141592653 for a real part below 0 and plus 6.283 for an
+// angle still below 0. Each case is decided on the parts as judged: a real
+// part whose ball holds 0 is 0.
+Rechenwert komplexWinkelNachRegel(const Rechenwert& re, const Rechenwert& im);
 // From real and imaginary part: modulus and angle by the angle rule.
-Komplexzahl komplexAusKartesisch(double re, double im);
+Komplexzahl komplexAusKartesisch(const Rechenwert& re, const Rechenwert& im);
 // From modulus and angle as typed (a negative modulus or an angle outside
 // [0, 6.283) is kept); the parts are betrag·cos and betrag·sin.
-Komplexzahl komplexAusPolar(double betrag, double winkel);
+Komplexzahl komplexAusPolar(const Rechenwert& betrag, const Rechenwert& winkel);
 
 enum class Komplexoperation {
     Summe,      // Z1+Z2
@@ -43,7 +55,7 @@ enum class Komplexoperation {
 std::optional<Komplexzahl> komplexRechnen(Komplexoperation op, const Komplexzahl& z1, const Komplexzahl& z2);
 
 // Quaternions x1 + x2·i + x3·j + x4·k.
-using Quaternion = std::array<double, 4>;
+using Quaternion = std::array<Rechenwert, 4>;
 
 Quaternion quaternionSumme(const Quaternion& p, const Quaternion& q);
 Quaternion quaternionDifferenz(const Quaternion& p, const Quaternion& q);
@@ -51,7 +63,7 @@ Quaternion quaternionDifferenz(const Quaternion& p, const Quaternion& q);
 Quaternion quaternionProdukt(const Quaternion& p, const Quaternion& q);
 // Division from the right, r·q = p; nothing when q is 0.
 std::optional<Quaternion> quaternionQuotient(const Quaternion& p, const Quaternion& q);
-double quaternionNorm(const Quaternion& p);
+Rechenwert quaternionNorm(const Quaternion& p);
 // p divided by its norm; 0 for p = 0.
 Quaternion quaternionEinheit(const Quaternion& p);
 

@@ -82,14 +82,16 @@ private:
     QString text_;
 };
 
-QString arithmetik(double v)
+// The form of the four operations' results, and the plain number text of
+// the norm and the unit quaternion.
+Ergebnismuster arithmetik()
 {
-    return formatMuster(v, "####0.0###");
+    return Ergebnismuster::muster("####0.0###");
 }
 
-QString roh(double v)
+Ergebnismuster roh()
 {
-    return QString::fromLatin1(zahlText(v));
+    return Ergebnismuster::schlicht();
 }
 
 } // namespace
@@ -164,9 +166,9 @@ Quaternionen::Quaternionen(QWidget* parent) : QWidget(parent)
         }
     });
     auto norm = [this](const Quaternion& x) {
-        const double betrag = quaternionNorm(x);
-        if (std::isfinite(betrag))
-            ergebnisSetzen(texte_[9], roh(betrag));
+        const Rechenwert betrag = quaternionNorm(x);
+        if (std::isfinite(betrag.mitte()))
+            ergebnisSetzen(texte_[9], betrag, roh());
         else
             fehlerZeigen();
         for (int n = 10; n <= 12; ++n)
@@ -256,11 +258,13 @@ QString Quaternionen::frame1Titel() const
 
 bool Quaternionen::einlesen()
 {
-    double w[9] = {};
+    Rechenwert w[9] = {};
     for (int n = 1; n <= 8; ++n) {
         // An empty box is 0; a number beyond the range its infinite value.
-        if (!zahlfeldLesen(this, texte_[size_t(n)], politik::leerIstNullBisUnendlich, w[n]))
+        double v = 0;
+        if (!zahlfeldLesen(this, texte_[size_t(n)], politik::leerIstNullBisUnendlich, v))
             return false;
+        w[n] = Rechenwert::eingabe(v);
     }
     p_ = {w[1], w[2], w[3], w[4]};
     q_ = {w[8], w[7], w[6], w[5]};
@@ -271,7 +275,7 @@ namespace {
 
 bool quaternionEndlich(const Quaternion& r)
 {
-    return std::all_of(r.begin(), r.end(), [](double v) { return std::isfinite(v); });
+    return std::all_of(r.begin(), r.end(), [](const Rechenwert& v) { return std::isfinite(v.mitte()); });
 }
 
 } // namespace
@@ -292,7 +296,7 @@ void Quaternionen::ergebnis(const char* titel, const Quaternion& r)
     }
     r_ = r;
     for (int i = 0; i < 4; ++i)
-        ergebnisSetzen(texte_[size_t(9 + i)], arithmetik(r[size_t(i)]));
+        ergebnisSetzen(texte_[size_t(9 + i)], r[size_t(i)], arithmetik());
 }
 
 void Quaternionen::ergebnisRoh(const Quaternion& r)
@@ -303,7 +307,7 @@ void Quaternionen::ergebnisRoh(const Quaternion& r)
     }
     r_ = r;
     for (int i = 0; i < 4; ++i)
-        ergebnisSetzen(texte_[size_t(9 + i)], roh(r[size_t(i)]));
+        ergebnisSetzen(texte_[size_t(9 + i)], r[size_t(i)], roh());
 }
 
 void Quaternionen::tauschen(std::array<std::pair<int, int>, 4> paare)

@@ -678,13 +678,17 @@ void baukasten::aufbauen()
     for (int n : {6, 2, 7, 8, 9, 10})
         connect(checks_[n], &QCheckBox::toggled, this, [this] { ksZeileBauen(); });
     connect(scrolls_[6], &QScrollBar::valueChanged, this, [this](int v) {
-        const double t = (v - 5000) / 100.0;
-        texte_[88]->setText(formatMuster(t, "0.00"));
+        // The bar's grid value, and the point P + t·r computed from the
+        // typed boxes: a coordinate that cancels but for its rounding is 0.
+        const Rechenwert t = Rechenwert::eingabe((v - 5000) / 100.0);
+        const Ergebnismuster form = Ergebnismuster::muster("0.00");
+        texte_[88]->setText(ergebnisText(t, form).gezeigt);
         const int p[3] = {82, 83, 84}, r[3] = {81, 86, 87}, z[3] = {91, 92, 93};
         for (int i = 0; i < 3; ++i)
-            ergebnisSetzen(texte_[z[i]], formatMuster(stillerWert(ergebnisLesen(texte_[p[i]])) +
-                                                          t * stillerWert(ergebnisLesen(texte_[r[i]])),
-                                                      "0.00"));
+            ergebnisSetzen(texte_[z[i]],
+                           Rechenwert::eingabe(stillerWert(ergebnisLesen(texte_[p[i]]))) +
+                               t * Rechenwert::eingabe(stillerWert(ergebnisLesen(texte_[r[i]]))),
+                           form);
     });
     connect(knoepfe_[27], &QPushButton::clicked, this, [this] { ksFuellen(); });
     connect(knoepfe_[28], &QPushButton::clicked, this, [this] { ganzesKs(); });
@@ -771,8 +775,8 @@ void baukasten::DoColor()
     QPalette pal = bilder_[7]->palette();
     pal.setColor(QPalette::Window, QColor(r, g, b));
     bilder_[7]->setPalette(pal);
-    const QString wr = QString::fromStdString(zahlText(r)), wg = QString::fromStdString(zahlText(g)),
-                  wb = QString::fromStdString(zahlText(b));
+    const auto wert = [](int w) { return ergebnisText(Rechenwert::exakt(w), Ergebnismuster::schlicht()).gezeigt; };
+    const QString wr = wert(r), wg = wert(g), wb = wert(b);
     texte_[42]->setText(wr);
     texte_[43]->setText(wg);
     texte_[44]->setText(wb);
@@ -889,40 +893,48 @@ void baukasten::uebernehmen(int tab)
 
 void baukasten::ksFuellen()
 {
-    const double s = scrolls_[9]->value();
-    double px = 0, py = 0, ux = 0, uy = 0;
-    if (!zahlfeldLesen(this, texte_[82], politik::leerIstNullBisUnendlich, px) || !zahlfeldLesen(this, texte_[83], politik::leerIstNullBisUnendlich, py) ||
-        !zahlfeldLesen(this, texte_[81], politik::leerIstNullBisUnendlich, ux) || !zahlfeldLesen(this, texte_[86], politik::leerIstNullBisUnendlich, uy))
+    const Rechenwert s = Rechenwert::exakt(scrolls_[9]->value());
+    double tpx = 0, tpy = 0, tux = 0, tuy = 0;
+    if (!zahlfeldLesen(this, texte_[82], politik::leerIstNullBisUnendlich, tpx) || !zahlfeldLesen(this, texte_[83], politik::leerIstNullBisUnendlich, tpy) ||
+        !zahlfeldLesen(this, texte_[81], politik::leerIstNullBisUnendlich, tux) || !zahlfeldLesen(this, texte_[86], politik::leerIstNullBisUnendlich, tuy))
         return;
-    double tx1 = 1000000, tx2 = 1000000, ty1 = 1000000, ty2 = 1000000;
-    if (ux != 0) {
+    const Rechenwert px = Rechenwert::eingabe(tpx), py = Rechenwert::eingabe(tpy), ux = Rechenwert::eingabe(tux),
+                     uy = Rechenwert::eingabe(tuy);
+    const Rechenwert weit = Rechenwert::exakt(1000000);
+    Rechenwert tx1 = weit, tx2 = weit, ty1 = weit, ty2 = weit;
+    if (!ux.istNull()) {
         tx1 = (s - px) / ux;
         tx2 = (-s - px) / ux;
     }
-    if (uy != 0) {
+    if (!uy.istNull()) {
         ty1 = (s - py) / uy;
         ty2 = (-s - py) / uy;
     }
-    double tmin, tmax;
-    if (ux * uy > 0) {
-        tmax = std::abs(tx1) < std::abs(ty1) ? tx1 : ty1;
-        tmin = std::abs(tx2) < std::abs(ty2) ? tx2 : ty2;
+    // The parameter nearer 0 of each pair, as the values compare.
+    const auto naeher = [](const Rechenwert& a, const Rechenwert& b) {
+        return std::abs(a.mitte()) < std::abs(b.mitte()) ? a : b;
+    };
+    Rechenwert tmin, tmax;
+    if ((ux * uy).positiv()) {
+        tmax = naeher(tx1, ty1);
+        tmin = naeher(tx2, ty2);
     } else {
-        tmax = std::abs(tx1) < std::abs(ty2) ? tx1 : ty2;
-        tmin = std::abs(tx2) < std::abs(ty1) ? tx2 : ty1;
+        tmax = naeher(tx1, ty2);
+        tmin = naeher(tx2, ty1);
     }
-    if (ux == 0 && uy == 0) {
-        tmin = -2;
-        tmax = 2;
+    if (ux.istNull() && uy.istNull()) {
+        tmin = Rechenwert::exakt(-2);
+        tmax = Rechenwert::exakt(2);
     }
-    ergebnisSetzen(texte_[89], formatMuster(tmin, "##0.0##"));
-    ergebnisSetzen(texte_[90], formatMuster(tmax, "##0.0##"));
+    ergebnisSetzen(texte_[89], tmin, Ergebnismuster::muster("##0.0##"));
+    ergebnisSetzen(texte_[90], tmax, Ergebnismuster::muster("##0.0##"));
 }
 
 void baukasten::ganzesKs()
 {
-    const double s = scrolls_[9]->value();
-    auto z = [](double v) { return QString::fromStdString(zahlText(v)); };
+    // The bar's whole number and its negative.
+    const int s = scrolls_[9]->value();
+    const auto z = [](int v) { return ergebnisText(Rechenwert::exakt(v), Ergebnismuster::schlicht()).gezeigt; };
     texte_[70]->setText(z(-s));
     texte_[71]->setText(z(-s));
     texte_[73]->setText(z(-s));

@@ -24,44 +24,45 @@ constexpr int kForm87Breite = 7200, kForm87Hoehe = 3300;
 
 // A value beyond the range of numbers (a point typed as 1E999) reads
 // "nicht definiert"; a value within the rounding of its terms reads 0.
-Ergebnistext zahl(const Ergebnis& v)
+Ergebnistext zahl(const Rechenwert& v)
 {
-    if (!std::isfinite(v.wert()))
+    if (!std::isfinite(v.mitte()))
         return {nichtDefiniertText(), {}};
     return ergebnisText(v, Ergebnismuster::schlicht());
 }
 
-// The direction divided by its largest component in size: the cross product
-// of two such stays in range (1E200 times 1E200 would overflow, 1E-200 times
-// 1E-200 vanish) and points the same way.
-std::array<double, 3> skaliert(const std::array<double, 3>& r)
+// The typed direction divided by the power of two nearest its largest
+// component in size (exact): the cross product of two such stays in range
+// (1E200 times 1E200 would overflow, 1E-200 times 1E-200 vanish) and points
+// the same way.
+std::array<Rechenwert, 3> skaliert(const std::array<double, 3>& r)
 {
     const double m = std::max({std::abs(r[0]), std::abs(r[1]), std::abs(r[2])});
-    if (!(m > 0))
-        return r;
-    return {r[0] / m, r[1] / m, r[2] / m};
+    const Rechenwert k = Rechenwert::exakt(m > 0 && std::isfinite(m) ? std::ldexp(1.0, std::ilogb(m)) : 1.0);
+    return {Rechenwert::eingabe(r[0]) / k, Rechenwert::eingabe(r[1]) / k, Rechenwert::eingabe(r[2]) / k};
 }
 
 } // namespace
 
-std::optional<std::array<Ergebnis, 4>> hesseNormalform(const std::array<double, 3>& p,
-                                                       const std::array<double, 3>& ru,
-                                                       const std::array<double, 3>& rv)
+std::optional<std::array<Rechenwert, 4>> hesseNormalform(const std::array<double, 3>& p,
+                                                         const std::array<double, 3>& ru,
+                                                         const std::array<double, 3>& rv)
 {
-    const std::array<double, 3> u = skaliert(ru), v = skaliert(rv);
-    // Each coordinate of the normal is a difference of two products, and d
-    // a sum of three: a plane through the origin has d = 0, and one parallel
-    // to an axis a normal coordinate 0, however the scaling rounded.
-    const Ergebnis nx = Ergebnis::summe({u[1] * v[2], -(u[2] * v[1])});
-    const Ergebnis ny = Ergebnis::summe({u[2] * v[0], -(u[0] * v[2])});
-    const Ergebnis nz = Ergebnis::summe({u[0] * v[1], -(u[1] * v[0])});
-    const double x = nx.wert(), y = ny.wert(), z = nz.wert();
-    const double l = std::sqrt(x * x + y * y + z * z);
-    if (!(l > 0) || !std::isfinite(l))
+    const std::array<Rechenwert, 3> u = skaliert(ru), v = skaliert(rv);
+    // A plane through the origin has d = 0, and one parallel to an axis a
+    // normal coordinate 0, however the products rounded: their balls hold 0.
+    const Rechenwert nx = u[1] * v[2] - u[2] * v[1];
+    const Rechenwert ny = u[2] * v[0] - u[0] * v[2];
+    const Rechenwert nz = u[0] * v[1] - u[1] * v[0];
+    if (nx.istNull() && ny.istNull() && nz.istNull())
         return std::nullopt;
-    const Ergebnis ex = nx.beurteilt().durch(l), ey = ny.beurteilt().durch(l), ez = nz.beurteilt().durch(l);
-    const Ergebnis d = Ergebnis::summe({ex.mal(p[0]), ey.mal(p[1]), ez.mal(p[2])}).mal(-1);
-    return std::array<Ergebnis, 4>{ex, ey, ez, d};
+    const Rechenwert l = hypot(nx, ny, nz);
+    if (!l.positiv() || !std::isfinite(l.mitte()))
+        return std::nullopt;
+    const Rechenwert ex = nx / l, ey = ny / l, ez = nz / l;
+    const Rechenwert d = -(ex * Rechenwert::eingabe(p[0]) + ey * Rechenwert::eingabe(p[1]) +
+                           ez * Rechenwert::eingabe(p[2]));
+    return std::array<Rechenwert, 4>{ex, ey, ez, d};
 }
 
 Form87::Form87(QWidget* parent) : QWidget(parent)
@@ -137,10 +138,12 @@ void Form87::inHesse()
 
 void Form87::inParameter()
 {
-    double a = 0, b = 0, c = 0, d = 0;
-    if (!zahlfeldLesen(this, texte_[10], politik::leerIstNullBisUnendlich, a) || !zahlfeldLesen(this, texte_[9], politik::leerIstNullBisUnendlich, b) ||
-        !zahlfeldLesen(this, texte_[11], politik::leerIstNullBisUnendlich, c) || !zahlfeldLesen(this, texte_[38], politik::leerIstNullBisUnendlich, d))
+    double ta = 0, tb = 0, tc = 0, td = 0;
+    if (!zahlfeldLesen(this, texte_[10], politik::leerIstNullBisUnendlich, ta) || !zahlfeldLesen(this, texte_[9], politik::leerIstNullBisUnendlich, tb) ||
+        !zahlfeldLesen(this, texte_[11], politik::leerIstNullBisUnendlich, tc) || !zahlfeldLesen(this, texte_[38], politik::leerIstNullBisUnendlich, td))
         return;
+    const Rechenwert a = Rechenwert::eingabe(ta), b = Rechenwert::eingabe(tb), c = Rechenwert::eingabe(tc),
+                     d = Rechenwert::eingabe(td);
     label32_->clear();
     const Ergebnistext null{QStringLiteral("0"), {}}, eins{QStringLiteral("1"), {}};
     auto setze = [this](int ab, const Ergebnistext& x, const Ergebnistext& y, const Ergebnistext& z) {
@@ -148,23 +151,23 @@ void Form87::inParameter()
         ergebnisSetzen(texte_[ab + 1], y);
         ergebnisSetzen(texte_[ab + 2], z);
     };
-    if (c != 0) {
-        setze(29, null, null, zahl(Ergebnis::einzeln(-d / c)));
-        setze(32, eins, null, zahl(Ergebnis::einzeln(-a / c)));
-        setze(35, null, eins, zahl(Ergebnis::einzeln(-b / c)));
+    if (!c.istNull()) {
+        setze(29, null, null, zahl(-d / c));
+        setze(32, eins, null, zahl(-a / c));
+        setze(35, null, eins, zahl(-b / c));
         return;
     }
     setze(35, null, null, eins);
-    if (b == 0) {
+    if (b.istNull()) {
         setze(32, null, eins, null);
-        if (a == 0)
+        if (a.istNull())
             label32_->setText(englischeOberflaeche() ? QStringLiteral("no equation of a plane!")
                                                      : QStringLiteral("keine Ebenengleichung!"));
         else
-            setze(29, zahl(Ergebnis::einzeln(-d / a)), null, null);
+            setze(29, zahl(-d / a), null, null);
     } else {
-        setze(29, eins, zahl(Ergebnis::summe({-d, -a}).durch(b)), null);
-        setze(32, eins, zahl(Ergebnis::einzeln(-a / b)), null);
+        setze(29, eins, zahl((-d - a) / b), null);
+        setze(32, eins, zahl(-a / b), null);
     }
 }
 

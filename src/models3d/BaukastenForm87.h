@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #include <array>
+#include "common/Rechenwert.h"
+
 #include <map>
 #include <optional>
 
@@ -16,10 +18,12 @@ class QPushButton;
 
 namespace kx {
 
-// The unit normal (a, b, c) and d of the plane P + t u + s v, each with the
-// size of the terms it came from; nothing when u and v are parallel or zero.
-std::optional<std::array<Ergebnis, 4>> hesseNormalform(const std::array<double, 3>& p, const std::array<double, 3>& u,
-                                                       const std::array<double, 3>& v);
+// The unit normal (a, b, c) and d of the plane P + t u + s v as computed
+// values from the typed numbers; nothing when u and v are parallel or zero
+// (their cross product holds 0 within its rounding).
+std::optional<std::array<Rechenwert, 4>> hesseNormalform(const std::array<double, 3>& p,
+                                                         const std::array<double, 3>& u,
+                                                         const std::array<double, 3>& v);
 
 class Form87 : public QWidget {
     Q_OBJECT

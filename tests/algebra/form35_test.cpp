@@ -1,8 +1,11 @@
 // The linear systems window as a user works with it: typing, calculating
 // with pauses, restoring, the layout for n, and the system files.
 #include "algebra/Form35.h"
+#include "algebra/Koeffiziententext.h"
 #include "algebra/Systemdateifeld.h"
 #include "algebra_testhilfe.h"
+#include "dezimalerwartung.h"
+#include "shell/Fensterhilfen.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,6 +69,63 @@ protected:
     std::vector<double> pausen;
     std::vector<std::pair<QStringList, QStringList>> schnappschuesse;
 };
+
+// The solutions are computed with their rounding and shown to the digits
+// they hold: the system solved by 0,1 / 0,2 / 0,3 shows them, and each box
+// keeps the value it shows for its tool tip and a copy. The right sides are
+// worked out from the solutions exactly.
+TEST_F(Form35Test, LoesungenZeigenUndBehaltenIhreStellen)
+{
+    struct Fall {
+        std::vector<std::vector<const char*>> koeffizienten;
+        std::vector<const char*> loesung;
+    };
+    const Fall faelle[] = {
+        {{{"1", "1"}, {"1", "-1"}}, {"2", "1"}},
+        {{{"1", "1", "1"}, {"1", "-1", "2"}, {"2", "1", "-1"}}, {"0.1", "0.2", "0.3"}},
+        {{{"1", "2", "3"}, {"2", "3", "1"}, {"3", "1", "2"}}, {"0.1", "0.2", "0.3"}},
+        {{{"4", "-2", "1"}, {"-2", "4", "-2"}, {"1", "-2", "4"}}, {"0.1", "0.2", "0.3"}},
+        {{{"0.3", "0.1"}, {"0.1", "0.7"}}, {"1.00001", "-0.0002"}},
+    };
+    kxtest::inJederEinstellung([&] {
+        for (const Fall& f : faelle) {
+            const int n = int(f.loesung.size());
+            fenster->hscroll1()->setValue(n);
+            std::vector<std::vector<QString>> texte;
+            for (int r = 0; r < n; ++r) {
+                kxtest::Dezimal b;
+                for (int c = 0; c < n; ++c) {
+                    b = b + kxtest::dez(f.koeffizienten[size_t(r)][size_t(c)]) * kxtest::dez(f.loesung[size_t(c)]);
+                    fenster->feld(r + 1, c + 1)->setText(kxtest::getippt(f.koeffizienten[size_t(r)][size_t(c)]));
+                }
+                fenster->feld(r + 1, n + 1)->setText(kxtest::dezimalText(b, 0));
+            }
+            fenster->berechnen();
+            for (int i = 1; i <= n; ++i) {
+                SCOPED_TRACE(i);
+                const QString erwartet = kxtest::erwartetSchlicht(kxtest::dez(f.loesung[size_t(i - 1)]));
+                EXPECT_EQ(fenster->loesung(i)->text(), erwartet);
+                EXPECT_EQ(ergebnisLesen(fenster->loesung(i)), erwartet);
+                fenster->loesung(i)->selectAll();
+                EXPECT_EQ(kopierText(fenster->loesung(i)), erwartet);
+            }
+        }
+    });
+}
+
+// A typed value restored by "Rückgängig" keeps its whole value behind the
+// text it shows: the next calculation solves the same system.
+TEST_F(Form35Test, RueckgaengigBehaeltDenGetipptenWert)
+{
+    fenster->hscroll1()->setValue(2);
+    eingeben({{"1/3", "1", "1"}, {"1", "-1", "0"}});
+    fenster->berechnen();
+    const QStringList vorher = loesungen(2);
+    fenster->command(2)->click();
+    EXPECT_EQ(koeffizientLesen(ergebnisLesen(fenster->feld(1, 1))), 1.0 / 3);
+    fenster->berechnen();
+    EXPECT_EQ(loesungen(2), vorher);
+}
 
 TEST_F(Form35Test, DreiVariableMitPause)
 {

@@ -4,6 +4,7 @@
 #include "algebra/Koeffiziententext.h"
 #include "algebra/Systemdateifeld.h"
 #include "algebra_testhilfe.h"
+#include "dezimalerwartung.h"
 #include "ergebnisfeld_hilfe.h"
 #include "zahlpruefung.h"
 #include "common/Zahlformat.h"
@@ -53,6 +54,73 @@ protected:
 
     std::unique_ptr<Matrix> fenster;
 };
+
+// Sums, differences and products are computed with their rounding and shown
+// to the digits they hold (a leftover is 0, 1,00001 − 1 is 1E-05); each box
+// keeps the value it shows for copying and the next step, not the noise. The expected texts
+// come from the exact decimals.
+TEST_F(MatrixTest, ErgebnisseZeigenUndBehaltenDieZiffernDieSieHalten)
+{
+    using kxtest::Dezimal;
+    struct Fall {
+        int knopf;  // 8 sum, 10 difference, 11 product
+        std::array<std::array<const char*, 2>, 2> m1, m2;
+    };
+    const Fall faelle[] = {
+        {8, {{{"1", "2"}, {"3", "4"}}}, {{{"5", "6"}, {"7", "8"}}}},
+        {10, {{{"1.00001", "0"}, {"0", "1"}}}, {{{"1", "0"}, {"0", "1"}}}},
+        {8, {{{"0.1", "0.7"}, {"0.3", "1000.1"}}}, {{{"0.2", "-0.6"}, {"-0.1", "-1000"}}}},
+        {10, {{{"0.3", "1.000001"}, {"0", "0"}}}, {{{"0.29999", "1"}, {"0", "0"}}}},
+        {11, {{{"0.1", "0.2"}, {"0.3", "0.4"}}}, {{{"0.5", "0.6"}, {"0.7", "0.8"}}}},
+        {11, {{{"0.3", "0.1"}, {"0.01", "0.02"}}}, {{{"0.3", "0.01"}, {"-0.9", "0.01"}}}},
+    };
+    kxtest::inJederEinstellung([&] {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.knopf);
+            fenster->hscroll1()->setValue(2);
+            for (int r = 0; r < 2; ++r)
+                for (int c = 0; c < 2; ++c) {
+                    fenster->feld(1, r + 1, c + 1)->setText(kxtest::getippt(f.m1[size_t(r)][size_t(c)]));
+                    fenster->feld(2, r + 1, c + 1)->setText(kxtest::getippt(f.m2[size_t(r)][size_t(c)]));
+                }
+            fenster->command(f.knopf)->click();
+            for (size_t r = 0; r < 2; ++r)
+                for (size_t c = 0; c < 2; ++c) {
+                    Dezimal e;
+                    if (f.knopf == 8)
+                        e = kxtest::dez(f.m1[r][c]) + kxtest::dez(f.m2[r][c]);
+                    else if (f.knopf == 10)
+                        e = kxtest::dez(f.m1[r][c]) - kxtest::dez(f.m2[r][c]);
+                    else
+                        e = kxtest::dez(f.m1[r][0]) * kxtest::dez(f.m2[0][c]) +
+                            kxtest::dez(f.m1[r][1]) * kxtest::dez(f.m2[1][c]);
+                    const QString erwartet = kxtest::erwartetesErgebnis(e, 1, 6);
+                    QLineEdit* feld = fenster->feld(3, int(r) + 1, int(c) + 1);
+                    // A narrow box may show a shorter form of it; it keeps it
+                    // whole for a copy and the next step.
+                    EXPECT_EQ(ergebnisLesen(feld), erwartet) << r << c;
+                    feld->selectAll();
+                    EXPECT_EQ(kopierText(feld), erwartet) << r << c;
+                }
+        }
+    });
+}
+
+// A typed value moved to another matrix or transposed keeps its whole value
+// behind its plain text, so the next step computes with 1/3 itself.
+TEST_F(MatrixTest, VerschobenerWertBleibtGanz)
+{
+    fenster->hscroll1()->setValue(2);
+    eingeben(1, {{"1/3", "2/7"}, {"0", "1"}});
+    eingeben(2, {{"0", "0"}, {"0", "0"}});
+    fenster->command(14)->click();  // M1 <--> M2
+    EXPECT_EQ(koeffizientLesen(ergebnisLesen(fenster->feld(2, 1, 1))), 1.0 / 3);
+    fenster->command(19)->click();  // transpose M2
+    EXPECT_EQ(koeffizientLesen(ergebnisLesen(fenster->feld(2, 2, 1))), 2.0 / 7);
+    // M2 + M1 with M1 = 0 gives the typed values back, to their digits.
+    fenster->command(8)->click();
+    EXPECT_EQ(koeffizientLesen(ergebnisLesen(fenster->feld(3, 1, 1))), 1.0 / 3);
+}
 
 TEST_F(MatrixTest, Determinante)
 {
@@ -169,10 +237,11 @@ TEST_F(MatrixTest, ErgebnisseBehaltenIhreStellenFuerDenNaechstenSchritt)
         for (size_t i = 0; i < 4; ++i)
             EXPECT_NEAR(v[i], getippt[i], 1e-13 * std::max(1.0, std::fabs(getippt[i]))) << f.m1[0][0] << " " << i;
     }
-    // The 1/3 shown with six decimals keeps all its digits one step away.
+    // The 1/3 shown with six decimals keeps all its digits one step away:
+    // the shortest text that reads back as the double nearest 1/3.
     eingeben(1, {{"3", "0"}, {"0", "1"}});
     fenster->inverseBilden(1);
-    EXPECT_EQ(ergebnisLesen(fenster->feld(1, 1, 1)), QStringLiteral(" .333333333333333"));
+    EXPECT_EQ(ergebnisLesen(fenster->feld(1, 1, 1)), QStringLiteral("0.3333333333333333"));
     EXPECT_EQ(ergebnisLesen(fenster->feld(1, 2, 2)), QStringLiteral("1,0"));
 
     // A sum of small values stays what it is.
@@ -401,7 +470,9 @@ TEST_F(MatrixTest, GekuerztesProduktGanzImTooltipUndBeimKopieren)
     fenster->command(11)->click();
 
     QLineEdit* produkt = fenster->feld(3, 1, 1);
-    const QString ganz = QStringLiteral("-15241578753238700000000000000,0");
+    // The product is -15241578753238669120562399025, held to the sixteen
+    // digits its rounding holds.
+    const QString ganz = QStringLiteral("-1.524157875323867E+28");
     EXPECT_LT(produkt->text().size(), ganz.size());
     EXPECT_EQ(kxtest::tooltipUeber(produkt), ganz);
     EXPECT_EQ(kxtest::allesKopieren(produkt), ganz);
@@ -436,7 +507,9 @@ TEST_F(MatrixTest, InverseZehnMalZehn)
             double s = 0;
             for (int j = 1; j <= 10; ++j)
                 s += m[size_t(r)][size_t(j)] * inv[size_t(j)][size_t(c)];
-            EXPECT_NEAR(s, r == c ? 1 : 0, 1e-12) << r << "," << c;
+            // The cells of the inverse keep the digits their rounding holds
+            // through ten eliminations: about twelve.
+            EXPECT_NEAR(s, r == c ? 1 : 0, 1e-10) << r << "," << c;
         }
 }
 

@@ -187,6 +187,33 @@ TEST(Rechenwert, EinTeilerUmNullOderEineWurzelJenseitsLaesstKeinenWert)
     EXPECT_TRUE(acos((a * a + b * b) / (hypot(a, b) * hypot(a, b))).istNull());
 }
 
+// A quotient of numbers near the end of the range keeps a bound where the
+// quotient itself is in range: 3E200 / 4E200 is 0,75, 1E-300 / 3E-300 a
+// third, each within a few units of its last place.
+TEST(Rechenwert, QuotientGrosserZahlenBehaeltSeineSchranke)
+{
+    struct Fall {
+        double a, b, genau;
+    };
+    const Fall faelle[] = {{3e200, 4e200, 0.75}, {1e-300, 3e-300, 1.0 / 3}, {-6e307, 2e307, -3}, {5e200, 1e-100, 5e300}};
+    for (const Fall& f : faelle) {
+        const Rechenwert q = Rechenwert::eingabe(f.a) / Rechenwert::eingabe(f.b);
+        ASSERT_TRUE(q.endlich()) << f.a << " / " << f.b;
+        EXPECT_TRUE(q.enthaelt(f.genau)) << f.a << " / " << f.b;
+        EXPECT_LE(q.radius(), std::fabs(f.genau) * 1e-14) << f.a << " / " << f.b;
+    }
+    // A typed 0 is exact: a large factor leaves it 0, so 1E-300 minus it
+    // stays a value of its own.
+    const Rechenwert null = Rechenwert::eingabe(0) * Rechenwert::eingabe(1e300);
+    EXPECT_EQ(null.radius(), 0);
+    EXPECT_FALSE((Rechenwert::eingabe(1e-300) - null * Rechenwert::eingabe(1e300)).istNull());
+    const Rechenwert quotient = Rechenwert::eingabe(0) / Rechenwert::eingabe(3);
+    EXPECT_EQ(quotient.radius(), 0);
+    EXPECT_FALSE((Rechenwert::eingabe(1e-300) - Rechenwert::eingabe(1e300) * quotient).istNull());
+    // A product that underflows is no exact 0: its ball reaches beyond it.
+    EXPECT_GT((Rechenwert::eingabe(1e-200) * Rechenwert::eingabe(1e-200)).radius(), 0);
+}
+
 // Random school decimals through sums, differences and products: the exact
 // result lies in the ball, the writer shows it (the shortest decimal in the
 // ball is the exact one, which has few digits), and what it shows reads back

@@ -1,6 +1,7 @@
 // The complex-number calculator, its arrows on the sheets, and the
 // quaternion calculator.
 #include "analysis/analyse_testhilfe.h"
+#include "dezimalerwartung.h"
 #include "complex/Form79.h"
 #include "complex/KomplexFenster.h"
 #include "complex/Komplexpfeile.h"
@@ -24,6 +25,7 @@
 #include <complex>
 #include <numbers>
 #include <optional>
+#include <random>
 
 using namespace kx;
 using namespace kxtest;
@@ -84,17 +86,37 @@ TEST_F(KomplexTest, UmrechnungFolgtDerEingabe)
         {"2i", 1, 2, "", "2", 7, 8, "2.0", "1.57"},
         {"-3i", 1, 2, "0", "-3", 7, 8, "3.0", "4.71"},
         {"0", 1, 2, "0", "0", 7, 8, "0.0", "0.0"},
-        {"polar 2, 1.57", 7, 8, "2", "1.57", 1, 2, "0.002", "2.0"},
+        // 2·cos 1.57 = 0.00159265...: three decimals would keep one digit
+        // of it, so it shows the digits it holds (checked below).
+        {"polar 2, 1.57", 7, 8, "2", "1.57", 1, 2, nullptr, "2.0"},
         {"Z2 with comma", 3, 4, "1,5", "2", 9, 10, "2.5", "0.927"},
-        {"Z2 polar", 9, 10, "2", "3,142", 3, 4, "-2.0", "-0.001"},
+        {"Z2 polar", 9, 10, "2", "3,142", 3, 4, "-2.0", nullptr},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.wie);
         Form79* f = rechner();
         tippen(f, fall.feld1, QString::fromUtf8(fall.wert1));
         tippen(f, fall.feld2, QString::fromUtf8(fall.wert2));
-        EXPECT_EQ(f->text(fall.ziel1)->text(), fall.erwartet1);
-        EXPECT_EQ(f->text(fall.ziel2)->text(), fall.erwartet2);
+        // A small part keeps all the digits its rounding holds (the box
+        // shows as many as fit): read back, it is the true ρ·cos ψ or ρ·sin ψ
+        // to the rounding of the typed angle.
+        const auto pruefen = [&](int ziel, const char* erwartet) {
+            if (erwartet) {
+                EXPECT_EQ(f->text(ziel)->text(), erwartet);
+                return;
+            }
+            const long double rho = std::strtold(fall.wert1, nullptr);
+            const long double psi = std::strtold(QString::fromUtf8(fall.wert2).replace(',', '.').toLatin1(), nullptr);
+            const long double genau = ziel % 2 ? rho * std::cos(psi) : rho * std::sin(psi);
+            const QString t = ergebnisLesen(f->text(ziel));
+            EXPECT_GE(t.size(), 16) << t.toStdString();
+            // The typed angle is known to half a unit of its last place
+            // (1.1E-16 near 1.57 and 2.2E-16 near 3.142), which ρ carries
+            // into the part: the digits shown lie within that.
+            EXPECT_LE(std::fabs((long double)zahlLesenPunkt(t) - genau), rho * 4.5e-16L) << t.toStdString();
+        };
+        pruefen(fall.ziel1, fall.erwartet1);
+        pruefen(fall.ziel2, fall.erwartet2);
         // The converted boxes never convert back: the typed ones keep their text.
         EXPECT_EQ(f->text(fall.feld1)->text(), QString::fromUtf8(fall.wert1));
         EXPECT_EQ(f->text(fall.feld2)->text(), QString::fromUtf8(fall.wert2));
@@ -118,7 +140,9 @@ TEST_F(KomplexTest, RechenknoepfeZeigenDasErgebnis)
         {"Z1/Z2", 5, "1", "2", "3", "-4", {"-0.2", "0.4"}},
         {"1/Z1", 2, "1", "1", "", "", {"0.5", "-0.5", "0.707", "5.498"}},
         {"Z1^Z2 (i^i)", 3, "0", "1", "0", "1", {"0.208", "0.0"}},
-        {"SQR(-4)", 4, "-4", "0", "", "", {"0.0", "2.0", "2.0", "1.571"}},
+        // The real part of the root is 0 within its rounding: the angle rule
+        // takes it as 0.
+        {"SQR(-4)", 4, "-4", "0", "", "", {"0.0", "2.0", "2.0", "1.57"}},
         {"Z1*Z2", 7, "1", "2", "3", "4", {"-5.0", "10.0"}},
         {"Z1-Z2", 6, "1", "0", "2", "0", {"-1.0", "0.0"}},
     };
@@ -138,6 +162,93 @@ TEST_F(KomplexTest, RechenknoepfeZeigenDasErgebnis)
     }
     // With drawing off no sheet is touched.
     EXPECT_EQ(BlattFenster::offen(1), nullptr);
+}
+
+// A result is shown to the digits its computation holds: a leftover of
+// rounding is 0 (never -0,0), a real small part keeps its digits. Each
+// expected text comes from the exact decimal result.
+TEST_F(KomplexTest, ErgebnisZeigtDieZiffernDieEsHaelt)
+{
+    struct Fall {
+        const char* knopf;
+        int n;
+        const char *a1, *b1, *a2, *b2;
+    };
+    const Fall faelle[] = {
+        {"Z1*Z2", 7, "1", "2", "3", "4"},
+        {"Z1+Z2", 8, "0.1", "0.2", "0.2", "0.1"},
+        {"Z1-Z2", 6, "1.00001", "0", "1", "0"},
+        {"Z1-Z2", 6, "0.3", "0.7", "0.29999", "0.7"},
+        {"Z1*Z2", 7, "0.01", "0.02", "0.01", "0.01"},
+        {"Z1*Z2", 7, "0.3", "0.1", "0.3", "0.9"},
+        {"Z1*Z2", 7, "1.1", "0", "1.1", "0"},
+        {"Z1/Z2", 5, "1", "2", "3", "-4"},
+        {"Z1/Z2", 5, "0.00002", "0", "2", "0"},
+        {"Z1/Z2", 5, "0.3", "0.6", "0.1", "0.2"},
+    };
+    inJederEinstellung([&] {
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(std::string(fall.knopf) + " " + fall.a1 + " " + fall.b1 + " " + fall.a2 + " " + fall.b2);
+            const Dezimal a1 = dez(fall.a1), b1 = dez(fall.b1), a2 = dez(fall.a2), b2 = dez(fall.b2);
+            Dezimal re, im;
+            switch (fall.n) {
+            case 8: re = a1 + a2, im = b1 + b2; break;
+            case 6: re = a1 - a2, im = b1 - b2; break;
+            case 7: re = a1 * a2 - b1 * b2, im = a1 * b2 + b1 * a2; break;
+            default: {
+                const Dezimal d = a2 * a2 + b2 * b2;
+                re = geteilt(a1 * a2 + b1 * b2, d);
+                im = geteilt(b1 * a2 - a1 * b2, d);
+            }
+            }
+            Form79* f = rechner();
+            f->check2()->setChecked(false);
+            tippen(f, 1, getippt(fall.a1));
+            tippen(f, 2, getippt(fall.b1));
+            tippen(f, 3, getippt(fall.a2));
+            tippen(f, 4, getippt(fall.b2));
+            f->command(fall.n)->click();
+            EXPECT_EQ(f->text(5)->text(), erwartetesErgebnis(re, 1, 3));
+            EXPECT_EQ(f->text(6)->text(), erwartetesErgebnis(im, 1, 3));
+            Fensterregister::instanz().schliessen(QStringLiteral("Form79"));
+        }
+    });
+}
+
+// Random school decimals (up to three decimals, some with five) through
+// Z1+Z2, Z1-Z2 and Z1*Z2: every part shows the text the exact decimal
+// result gives, under both number settings.
+TEST_F(KomplexTest, ZufaelligeSchuldezimalenZeigenIhrExaktesErgebnis)
+{
+    std::mt19937 zufall(132);
+    const auto zahl = [&zufall] {
+        const int stellen = std::uniform_int_distribution<int>(0, 4)(zufall) == 0 ? 5 : 3;
+        const long long grenze = stellen == 5 ? 200000 : 20000;
+        return Dezimal{std::uniform_int_distribution<long long>(-grenze, grenze)(zufall), stellen};
+    };
+    const auto text = [](Dezimal d) { return dezimalText(d, 0).toStdString(); };
+    inJederZahleinstellung([&](const QLocale&) {
+        Form79* f = rechner();
+        f->check2()->setChecked(false);
+        for (int i = 0; i < 60; ++i) {
+            const Dezimal a1 = zahl(), b1 = zahl(), a2 = zahl(), b2 = zahl();
+            const int knopf = std::array{8, 6, 7}[size_t(i % 3)];
+            SCOPED_TRACE(text(a1) + " " + text(b1) + " " + text(a2) + " " + text(b2) + " " + std::to_string(knopf));
+            tippen(f, 1, dezimalText(a1, 0));
+            tippen(f, 2, dezimalText(b1, 0));
+            tippen(f, 3, dezimalText(a2, 0));
+            tippen(f, 4, dezimalText(b2, 0));
+            f->command(knopf)->click();
+            const Dezimal re = knopf == 8 ? a1 + a2 : knopf == 6 ? a1 - a2 : a1 * a2 - b1 * b2;
+            const Dezimal im = knopf == 8 ? b1 + b2 : knopf == 6 ? b1 - b2 : a1 * b2 + b1 * a2;
+            // The pattern's digits shown, the exact decimal kept whole.
+            EXPECT_EQ(f->text(5)->text(), erwartetesErgebnis(re, 1, 3));
+            EXPECT_EQ(f->text(6)->text(), erwartetesErgebnis(im, 1, 3));
+            EXPECT_EQ(zahlLesenKomma(ergebnisLesen(f->text(5))), zahlLesenKomma(dezimalText(re, 0)));
+            EXPECT_EQ(zahlLesenKomma(ergebnisLesen(f->text(6))), zahlLesenKomma(dezimalText(im, 0)));
+        }
+        Fensterregister::instanz().schliessen(QStringLiteral("Form79"));
+    });
 }
 
 // Dividing by 0 leaves the result and the sheet as they were; any other
@@ -191,6 +302,9 @@ TEST_F(KomplexTest, GrosseUndKleineBetraege)
         Komplexzahl z1, z2;
         double re, im;
     };
+    const auto komplexAusKartesisch = [](double re, double im) {
+        return kx::komplexAusKartesisch(Rechenwert::eingabe(re), Rechenwert::eingabe(im));
+    };
     const Fall faelle[] = {
         {"sum of a large number", Komplexoperation::Summe, komplexAusKartesisch(3e200, 4e200),
          komplexAusKartesisch(0, 0), 3e200, 4e200},
@@ -207,9 +321,9 @@ TEST_F(KomplexTest, GrosseUndKleineBetraege)
         SCOPED_TRACE(f.wie);
         const std::optional<Komplexzahl> z = komplexRechnen(f.op, f.z1, f.z2);
         ASSERT_TRUE(z.has_value());
-        EXPECT_NEAR(z->re, f.re, std::fabs(f.re) * 1e-12);
-        EXPECT_NEAR(z->im, f.im, std::fabs(f.im) * 1e-12);
-        EXPECT_NEAR(z->betrag, std::hypot(f.re, f.im), std::hypot(f.re, f.im) * 1e-12);
+        EXPECT_NEAR(z->re.wert(), f.re, std::fabs(f.re) * 1e-12);
+        EXPECT_NEAR(z->im.wert(), f.im, std::fabs(f.im) * 1e-12);
+        EXPECT_NEAR(z->betrag.wert(), std::hypot(f.re, f.im), std::hypot(f.re, f.im) * 1e-12);
     }
 
     // The window shows the modulus of a large typed number, not an overflow.
@@ -511,10 +625,11 @@ TEST_F(KomplexTest, PotenzenUndLogarithmenMitGenauemWinkel)
             EXPECT_TRUE(f->text(6)->text().isEmpty());
             continue;
         }
-        EXPECT_NEAR(f->ergebnis().re, fall.erwartet->real(), 1e-12);
-        EXPECT_NEAR(f->ergebnis().im, fall.erwartet->imag(), 1e-12);
-        EXPECT_EQ(f->text(5)->text(), Form79::zahlAnzeige(fall.erwartet->real()));
-        EXPECT_EQ(f->text(6)->text(), Form79::zahlAnzeige(fall.erwartet->imag()));
+        EXPECT_NEAR(f->ergebnis().re.wert(), fall.erwartet->real(), 1e-12);
+        EXPECT_NEAR(f->ergebnis().im.wert(), fall.erwartet->imag(), 1e-12);
+        // The boxes show the true parts to their three decimals.
+        EXPECT_NEAR(zahlLesenPunkt(f->text(5)->text()), fall.erwartet->real(), 0.0005);
+        EXPECT_NEAR(zahlLesenPunkt(f->text(6)->text()), fall.erwartet->imag(), 0.0005);
     }
 }
 
@@ -580,6 +695,56 @@ TEST_F(QuaternionTest, Rechenknoepfe)
     EXPECT_EQ(r(w), (QStringList{"0.0", "0.0", "0.0", "-1.0"}));
 }
 
+// The four operations show the digits their results hold: a sum that
+// cancels but for rounding is 0, a real small component keeps its digits.
+TEST_F(QuaternionTest, ErgebnisZeigtDieZiffernDieEsHaelt)
+{
+    struct Fall {
+        int knopf;  // 1 p+q, 2 p-q, 3 p x q
+        std::array<const char*, 4> p, q;
+    };
+    const Fall faelle[] = {
+        {3, {"1", "2", "3", "4"}, {"5", "6", "7", "8"}},
+        {3, {"0.3", "0.1", "0", "0"}, {"0.3", "0.9", "0", "0"}},
+        {3, {"0.1", "0.2", "0.3", "0.4"}, {"0.5", "0.6", "0.7", "0.8"}},
+        {2, {"1.00001", "0.3", "0", "0"}, {"1", "0.29999", "0", "0"}},
+        {1, {"0.1", "0.7", "0", "0.00003"}, {"0.2", "-0.7", "0", "0.00002"}},
+    };
+    inJederEinstellung([&] {
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(fall.knopf);
+            std::array<Dezimal, 4> p, q, r;
+            for (size_t i = 0; i < 4; ++i) {
+                p[i] = dez(fall.p[i]);
+                q[i] = dez(fall.q[i]);
+            }
+            if (fall.knopf == 1)
+                for (size_t i = 0; i < 4; ++i)
+                    r[i] = p[i] + q[i];
+            else if (fall.knopf == 2)
+                for (size_t i = 0; i < 4; ++i)
+                    r[i] = p[i] - q[i];
+            else
+                r = {p[0] * q[0] - p[1] * q[1] - p[2] * q[2] - p[3] * q[3],
+                     p[0] * q[1] + p[1] * q[0] + p[2] * q[3] - p[3] * q[2],
+                     p[0] * q[2] - p[1] * q[3] + p[2] * q[0] + p[3] * q[1],
+                     p[0] * q[3] + p[1] * q[2] - p[2] * q[1] + p[3] * q[0]};
+            Quaternionen* w = rechner();
+            const int pFelder[] = {1, 2, 3, 4}, qFelder[] = {8, 7, 6, 5};
+            for (size_t i = 0; i < 4; ++i) {
+                w->text(pFelder[i])->setText(getippt(fall.p[i]));
+                w->text(qFelder[i])->setText(getippt(fall.q[i]));
+            }
+            w->command(fall.knopf)->click();
+            QStringList erwartet;
+            for (const Dezimal& d : r)
+                erwartet << erwartetesErgebnis(d, 1, 4);
+            EXPECT_EQ(QuaternionTest::r(w), erwartet);
+            Fensterregister::instanz().schliessen(QStringLiteral("Quaternionen"));
+        }
+    });
+}
+
 TEST_F(QuaternionTest, DivisionDurchNullUndLesen)
 {
     Quaternionen* w = rechner();
@@ -592,7 +757,8 @@ TEST_F(QuaternionTest, DivisionDurchNullUndLesen)
     // Each box read whole; an empty one is 0.
     setzen(w, {"2^10", "2,5", "", "-,5"}, {"", "", "", ""});
     ASSERT_TRUE(w->einlesen());
-    EXPECT_EQ(w->p(), (Quaternion{1024, 2.5, 0, -0.5}));
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(w->p()[i].mitte(), (std::array{1024.0, 2.5, 0.0, -0.5})[i]) << i;
 
     // Exchanges and clearing move texts only.
     setzen(w, {"1", "2", "3", "4"}, {"5", "6", "7", "8"});
@@ -612,20 +778,24 @@ TEST_F(QuaternionTest, GrosseUndKleineKomponenten)
 {
     // Norm, unit and quotient of quaternions whose squares leave the range of
     // a double.
-    EXPECT_DOUBLE_EQ(quaternionNorm({3e200, 0, 4e200, 0}), 5e200);
-    EXPECT_DOUBLE_EQ(quaternionNorm({0, 3e-200, 0, 4e-200}), 5e-200);
-    const Quaternion e = quaternionEinheit({3e200, 0, 4e200, 0});
-    EXPECT_DOUBLE_EQ(e[0], 0.6);
-    EXPECT_DOUBLE_EQ(e[2], 0.8);
-    const Quaternion klein = quaternionEinheit({0, 0, 0, -1e-200});
-    EXPECT_DOUBLE_EQ(klein[3], -1);
-    const auto q1 = quaternionQuotient({2, 0, 0, 0}, {0, 1e-170, 0, 0});
+    const auto quat = [](double a, double b, double c, double d) {
+        return Quaternion{Rechenwert::eingabe(a), Rechenwert::eingabe(b), Rechenwert::eingabe(c),
+                          Rechenwert::eingabe(d)};
+    };
+    EXPECT_DOUBLE_EQ(quaternionNorm(quat(3e200, 0, 4e200, 0)).wert(), 5e200);
+    EXPECT_DOUBLE_EQ(quaternionNorm(quat(0, 3e-200, 0, 4e-200)).wert(), 5e-200);
+    const Quaternion e = quaternionEinheit(quat(3e200, 0, 4e200, 0));
+    EXPECT_DOUBLE_EQ(e[0].wert(), 0.6);
+    EXPECT_DOUBLE_EQ(e[2].wert(), 0.8);
+    const Quaternion klein = quaternionEinheit(quat(0, 0, 0, -1e-200));
+    EXPECT_DOUBLE_EQ(klein[3].wert(), -1);
+    const auto q1 = quaternionQuotient(quat(2, 0, 0, 0), quat(0, 1e-170, 0, 0));
     ASSERT_TRUE(q1.has_value());
-    EXPECT_NEAR((*q1)[1], -2e170, 1e158);
-    const auto q2 = quaternionQuotient({6e200, 0, 0, 0}, {2e200, 0, 0, 0});
+    EXPECT_NEAR((*q1)[1].wert(), -2e170, 1e158);
+    const auto q2 = quaternionQuotient(quat(6e200, 0, 0, 0), quat(2e200, 0, 0, 0));
     ASSERT_TRUE(q2.has_value());
-    EXPECT_DOUBLE_EQ((*q2)[0], 3);
-    EXPECT_FALSE(quaternionQuotient({1, 2, 3, 4}, {0, 0, 0, 0}).has_value());
+    EXPECT_DOUBLE_EQ((*q2)[0].wert(), 3);
+    EXPECT_FALSE(quaternionQuotient(quat(1, 2, 3, 4), quat(0, 0, 0, 0)).has_value());
 
     Quaternionen* w = rechner();
     setzen(w, {"3e200", "", "4e200", ""}, {"", "", "", ""});

@@ -61,7 +61,7 @@ protected:
             f->check2()->setChecked(false);
             kxtest::Zahlfeldtreiber z{"Form79", "Re(Z1)", [f] { return f->text(1); },
                                       [f] { f->command(8)->click(); },
-                                      [f]() -> std::optional<double> { return f->ergebnis().re; }, 0};
+                                      [f]() -> std::optional<double> { return f->ergebnis().re.mitte(); }, 0};
             z.tippen = [f](const QString& text) { mitFokus(f->text(1), text); };
             t.push_back(z);
         }
@@ -85,7 +85,7 @@ protected:
         {
             auto* q = oeffnen<Quaternionen>("Quaternionen");
             t.push_back({"Quaternionen", "p", [q] { return q->text(1); }, [q] { q->command(1)->click(); },
-                         [q]() -> std::optional<double> { return q->p()[0]; }, 0});
+                         [q]() -> std::optional<double> { return q->p()[0].mitte(); }, 0});
         }
         // The Julia set: its start value X, as the drawing that starts takes it.
         {
@@ -124,9 +124,9 @@ TEST_F(KomplexZahlfelder, EinHalbPlusEinHalbI)
     mitFokus(f->text(1), QStringLiteral("1/2"));
     mitFokus(f->text(2), QStringLiteral("1/2"));
     f->command(8)->click();
-    EXPECT_DOUBLE_EQ(f->ergebnis().re, 0.5);
-    EXPECT_DOUBLE_EQ(f->ergebnis().im, 0.5);
-    EXPECT_NEAR(f->ergebnis().betrag, std::sqrt(0.5), 1e-12);
+    EXPECT_DOUBLE_EQ(f->ergebnis().re.wert(), 0.5);
+    EXPECT_DOUBLE_EQ(f->ergebnis().im.wert(), 0.5);
+    EXPECT_NEAR(f->ergebnis().betrag.wert(), std::sqrt(0.5), 1e-12);
 
     eingabeTextSetzen(QStringLiteral("z"));
     auto* w = oeffnen<wertkomplex>("wertkomplex");
@@ -159,7 +159,7 @@ TEST_F(KomplexZahlfelder, RechnerNenntDasFeldDerLetztenEingabe)
     mitFokus(f->text(1), QStringLiteral("4"));
     f->command(2)->click();
     EXPECT_TRUE(meldungen.empty());
-    EXPECT_DOUBLE_EQ(f->ergebnis().re, 0.25);
+    EXPECT_DOUBLE_EQ(f->ergebnis().re.wert(), 0.25);
     setzeNachrichtenersatz({});
 }
 

@@ -2,6 +2,7 @@
 // tabs build, the colour chooser, the straight-line tools, the defaults file,
 // the script and scene files, the shown scene, and the conversions.
 #include "shell/Fensterhilfen.h"
+#include "dezimalerwartung.h"
 #include "zahlpruefung.h"
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
@@ -160,6 +161,79 @@ TEST_F(Baukastenfenster, FarbwahlFuelltDieGruppeDesTabs)
     // Beyond 255 counts as 255.
     k->text(96)->setText(QStringLiteral("999"));
     EXPECT_EQ(k->picture(20)->palette().color(QPalette::Window), QColor(200, 255, 90));
+}
+
+// The point P + t·r of the line tool at the bar's parameter t, computed from
+// the typed boxes: a coordinate that cancels but for its rounding shows 0,00
+// (never -0,00), a small one keeps its digits. Expected from the exact
+// decimals.
+TEST_F(Baukastenfenster, PunktDerGeradenZeigtDieZiffernDieErHaelt)
+{
+    struct Fall {
+        std::array<const char*, 3> p, r;
+        int balken;  // t = (balken - 5000) / 100
+    };
+    const Fall faelle[] = {
+        {{"1", "0.5", "0"}, {"1", "2", "-1"}, 5150},
+        {{"0.3", "0.7", "0.6"}, {"0.1", "0.1", "0.1"}, 4700},
+        {{"0.2", "0.9", "0.4"}, {"-0.1", "0.3", "0.2"}, 5200},
+        {{"0.00003", "0.001", "-0.7"}, {"0.00001", "0", "0.35"}, 5100},
+    };
+    kxtest::inJederEinstellung([&] {
+        baukasten* k = kit();
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.balken);
+            const int pBox[3] = {82, 83, 84}, rBox[3] = {81, 86, 87}, zBox[3] = {91, 92, 93};
+            for (int i = 0; i < 3; ++i) {
+                k->text(pBox[i])->setText(getippt(f.p[size_t(i)]));
+                k->text(rBox[i])->setText(getippt(f.r[size_t(i)]));
+            }
+            k->hscroll(6)->setValue(f.balken);
+            const Dezimal t{f.balken - 5000, 2};
+            EXPECT_EQ(k->text(88)->text(), erwartetesErgebnis(t, 2, 2));
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(ergebnisLesen(k->text(zBox[i])),
+                          erwartetesErgebnis(dez(f.p[size_t(i)]) + t * dez(f.r[size_t(i)]), 2, 2))
+                    << i;
+            k->hscroll(6)->setValue(5000);
+        }
+    });
+}
+
+// The plane window's conversions computed from the typed numbers: a d that
+// cancels but for its rounding is 0, and the parametric form of a plane in
+// decimals shows the exact decimals.
+TEST_F(Baukastenfenster, EbenengleichungAusDezimalzahlen)
+{
+    kxtest::inJederEinstellung([&] {
+        Form87* f = form87();
+        ASSERT_TRUE(f);
+        // P = 0,1·u + 0,2·v lies in the plane through the origin.
+        const char* puv[9] = {"0.1", "0.4", "0.6", "1", "2", "0", "0", "1", "3"};
+        for (int i = 0; i < 9; ++i)
+            f->text(29 + i)->setText(getippt(puv[i]));
+        f->command(2)->click();
+        EXPECT_EQ(ergebnisLesen(f->text(38)), erwartetSchlicht(Dezimal{}));
+        // The plane ax + by + cz + d = 0 with c not 0: the point (0|0|-d/c)
+        // and the directions (1|0|-a/c), (0|1|-b/c).
+        const char* abcd[4] = {"0.3", "0.1", "0.5", "0.1"};
+        const int boxen[4] = {10, 9, 11, 38};
+        for (int i = 0; i < 4; ++i)
+            f->text(boxen[i])->setText(getippt(abcd[i]));
+        f->command(3)->click();
+        const Dezimal c = dez(abcd[2]);
+        EXPECT_EQ(ergebnisLesen(f->text(31)), erwartetSchlicht(geteilt(Dezimal{} - dez(abcd[3]), c)));
+        EXPECT_EQ(ergebnisLesen(f->text(34)), erwartetSchlicht(geteilt(Dezimal{} - dez(abcd[0]), c)));
+        EXPECT_EQ(ergebnisLesen(f->text(37)), erwartetSchlicht(geteilt(Dezimal{} - dez(abcd[1]), c)));
+        // With c = 0: the point (1|(-d - a)/b|0).
+        const char* ohneZ[4] = {"0.1", "0.3", "0", "0.2"};
+        for (int i = 0; i < 4; ++i)
+            f->text(boxen[i])->setText(getippt(ohneZ[i]));
+        f->command(3)->click();
+        EXPECT_EQ(ergebnisLesen(f->text(30)),
+                  erwartetSchlicht(geteilt(Dezimal{} - dez(ohneZ[3]) - dez(ohneZ[0]), dez(ohneZ[1]))));
+        Fensterregister::instanz().schliessen(QStringLiteral("Form87"));
+    });
 }
 
 TEST_F(Baukastenfenster, WerkzeugeDerGeraden)
