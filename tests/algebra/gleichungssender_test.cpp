@@ -28,9 +28,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <vector>
@@ -344,6 +346,87 @@ TEST_F(GleichungssenderTest, JedesFensterLoestDieGeleseneGleichung)
             EXPECT_EQ(z.buchstaben, b);
         }
     }
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
+}
+
+// A fraction before a letter and its square is a factor of the power, as
+// the check reads it: "1/2x^2" is x^2/2. "Berechnen" and the list show the
+// solution set of a x^2 + b x + c = 0, each set worked out here from the
+// row's exact coefficients; the controls (the fraction after the square,
+// before a plain letter, on the right side) first. The line goes to glypha
+// as the one writer wrote it.
+TEST_F(GleichungssenderTest, BruchVorBuchstabeUndQuadratIstFaktor)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral(KX_GLYPHA), bin.filePath("glypha")));
+    struct Bruch {
+        long long z, n;
+    };
+    const auto gekuerzt = [](long long z, long long n) {
+        const long long g = std::gcd(z < 0 ? -z : z, n < 0 ? -n : n);
+        return n < 0 ? Bruch{-z / g, -n / g} : Bruch{z / g, n / g};
+    };
+    const auto mal = [&](Bruch a, Bruch b) { return gekuerzt(a.z * b.z, a.n * b.n); };
+    const auto plus = [&](Bruch a, Bruch b) { return gekuerzt(a.z * b.n + b.z * a.n, a.n * b.n); };
+    const auto durch = [&](Bruch a, Bruch b) { return gekuerzt(a.z * b.n, a.n * b.z); };
+    const auto wurzel = [](long long v) {
+        const auto w = static_cast<long long>(std::llround(std::sqrt(double(v))));
+        EXPECT_EQ(w * w, v) << "the rows have rational solutions";
+        return w;
+    };
+    const auto text = [](Bruch b) {
+        return b.n == 1 ? QString::number(b.z) : QStringLiteral("%1/%2").arg(b.z).arg(b.n);
+    };
+    // The solution set of a x^2 + b x + c = 0 as glypha writes it.
+    const auto menge = [&](Bruch a, Bruch b, Bruch c) {
+        std::vector<Bruch> l;
+        if (a.z == 0) {
+            l.push_back(durch(Bruch{-c.z, c.n}, b));
+        } else {
+            const Bruch d = plus(mal(b, b), mal(Bruch{-4, 1}, mal(a, c)));
+            const Bruch w{wurzel(d.z), wurzel(d.n)};
+            for (const long long vz : {-1, 1})
+                l.push_back(durch(plus(Bruch{-b.z, b.n}, Bruch{vz * w.z, w.n}), mal(Bruch{2, 1}, a)));
+            std::sort(l.begin(), l.end(), [](Bruch p, Bruch q) { return p.z * q.n < q.z * p.n; });
+            if (l[0].z == l[1].z && l[0].n == l[1].n)
+                l.pop_back();
+        }
+        QStringList t;
+        for (const Bruch& r : l)
+            t << text(r);
+        return QStringLiteral("L = {") + t.join(QStringLiteral("; ")) + QLatin1Char('}');
+    };
+    const struct {
+        const char* gleichung;
+        Bruch a, b, c; // a x^2 + b x + c = 0
+    } faelle[] = {
+        {"x^2/2 = 8", {1, 2}, {0, 1}, {-8, 1}},
+        {"1/2x = 3", {0, 1}, {1, 2}, {-3, 1}},
+        {"x^2 = 1/2x", {1, 1}, {-1, 2}, {0, 1}},
+        {"1/2x^2 = 8", {1, 2}, {0, 1}, {-8, 1}},
+        {"3/2x^2 = 6", {3, 2}, {0, 1}, {-6, 1}},
+        {"2/3x^2 = 6", {2, 3}, {0, 1}, {-6, 1}},
+        {"1/2x^2 - 2 = 0", {1, 2}, {0, 1}, {-2, 1}},
+        {"1/4x^2 + 1/2x = 2", {1, 4}, {1, 2}, {-2, 1}},
+    };
+    // The line of the solution set in what a box shows.
+    const auto mengenzeile = [](const QString& gezeigt) {
+        for (const QString& z : gezeigt.split(QStringLiteral("\r\n")))
+            if (z.startsWith(QStringLiteral("L = ")))
+                return z;
+        return QString();
+    };
+    kxtest::inJederEinstellung([&] {
+        form3.reset();
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.gleichung);
+            const QString g = QString::fromUtf8(f.gleichung);
+            const QString l = menge(f.a, f.b, f.c);
+            const Gezeigt einzeln = form3Senden(g, 1);
+            EXPECT_EQ(mengenzeile(einzeln.text), l) << einzeln.text.toStdString();
+            const Gezeigt liste = form3Liste(g);
+            EXPECT_EQ(mengenzeile(liste.text), l) << liste.text.toStdString();
+        }
+    });
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
 }
 
