@@ -48,14 +48,16 @@ const bool kSendeprobeSaat = [] {
 
 // ---- The generator -------------------------------------------------------
 
-// One of the generators, each chosen with its weight.
+// One of the generators, each chosen with its weight, at every size of
+// the run (rapidcheck narrows a range at small sizes, which would favour
+// the first choices).
 template <class T>
 rc::Gen<T> nachGewicht(std::vector<std::pair<std::size_t, rc::Gen<T>>> wahl)
 {
     std::size_t summe = 0;
     for (const auto& w : wahl)
         summe += w.first;
-    return rc::gen::mapcat(rc::gen::inRange<std::size_t>(0, summe), [wahl](std::size_t r) {
+    return rc::gen::mapcat(rc::gen::resize(rc::kNominalSize, rc::gen::inRange<std::size_t>(0, summe)), [wahl](std::size_t r) {
         for (const auto& [gewicht, gen] : wahl) {
             if (r < gewicht)
                 return gen;
@@ -142,12 +144,12 @@ Teil quadrat(const Teil& basis, int exponent)
     return {neu(k), basis.polynom};
 }
 
-rc::Gen<Teil> gleichungssumme(char c, int tiefe);
+rc::Gen<Teil> gleichungssumme(char c, int tiefe, bool nurPolynome);
 
 // A factor: a number, the letter, its square, a bracket and its square
-// (products across brackets), and beside them what only the evaluator
-// reads: a function word, pi, e^.
-rc::Gen<Teil> gleichungsfaktor(char c, int tiefe)
+// (products across brackets), and beside them, unless only polynomials are
+// asked for, what only the evaluator reads: a function word, pi, e^.
+rc::Gen<Teil> gleichungsfaktor(char c, int tiefe, bool nurPolynome)
 {
     using Wahl = std::pair<std::size_t, rc::Gen<Teil>>;
     std::vector<Wahl> wahl{
@@ -156,18 +158,23 @@ rc::Gen<Teil> gleichungsfaktor(char c, int tiefe)
         {3, rc::gen::map(gleichungsbuchstabe(c), [](Teil t) { return quadrat(t, 2); })},
         {1, rc::gen::map(rc::gen::pair(gleichungsbuchstabe(c), rc::gen::inRange(3, 5)),
                          [](std::pair<Teil, int> p) { return quadrat(p.first, p.second); })},
-        {1, rc::gen::map(rc::gen::inRange<unsigned>(0, 4), [](unsigned schreibung) {
-             Knoten k{A::Pi};
-             k.text = schreibung & 1u ? (schreibung & 2u ? "PI" : "Pi") : "pi";
-             return Teil{neu(k), false};
-         })},
     };
     if (tiefe > 0) {
-        wahl.push_back({3, rc::gen::map(gleichungssumme(c, tiefe - 1), klammer)});
-        wahl.push_back({2, rc::gen::map(gleichungssumme(c, tiefe - 1), [](Teil t) { return quadrat(klammer(t), 2); })});
+        wahl.push_back({3, rc::gen::map(gleichungssumme(c, tiefe - 1, nurPolynome), klammer)});
+        wahl.push_back({2, rc::gen::map(gleichungssumme(c, tiefe - 1, nurPolynome),
+                                        [](Teil t) { return quadrat(klammer(t), 2); })});
+    }
+    if (nurPolynome)
+        return nachGewicht(wahl);
+    wahl.push_back({1, rc::gen::map(rc::gen::inRange<unsigned>(0, 4), [](unsigned schreibung) {
+                        Knoten k{A::Pi};
+                        k.text = schreibung & 1u ? (schreibung & 2u ? "PI" : "Pi") : "pi";
+                        return Teil{neu(k), false};
+                    })});
+    if (tiefe > 0) {
         static const std::vector<std::string> woerter{"sin", "cos", "tan", "ln", "sqr", "abs", "exp", "sinh"};
         wahl.push_back({2, rc::gen::map(rc::gen::tuple(rc::gen::elementOf(woerter), rc::gen::arbitrary<bool>(),
-                                                       gleichungssumme(c, tiefe - 1)),
+                                                       gleichungssumme(c, tiefe - 1, false)),
                                         [](std::tuple<std::string, bool, Teil> t) {
                                             Knoten k{A::Funktion};
                                             k.text = std::get<1>(t) ? lesung::gross(std::get<0>(t)) : std::get<0>(t);
@@ -175,7 +182,7 @@ rc::Gen<Teil> gleichungsfaktor(char c, int tiefe)
                                             return Teil{neu(k), false};
                                         })});
         // "e^" with the single operand after it: the letter or a bracket.
-        wahl.push_back({1, rc::gen::map(rc::gen::pair(rc::gen::arbitrary<bool>(), gleichungssumme(c, tiefe - 1)),
+        wahl.push_back({1, rc::gen::map(rc::gen::pair(rc::gen::arbitrary<bool>(), gleichungssumme(c, tiefe - 1, false)),
                                         [c](std::pair<bool, Teil> p) {
                                             Knoten k{A::EHoch};
                                             k.text = "e";
@@ -224,7 +231,7 @@ bool nebeneinander(const Baum& l, const Baum& r)
 // A product of an optional coefficient (a number or a fraction) and one or
 // two factors, each typed side by side where it may be (with or without a
 // blank), else with "*".
-rc::Gen<Teil> gleichungsprodukt(char c, int tiefe)
+rc::Gen<Teil> gleichungsprodukt(char c, int tiefe, bool nurPolynome)
 {
     using Wahl = std::pair<std::size_t, rc::Gen<std::optional<Teil>>>;
     const rc::Gen<std::optional<Teil>> koeffizient = nachGewicht(std::vector<Wahl>{
@@ -235,8 +242,9 @@ rc::Gen<Teil> gleichungsprodukt(char c, int tiefe)
     return rc::gen::map(
         rc::gen::tuple(koeffizient,
                        rc::gen::mapcat(rc::gen::inRange<std::size_t>(1, 3),
-                                       [c, tiefe](std::size_t n) {
-                                           return rc::gen::container<std::vector<Teil>>(n, gleichungsfaktor(c, tiefe));
+                                       [c, tiefe, nurPolynome](std::size_t n) {
+                                           return rc::gen::container<std::vector<Teil>>(
+                                               n, gleichungsfaktor(c, tiefe, nurPolynome));
                                        }),
                        rc::gen::container<std::vector<int>>(3, rc::gen::inRange(0, 4))),
         [](std::tuple<std::optional<Teil>, std::vector<Teil>, std::vector<int>> t) {
@@ -257,12 +265,13 @@ rc::Gen<Teil> gleichungsprodukt(char c, int tiefe)
 
 // A term of a sum: a product, or a product divided by a factor ("x^2/2",
 // "x/(x+1)").
-rc::Gen<Teil> gleichungsglied(char c, int tiefe)
+rc::Gen<Teil> gleichungsglied(char c, int tiefe, bool nurPolynome)
 {
     using Wahl = std::pair<std::size_t, rc::Gen<Teil>>;
     return nachGewicht(std::vector<Wahl>{
-        {4, gleichungsprodukt(c, tiefe)},
-        {1, rc::gen::map(rc::gen::pair(gleichungsprodukt(c, tiefe), gleichungsfaktor(c, tiefe)),
+        {3, gleichungsprodukt(c, tiefe, nurPolynome)},
+        {1, rc::gen::map(rc::gen::pair(gleichungsprodukt(c, tiefe, nurPolynome),
+                                       gleichungsfaktor(c, tiefe, nurPolynome)),
                          [](std::pair<Teil, Teil> p) {
                              Knoten k{A::Durch};
                              k.kinder = {p.first.baum, p.second.baum};
@@ -271,12 +280,13 @@ rc::Gen<Teil> gleichungsglied(char c, int tiefe)
     });
 }
 
-rc::Gen<Teil> gleichungssumme(char c, int tiefe)
+rc::Gen<Teil> gleichungssumme(char c, int tiefe, bool nurPolynome)
 {
     return rc::gen::map(
         rc::gen::tuple(rc::gen::mapcat(rc::gen::inRange<std::size_t>(1, 4),
-                                       [c, tiefe](std::size_t n) {
-                                           return rc::gen::container<std::vector<Teil>>(n, gleichungsglied(c, tiefe));
+                                       [c, tiefe, nurPolynome](std::size_t n) {
+                                           return rc::gen::container<std::vector<Teil>>(
+                                               n, gleichungsglied(c, tiefe, nurPolynome));
                                        }),
                        rc::gen::arbitrary<bool>(), rc::gen::container<std::string>(2, rc::gen::elementOf(std::string("+-")))),
         [](std::tuple<std::vector<Teil>, bool, std::string> t) {
@@ -312,11 +322,15 @@ void showValue(const Sendefall& f, std::ostream& os)
        << lesung::schreiben(f.rechts.baum, lesung::Form::Stern) << "\"" << (f.konstanten ? " with constants" : "");
 }
 
-// The letters: none that forms pi, e or a word with its neighbours.
+// The letters: none that forms pi, e or a word with its neighbours. Every
+// other equation is a polynomial one, which every program reads.
 rc::Gen<Sendefall> sendefall()
 {
-    return rc::gen::mapcat(rc::gen::elementOf(std::string("xtarnkbzy")), [](char c) {
-        return rc::gen::map(rc::gen::tuple(gleichungssumme(c, 1), gleichungssumme(c, 1), rc::gen::arbitrary<bool>()),
+    return rc::gen::mapcat(rc::gen::pair(rc::gen::elementOf(std::string("xtarnkbzy")), rc::gen::arbitrary<bool>()),
+                           [](std::pair<char, bool> p) {
+        const char c = p.first;
+        return rc::gen::map(rc::gen::tuple(gleichungssumme(c, 1, p.second), gleichungssumme(c, 1, p.second),
+                                           rc::gen::arbitrary<bool>()),
                             [c](std::tuple<Teil, Teil, bool> t) {
                                 return Sendefall{std::get<0>(t), std::get<1>(t), c, std::get<2>(t)};
                             });
