@@ -430,6 +430,40 @@ TEST_F(GleichungssenderTest, BruchVorBuchstabeUndQuadratIstFaktor)
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
 }
 
+// An equation with more roots in the range than the list holds: "numerisch"
+// shows the 200 nearest 0, in increasing order. The roots are the test's
+// own: each sign change of x cos(x) - 0,2 on a fine grid, halved down.
+TEST_F(GleichungssenderTest, NumerischZeigtDieLoesungenNaheNull)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral(KX_AEQUOR), bin.filePath("aequor")));
+    const auto f = [](double x) { return x * std::cos(x) - 0.2; };
+    std::vector<double> wurzeln;
+    for (double a = -1000; a < 1000; a += 0.001) {
+        double l = a, r = a + 0.001;
+        if ((f(l) < 0) == (f(r) < 0))
+            continue;
+        for (int i = 0; i < 100; ++i) {
+            const double m = (l + r) / 2;
+            ((f(l) < 0) == (f(m) < 0) ? l : r) = m;
+        }
+        wurzeln.push_back((l + r) / 2);
+    }
+    const size_t gezeigt = 200;
+    ASSERT_GT(wurzeln.size(), gezeigt);
+    std::sort(wurzeln.begin(), wurzeln.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); });
+    wurzeln.resize(gezeigt);
+    std::sort(wurzeln.begin(), wurzeln.end());
+    kxtest::inJederEinstellung([&] {
+        form3.reset();
+        const Gezeigt z = form3Senden(QStringLiteral("x cos x = 0,2"), 2);
+        ASSERT_EQ(z.loesungen.size(), gezeigt) << z.text.left(200).toStdString();
+        for (size_t i = 0; i < gezeigt; ++i)
+            EXPECT_NEAR(z.loesungen[i], wurzeln[i], 1.5e-6) << i;
+        EXPECT_EQ(z.buchstaben, QString(qsizetype(gezeigt), u'x'));
+    });
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
+}
+
 // A letter before a function word whose equation has roots without end:
 // "numerisch" and "beliebig" show roots of the equation (each a change of
 // its sign within the six decimals shown), never that it cannot be solved,

@@ -322,8 +322,9 @@ void showValue(const Sendefall& f, std::ostream& os)
        << lesung::schreiben(f.rechts.baum, lesung::Form::Stern) << "\"" << (f.konstanten ? " with constants" : "");
 }
 
-// The letters: none that forms pi, e or a word with its neighbours. Every
-// other equation is a polynomial one, which every program reads.
+// The letters: not e, p or i, which would form Euler's number or pi with
+// their neighbours. Every other equation is a polynomial one, which every
+// program reads.
 rc::Gen<Sendefall> sendefall()
 {
     return rc::gen::mapcat(rc::gen::pair(rc::gen::elementOf(std::string("xtarnkbzy")), rc::gen::arbitrary<bool>()),
