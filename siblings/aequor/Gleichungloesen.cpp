@@ -3,6 +3,7 @@
 #include "term/Nullstellenrechnung.h"
 #include "term/TermAuswerten.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -25,9 +26,8 @@ std::string loesungText(double x)
     return t;
 }
 
-std::vector<std::string> loesen(const std::string& gleichung)
+Gleichungswert::Gleichungswert(const std::string& gleichung)
 {
-    // (left side)-(right side): every "=" becomes ")-(".
     std::string term = "(";
     for (const char c : gleichung) {
         if (c == '=')
@@ -36,27 +36,48 @@ std::vector<std::string> loesen(const std::string& gleichung)
             term += c;
     }
     term += ")";
-    if (!kx::TermWohlgeformt(term))
-        return {kNichtLesbar};
+    lesbar_ = kx::TermWohlgeformt(term);
+    if (lesbar_)
+        maschine_.vorbereiten(term);
+}
 
-    kx::TermMaschine maschine;
-    maschine.vorbereiten(term);
-    const auto f = [&maschine](double x, bool& fehler) {
-        const double v = maschine.wert(x, false, fehler);
-        if (!std::isfinite(v)) {
-            fehler = true;
-            return 0.0;
-        }
-        return v;
+std::optional<double> Gleichungswert::wert(double x)
+{
+    if (!lesbar_)
+        return std::nullopt;
+    bool fehler = false;
+    const double v = maschine_.wert(x, false, fehler);
+    if (fehler || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::vector<std::string> loesen(const std::string& gleichung)
+{
+    Gleichungswert g(gleichung);
+    if (!g.lesbar())
+        return {kNichtLesbar};
+    const auto f = [&g](double x, bool& fehler) {
+        const std::optional<double> v = g.wert(x);
+        fehler = !v;
+        return v.value_or(0.0);
     };
     const long long punkte = std::llround((kBis - kVon) / kSchritt) + 2;
-    std::vector<std::string> zeilen;
-    kx::nullstellenRechnen(f, kVon, kBis, kSchritt, punkte, [&zeilen](double x) {
-        if (zeilen.size() < kHoechsteAnzahl)
-            zeilen.push_back("x" + std::to_string(zeilen.size() + 1) + " = " + loesungText(x));
-    });
-    if (zeilen.empty())
+    std::vector<double> loesungen;
+    kx::nullstellenRechnen(f, kVon, kBis, kSchritt, punkte, [&loesungen](double x) { loesungen.push_back(x); });
+    if (loesungen.empty())
         return {kKeineLoesung};
+    // More than the list holds: the solutions nearest 0, shown in
+    // increasing order as found.
+    if (loesungen.size() > kHoechsteAnzahl) {
+        std::stable_sort(loesungen.begin(), loesungen.end(),
+                         [](double a, double b) { return std::fabs(a) < std::fabs(b); });
+        loesungen.resize(kHoechsteAnzahl);
+        std::sort(loesungen.begin(), loesungen.end());
+    }
+    std::vector<std::string> zeilen;
+    for (const double x : loesungen)
+        zeilen.push_back("x" + std::to_string(zeilen.size() + 1) + " = " + loesungText(x));
     return zeilen;
 }
 

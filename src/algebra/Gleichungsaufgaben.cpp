@@ -42,52 +42,54 @@ Gleichungssendung leereSendung()
     return s;
 }
 
-// Writes out every squared group: the first "^2" of the text becomes the
-// group in front of it (the bracket ending there, or the single character),
-// as long as a bracket is squared. False when a squared ")" has no "(".
-bool quadrateAusschreiben(std::string& t, bool& zuLang)
-{
-    zuLang = false;
-    while (enthaelt(t, ")^2")) {
-        const std::size_t p = t.find("^2");
-        std::string gruppe;
-        if (p > 0 && t[p - 1] == ')') {
-            int tiefe = 0;
-            std::size_t anfang = std::string::npos;
-            for (std::size_t i = p; i-- > 0;) {
-                if (t[i] == ')')
-                    ++tiefe;
-                else if (t[i] == '(' && --tiefe == 0) {
-                    anfang = i;
-                    break;
-                }
-            }
-            if (anfang == std::string::npos)
-                return false;
-            gruppe = t.substr(anfang, p - anfang);
-        } else if (p > 0) {
-            gruppe = t.substr(p - 1, 1);
-        }
-        t.replace(p, 2, gruppe);
-        if (t.size() > kHoechsteGleichungslaenge) {
-            zuLang = true;
-            return true;
-        }
-    }
-    return true;
-}
-
-// True when a power above 2 stands in the text: "^3" to "^9", or "^2"
-// followed by more digits.
+// True when a power above 2 stands in the written equation: "^3" to "^9",
+// "^2" followed by more digits, "³", or "²" followed by a digit (every
+// receiver reads "²" as "^2").
 bool hoeherePotenz(const std::string& t)
 {
-    for (std::size_t p = t.find('^'); p != std::string::npos; p = t.find('^', p + 1)) {
-        if (p + 1 >= t.size())
-            continue;
-        const char z = t[p + 1];
-        if (z >= '3' && z <= '9')
+    for (std::size_t p = 0; p < t.size(); ++p) {
+        if (t[p] == '\xB3')
             return true;
-        if (z == '2' && p + 2 < t.size() && std::isdigit(static_cast<unsigned char>(t[p + 2])))
+        // The exponent's first digit, and the place after it.
+        char erste = 0;
+        std::size_t danach = 0;
+        if (t[p] == '^' && p + 1 < t.size()) {
+            erste = t[p + 1];
+            danach = p + 2;
+        } else if (t[p] == '\xB2') {
+            erste = '2';
+            danach = p + 1;
+        } else {
+            continue;
+        }
+        if (erste >= '3' && erste <= '9')
+            return true;
+        if (erste == '2' && danach < t.size() && std::isdigit(static_cast<unsigned char>(t[danach])))
+            return true;
+    }
+    return false;
+}
+
+// True when a squared bracket ("^2" or "²" after ")") has no "(" that
+// opens it: the square of no group.
+bool quadratOhneKlammer(const std::string& t)
+{
+    for (std::size_t p = 0; p < t.size(); ++p) {
+        if (t[p] != ')' || p + 1 >= t.size())
+            continue;
+        if (t[p + 1] != '\xB2' && t.compare(p + 1, 2, "^2") != 0)
+            continue;
+        int tiefe = 0;
+        bool offen = false;
+        for (std::size_t i = p + 1; i-- > 0;) {
+            if (t[i] == ')')
+                ++tiefe;
+            else if (t[i] == '(' && --tiefe == 0) {
+                offen = true;
+                break;
+            }
+        }
+        if (!offen)
             return true;
     }
     return false;
@@ -137,10 +139,28 @@ Gleichungslesung gleichungLesen(const QString& getippt, const Lesart& lesart)
     return l;
 }
 
-std::string gleichungSchreiben(const GelesenerTerm& gleichung, const std::function<std::string(char)>& variable)
+std::string gleichungSchreiben(const GelesenerTerm& gleichung, const std::function<std::string(char)>& variable,
+                              const std::string& gleich)
 {
     const std::string& t = gleichung.text();
     const auto gross = [](char c) { return char(std::toupper(static_cast<unsigned char>(c))); };
+    // A character between the pieces as every receiver reads it: square
+    // brackets as round ones, a decimal comma as a point, "=" as the
+    // receiver takes it.
+    const auto zeichen = [&](char c) {
+        switch (c) {
+        case '[':
+            return std::string("(");
+        case ']':
+            return std::string(")");
+        case ',':
+            return std::string(".");
+        case '=':
+            return gleich;
+        default:
+            return std::string(1, gross(c));
+        }
+    };
     std::string aus;
     // A variable was written last: what starts an operand right after it is
     // a factor the check read, and gets its "*".
@@ -153,7 +173,7 @@ std::string gleichungSchreiben(const GelesenerTerm& gleichung, const std::functi
     const auto zwischen = [&](size_t von, size_t bis) {
         for (size_t p = von; p < bis; ++p) {
             faktor(beginntFaktor(t[p]));
-            aus += gross(t[p]);
+            aus += zeichen(t[p]);
         }
     };
     size_t p = 0;
@@ -177,10 +197,7 @@ std::string gleichungSchreiben(const GelesenerTerm& gleichung, const std::functi
 
 std::string gleichungAlsDifferenz(const GelesenerTerm& gleichung, const std::function<std::string(char)>& variable)
 {
-    std::string d = "(";
-    for (const char c : gleichungSchreiben(gleichung, [&](char v) { return "(" + variable(v) + ")"; }))
-        d += c == '=' ? std::string(")-(") : c == ',' ? std::string(".") : std::string(1, c);
-    return d + ")";
+    return "(" + gleichungSchreiben(gleichung, [&](char v) { return "(" + variable(v) + ")"; }, ")-(") + ")";
 }
 
 std::string gleichungsvariablen(std::initializer_list<const GelesenerTerm*> gleichungen)
@@ -205,29 +222,14 @@ Gleichungssendung glyphaSendung(const std::optional<GelesenerTerm>& gleichung)
     if (!gleichung)
         return leereSendung();
     Gleichungssendung s;
-    std::string t = buchstabenZuX(*gleichung, s);
-    replac("\xB2", "^2", t);
-    replac(",", ".", t);
-    replac("]", ")", t);
-    replac("[", "(", t);
-    replac("((", "(1(", t);
-
+    const std::string t = buchstabenZuX(*gleichung, s);
     if (hoeherePotenz(t)) {
         s.meldung = QString::fromUtf8(kNichtQuadratisch);
         return s;
     }
-    bool zuLang = false;
-    if (!quadrateAusschreiben(t, zuLang)) {
+    if (quadratOhneKlammer(t)) {
         s.meldung = QString::fromUtf8(kKlammernZuerst);
         return s;
-    }
-    if (zuLang) {
-        s.meldung = QString::fromUtf8(kNichtQuadratisch);
-        return s;
-    }
-    for (int k = 1; k <= 1000; ++k) {
-        const std::string zahl = std::to_string(k);
-        replac("/" + zahl + "x", "x/" + zahl, t);
     }
     s.aufgabe = t;
     s.aufgabeSchreiben = true;

@@ -43,10 +43,6 @@ QString fehlendeGleichung(const QString& erste, const QString& zweite);
 
 // The longest equation list: further lines are not sent.
 inline constexpr int kHoechsteListengleichungen = 100;
-// The length an equation may grow to while its squared brackets are written
-// out; beyond it the squares are nested so deep that the equation is no
-// longer quadratic.
-inline constexpr std::size_t kHoechsteGleichungslaenge = 100000;
 
 // An equation box or a line of a list as the one check read it by the
 // window's entry of equations, or the check's refusal of what was typed. A
@@ -70,14 +66,19 @@ Gleichungslesung gleichungLesen(const QString& getippt, const Lesart& lesart);
 // after it before whatever the check read as the next factor (a function
 // word, pi, a letter, a digit, a bracket: "x ln(x)", "x 2^x", "r pi",
 // "x(x+1)"), so that every product the check read reaches the receiver as
-// a product; a number before a letter ("2x") stays as typed, which every
-// receiver reads as the check does. The words of the language in capitals
-// (a lone e that the entry read as Euler's number as the e^1 it was read
-// as); everything else as read (an equation with its "=").
-std::string gleichungSchreiben(const GelesenerTerm& gleichung, const std::function<std::string(char)>& variable);
+// a product; a number before a letter ("2x", "1/2x^2") stays as typed,
+// which every receiver reads as the check does (a factor after a quotient
+// multiplies it: "1/2x^2" is x^2/2). Square brackets as round ones and a
+// decimal comma as a point, which every receiver reads; each "=" as gleich;
+// the words of the language in capitals (a lone e that the entry read as
+// Euler's number as the e^1 it was read as); everything else as read ("²"
+// too, which every receiver reads as "^2"). What a sender hands on is this
+// line as written: no sender rewrites it.
+std::string gleichungSchreiben(const GelesenerTerm& gleichung, const std::function<std::string(char)>& variable,
+                               const std::string& gleich = "=");
 // A read equation as the evaluator windows take it: the difference of its
-// sides, (left side)-(right side), each "=" made ")-(" inside one pair of
-// brackets and "," a point, each variable in brackets, as the check read it
+// sides, (left side)-(right side), written with each "=" as ")-(" inside
+// one pair of brackets, each variable in brackets, as the check read it
 // (a value of its own: "sin x" is sin of x), with the products of the one
 // writing ("r pi", "r2", "r sin(r)").
 std::string gleichungAlsDifferenz(const GelesenerTerm& gleichung, const std::function<std::string(char)>& variable);
@@ -99,11 +100,10 @@ struct Gleichungssendung {
     bool gesendet() const { return meldung.isEmpty(); }
 };
 
-// An equation for glypha: written with every variable "x", then "²" as
-// "^2", "," as ".", square brackets as round ones, "((" as "(1("; powers
-// above 2 refused; every squared group written out twice; "/k x" read as
-// "x/k"; more than one variable refused after the line is made. A missing
-// equation goes out as the empty task.
+// An equation for glypha: written with every variable "x" and sent as
+// written; powers above 2 refused, and a squared bracket that no "(" opens;
+// more than one variable refused after the line is made. A missing equation
+// goes out as the empty task.
 Gleichungssendung glyphaSendung(const std::optional<GelesenerTerm>& gleichung);
 // An equation for aequor: written with every variable "x", nothing else
 // changed; more than one variable refused after the line is made. A missing

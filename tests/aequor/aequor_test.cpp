@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace {
 
 TEST(Aequor, LoesungstextHatHoechstensSechsStellen)
@@ -62,17 +66,43 @@ TEST_F(AequorProgramm, OhneAufgabeKommtDieFehlerantwort)
     EXPECT_EQ(dateienImOrdner(), 1);
 }
 
-// sin(x) has 637 zeros in the range: the answer lists the first 200, in
-// increasing order, and the last line still ends in CR LF.
-TEST_F(AequorProgramm, HoechstensZweihundertLoesungen)
+// x cos(x) = 0,2 has 636 solutions in the range: the answer lists the 200
+// nearest 0 (0,204 and 1,431 among them), in increasing order, and the last
+// line still ends in CR LF. The solutions are the test's own: each sign
+// change of x cos(x) - 0,2 on a fine grid, halved down to its root.
+TEST_F(AequorProgramm, HoechstensZweihundertLoesungenNaheNull)
 {
-    aufgabe("sin(x)=0\r\n");
+    const auto f = [](double x) { return x * std::cos(x) - 0.2; };
+    std::vector<double> alle;
+    for (double a = -1000; a < 1000; a += 0.001) {
+        double l = a, r = a + 0.001;
+        if ((f(l) < 0) == (f(r) < 0))
+            continue;
+        for (int i = 0; i < 100; ++i) {
+            const double m = (l + r) / 2;
+            ((f(l) < 0) == (f(m) < 0) ? l : r) = m;
+        }
+        alle.push_back((l + r) / 2);
+    }
+    ASSERT_GT(alle.size(), aequor::kHoechsteAnzahl);
+    std::sort(alle.begin(), alle.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); });
+    // Ties at the edge of the list would leave the choice open.
+    ASSERT_LT(std::fabs(alle[aequor::kHoechsteAnzahl - 1]), std::fabs(alle[aequor::kHoechsteAnzahl]) - 1e-4);
+    alle.resize(aequor::kHoechsteAnzahl);
+    std::sort(alle.begin(), alle.end());
+
+    aufgabe("x*cos(x)=0,2\r\n");
     EXPECT_EQ(starten(), 0);
     const QList<QByteArray> zeilen = datei("losung.txt").split('\n');
-    ASSERT_EQ(zeilen.size(), 201);
+    ASSERT_EQ(zeilen.size(), qsizetype(aequor::kHoechsteAnzahl) + 1);
     EXPECT_TRUE(zeilen.last().isEmpty());
-    EXPECT_EQ(zeilen[0], "x1 = -999.026464\r");
-    EXPECT_EQ(zeilen[199], "x200 = -373.849526\r");
+    for (size_t i = 0; i < alle.size(); ++i) {
+        const QByteArray vorn = "x" + QByteArray::number(qsizetype(i) + 1) + " = ";
+        const QByteArray& z = zeilen[qsizetype(i)];
+        ASSERT_TRUE(z.startsWith(vorn) && z.endsWith('\r')) << z.toStdString();
+        const double gezeigt = z.mid(vorn.size()).chopped(1).toDouble();
+        EXPECT_NEAR(gezeigt, alle[i], 1e-6) << z.toStdString();
+    }
 }
 
 // The exchange finds the program by the name the equation window uses and

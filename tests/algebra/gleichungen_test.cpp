@@ -57,6 +57,10 @@ std::optional<GelesenerTerm> gleichung(const char* g)
     return gleichung(QString::fromUtf8(g));
 }
 
+// glypha gets the line as the one writer wrote it: every letter x, square
+// brackets round, decimal points, and nothing rewritten after it (glypha
+// reads "²", a squared bracket and a factor after a quotient as the check
+// does: "1/2x^2" is x^2/2).
 TEST(Gleichungssendung, GleichungenFuerGlypha)
 {
     const struct {
@@ -65,15 +69,18 @@ TEST(Gleichungssendung, GleichungenFuerGlypha)
         char variable;
     } faelle[] = {
         {"3t^2=12", "3x^2=12", 'T'},
-        {"3t\xC2\xB2=12", "3x^2=12", 'T'},
-        {"(a+1)^2=4", "(x+1)(x+1)=4", 'A'},
+        {"3t\xC2\xB2=12", "3x\xB2=12", 'T'},
+        {"(a+1)^2=4", "(x+1)^2=4", 'A'},
         {"[x+1]=3", "(x+1)=3", 'X'},
-        {"1/2x=3", "1x/2=3", 'X'},
-        {"3/12b=1", "3x/12=1", 'B'},
+        {"[2[x+1]]^2=4", "(2(x+1))^2=4", 'X'},
+        {"1/2x=3", "1/2x=3", 'X'},
+        {"1/2x^2=8", "1/2x^2=8", 'X'},
+        {"3/12b=1", "3/12x=1", 'B'},
         {"2x+3=7", "2x+3=7", 'X'},
         {"2,5x=5", "2.5x=5", 'X'},
-        {"x^2+(x+1)^2=5", "xx+(x+1)(x+1)=5", 'X'},
-        {"((x+1))^2=4", "(1(x+1))(1(x+1))=4", 'X'},
+        {"x^2+(x+1)^2=5", "x^2+(x+1)^2=5", 'X'},
+        {"((x+1))^2=4", "((x+1))^2=4", 'X'},
+        {"x/(x+1)^2=1", "x/(x+1)^2=1", 'X'},
         {"5=5", "5=5", 0},
         // The letters of the language's words are no variables.
         {"sin(x)=0,5", "SIN(x)=0.5", 'X'},
@@ -85,17 +92,10 @@ TEST(Gleichungssendung, GleichungenFuerGlypha)
         EXPECT_EQ(s.aufgabe, f.aufgabe) << f.gleichung;
         EXPECT_EQ(s.variable, f.variable) << f.gleichung;
     }
-    // The letter x of 1/2x becomes "x/2" only for the number right before it.
-    EXPECT_EQ(glyphaSendung(gleichung("1/20x+1/2x=1")).aufgabe, "1x/20+1x/2=1");
 }
 
 TEST(Gleichungssendung, AbgelehnteGleichungen)
 {
-    // Nested squares double the equation with every pass; they are refused
-    // before the line grows without bound.
-    QString geschachtelt = QStringLiteral("x");
-    for (int i = 0; i < 24; ++i)
-        geschachtelt = QStringLiteral("(") + geschachtelt + QStringLiteral(")^2");
     const struct {
         QString gleichung;
         QString meldung;
@@ -106,7 +106,11 @@ TEST(Gleichungssendung, AbgelehnteGleichungen)
         {QStringLiteral("x^9+1=0"), nichtQuadratisch, false, ""},
         {QStringLiteral("(x+1)^22=4"), nichtQuadratisch, false, ""},
         {QStringLiteral("x^21=1"), nichtQuadratisch, false, ""},
-        {geschachtelt + QStringLiteral("=1"), nichtQuadratisch, false, ""},
+        {QString::fromUtf8("x³=8"), nichtQuadratisch, false, ""},
+        {QString::fromUtf8("x²0=1"), nichtQuadratisch, false, ""}, // x^20
+        {QString::fromUtf8("x²=4"), QString(), true, "x\xB2=4"},
+        {QStringLiteral("x)^2=4"), klammern, false, ""},
+        {QString::fromUtf8("2=x)²"), klammern, false, ""},
         {QStringLiteral("x+y=1"), mehrereVariable, true, "x+x=1"},
         {QStringLiteral("ab=1"), mehrereVariable, true, "x*x=1"}, // a b, as the check read it
     };
@@ -125,7 +129,7 @@ TEST(Gleichungssendung, GleichungenFuerAequor)
 {
     Gleichungssendung s = aequorSendung(gleichung("3t\xC2\xB2=12,5"));
     EXPECT_TRUE(s.gesendet());
-    EXPECT_EQ(s.aufgabe, "3x\xB2=12,5");  // the program reads "²" and the comma itself
+    EXPECT_EQ(s.aufgabe, "3x\xB2=12.5");  // the program reads "²" itself
     EXPECT_EQ(s.variable, 'T');
     s = aequorSendung(gleichung("a+b=1"));
     EXPECT_EQ(s.meldung, mehrereVariable);
@@ -327,9 +331,9 @@ TEST_F(Gleichungsfenster, EinzelgleichungenGehenAnGlypha)
         QByteArray aufgabe;
     } faelle[] = {
         {"3t^2=12", "3x^2=12\r\n"},
-        {"(a+1)^2=4", "(x+1)(x+1)=4\r\n"},
+        {"(a+1)^2=4", "(x+1)^2=4\r\n"},
         {"[x+1]=3", "(x+1)=3\r\n"},
-        {"1/2x=3", "1x/2=3\r\n"},
+        {"1/2x=3", "1/2x=3\r\n"},
     };
     int n = 0;
     for (const auto& f : faelle) {
@@ -607,7 +611,7 @@ TEST_F(Gleichungsfenster, BuchstabenGehoerenDerGleichung)
     } faelle[] = {
         {"a^2=9", 1, "x^2=9\r\n"},         {"r^2=16", 2, "x^2=16\r\n"},
         {"e^x=2", 2, "E^x=2\r\n"},         {"x e^x=1", 2, "x*E^x=1\r\n"},
-        {"e^(0,5x)=3", 2, "E^(0,5x)=3\r\n"}, {"e^x=2", 1, "E^x=2\r\n"},
+        {"e^(0,5x)=3", 2, "E^(0.5x)=3\r\n"}, {"e^x=2", 1, "E^x=2\r\n"},
         {"pir=3", 2, "PI*x=3\r\n"},
     };
     int n[3] = {0, 0, 0};

@@ -28,9 +28,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <vector>
@@ -344,6 +346,121 @@ TEST_F(GleichungssenderTest, JedesFensterLoestDieGeleseneGleichung)
             EXPECT_EQ(z.buchstaben, b);
         }
     }
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
+}
+
+// A fraction before a letter and its square is a factor of the power, as
+// the check reads it: "1/2x^2" is x^2/2. "Berechnen" and the list show the
+// solution set of a x^2 + b x + c = 0, each set worked out here from the
+// row's exact coefficients; the controls (the fraction after the square,
+// before a plain letter, on the right side) first. The line goes to glypha
+// as the one writer wrote it.
+TEST_F(GleichungssenderTest, BruchVorBuchstabeUndQuadratIstFaktor)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral(KX_GLYPHA), bin.filePath("glypha")));
+    struct Bruch {
+        long long z, n;
+    };
+    const auto gekuerzt = [](long long z, long long n) {
+        const long long g = std::gcd(z < 0 ? -z : z, n < 0 ? -n : n);
+        return n < 0 ? Bruch{-z / g, -n / g} : Bruch{z / g, n / g};
+    };
+    const auto mal = [&](Bruch a, Bruch b) { return gekuerzt(a.z * b.z, a.n * b.n); };
+    const auto plus = [&](Bruch a, Bruch b) { return gekuerzt(a.z * b.n + b.z * a.n, a.n * b.n); };
+    const auto durch = [&](Bruch a, Bruch b) { return gekuerzt(a.z * b.n, a.n * b.z); };
+    const auto wurzel = [](long long v) {
+        const auto w = static_cast<long long>(std::llround(std::sqrt(double(v))));
+        EXPECT_EQ(w * w, v) << "the rows have rational solutions";
+        return w;
+    };
+    const auto text = [](Bruch b) {
+        return b.n == 1 ? QString::number(b.z) : QStringLiteral("%1/%2").arg(b.z).arg(b.n);
+    };
+    // The solution set of a x^2 + b x + c = 0 as glypha writes it.
+    const auto menge = [&](Bruch a, Bruch b, Bruch c) {
+        std::vector<Bruch> l;
+        if (a.z == 0) {
+            l.push_back(durch(Bruch{-c.z, c.n}, b));
+        } else {
+            const Bruch d = plus(mal(b, b), mal(Bruch{-4, 1}, mal(a, c)));
+            const Bruch w{wurzel(d.z), wurzel(d.n)};
+            for (const long long vz : {-1, 1})
+                l.push_back(durch(plus(Bruch{-b.z, b.n}, Bruch{vz * w.z, w.n}), mal(Bruch{2, 1}, a)));
+            std::sort(l.begin(), l.end(), [](Bruch p, Bruch q) { return p.z * q.n < q.z * p.n; });
+            if (l[0].z == l[1].z && l[0].n == l[1].n)
+                l.pop_back();
+        }
+        QStringList t;
+        for (const Bruch& r : l)
+            t << text(r);
+        return QStringLiteral("L = {") + t.join(QStringLiteral("; ")) + QLatin1Char('}');
+    };
+    const struct {
+        const char* gleichung;
+        Bruch a, b, c; // a x^2 + b x + c = 0
+    } faelle[] = {
+        {"x^2/2 = 8", {1, 2}, {0, 1}, {-8, 1}},
+        {"1/2x = 3", {0, 1}, {1, 2}, {-3, 1}},
+        {"x^2 = 1/2x", {1, 1}, {-1, 2}, {0, 1}},
+        {"1/2x^2 = 8", {1, 2}, {0, 1}, {-8, 1}},
+        {"3/2x^2 = 6", {3, 2}, {0, 1}, {-6, 1}},
+        {"2/3x^2 = 6", {2, 3}, {0, 1}, {-6, 1}},
+        {"1/2x^2 - 2 = 0", {1, 2}, {0, 1}, {-2, 1}},
+        {"1/4x^2 + 1/2x = 2", {1, 4}, {1, 2}, {-2, 1}},
+    };
+    // The line of the solution set in what a box shows.
+    const auto mengenzeile = [](const QString& gezeigt) {
+        for (const QString& z : gezeigt.split(QStringLiteral("\r\n")))
+            if (z.startsWith(QStringLiteral("L = ")))
+                return z;
+        return QString();
+    };
+    kxtest::inJederEinstellung([&] {
+        form3.reset();
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.gleichung);
+            const QString g = QString::fromUtf8(f.gleichung);
+            const QString l = menge(f.a, f.b, f.c);
+            const Gezeigt einzeln = form3Senden(g, 1);
+            EXPECT_EQ(mengenzeile(einzeln.text), l) << einzeln.text.toStdString();
+            const Gezeigt liste = form3Liste(g);
+            EXPECT_EQ(mengenzeile(liste.text), l) << liste.text.toStdString();
+        }
+    });
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
+}
+
+// An equation with more roots in the range than the list holds: "numerisch"
+// shows the 200 nearest 0, in increasing order. The roots are the test's
+// own: each sign change of x cos(x) - 0,2 on a fine grid, halved down.
+TEST_F(GleichungssenderTest, NumerischZeigtDieLoesungenNaheNull)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral(KX_AEQUOR), bin.filePath("aequor")));
+    const auto f = [](double x) { return x * std::cos(x) - 0.2; };
+    std::vector<double> wurzeln;
+    for (double a = -1000; a < 1000; a += 0.001) {
+        double l = a, r = a + 0.001;
+        if ((f(l) < 0) == (f(r) < 0))
+            continue;
+        for (int i = 0; i < 100; ++i) {
+            const double m = (l + r) / 2;
+            ((f(l) < 0) == (f(m) < 0) ? l : r) = m;
+        }
+        wurzeln.push_back((l + r) / 2);
+    }
+    const size_t gezeigt = 200;
+    ASSERT_GT(wurzeln.size(), gezeigt);
+    std::sort(wurzeln.begin(), wurzeln.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); });
+    wurzeln.resize(gezeigt);
+    std::sort(wurzeln.begin(), wurzeln.end());
+    kxtest::inJederEinstellung([&] {
+        form3.reset();
+        const Gezeigt z = form3Senden(QStringLiteral("x cos x = 0,2"), 2);
+        ASSERT_EQ(z.loesungen.size(), gezeigt) << z.text.left(200).toStdString();
+        for (size_t i = 0; i < gezeigt; ++i)
+            EXPECT_NEAR(z.loesungen[i], wurzeln[i], 1.5e-6) << i;
+        EXPECT_EQ(z.buchstaben, QString(qsizetype(gezeigt), u'x'));
+    });
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
 }
 
