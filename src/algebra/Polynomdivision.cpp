@@ -18,13 +18,6 @@ namespace kx {
 
 namespace {
 
-
-// -0 written as 0.
-double ohneMinusNull(double v)
-{
-    return v == 0 ? 0.0 : v;
-}
-
 // ---- Exact fractions for the check ----
 
 using polynom::Bruch;
@@ -334,21 +327,23 @@ QString quotientenform(double c, int e)
            + QStringLiteral("x^") + QString::number(e) + QLatin1Char(' ');
 }
 
-QString restform(double c)
+QString restform(const Rechenwert& c)
 {
-    c = ohneMinusNull(c);
-    return (c >= 0 ? QStringLiteral("+") : QString()) + formatMuster(c, "###0.0##");
+    return (c.negativ() ? QString() : QStringLiteral("+"))
+           + ergebnisText(c, Ergebnismuster::muster("###0.0##")).gezeigt;
 }
 
 Polynomdivision::Polynomdivision(const GelesenesPolynom& dividend, const GelesenesPolynom& divisor)
-    : dividend_(dividend.werte()), rest_(dividend.werte()), divisor_(divisor.werte()),
+    : dividend_(dividend.werte()), divisor_(divisor.werte()),
       dividendExakt_(dividend.exakt()), divisorExakt_(divisor.exakt()), divisorText_(divisor.text())
 {
-    da_ = polynomGrad(rest_);
+    for (size_t i = 0; i < rest_.size(); ++i)
+        rest_[i] = Rechenwert::eingabe(dividend_[i]);
+    da_ = polynomGrad(dividend_);
     db_ = polynomGrad(divisor_);
     kopf_ = QStringLiteral("(");
     for (int i = da_; i >= 0; --i)
-        kopf_ += spaltenform(rest_[size_t(i)], i);
+        kopf_ += spaltenform(dividend_[size_t(i)], i);
     kopf_ += QStringLiteral(") : (") + divisorText_ + QStringLiteral(") = ");
     i_ = da_;
 }
@@ -388,13 +383,16 @@ QString Polynomdivision::schritt()
     if (fertig())
         return QString();
     const int i = i_;
-    const double q = rest_[size_t(i)] / divisor_[size_t(db_)];
+    // Each number of the step is computed with its rounding; the columns
+    // show it as judged, so that a remainder the division makes 0 is 0.
+    auto divisor = [this](int j) { return Rechenwert::eingabe(divisor_[size_t(j)]); };
+    const Rechenwert q = rest_[size_t(i)] / divisor(db_);
     // A quotient, product or remainder beyond the range of a double would
     // stand in the columns as Inf or NaN, and every later step with it.
-    bool endlich = std::isfinite(q);
+    bool endlich = q.endlich();
     for (int j = i; endlich && j >= i - db_; --j) {
-        const double p = divisor_[size_t(j - i + db_)] * q;
-        endlich = std::isfinite(p) && std::isfinite(rest_[size_t(j)] - p);
+        const Rechenwert p = divisor(j - i + db_) * q;
+        endlich = p.endlich() && (rest_[size_t(j)] - p).endlich();
     }
     if (!endlich) {
         ueberlauf_ = true;
@@ -404,12 +402,12 @@ QString Polynomdivision::schritt()
     QString produkt;
     QString rest;
     for (int j = i; j >= i - db_; --j) {
-        const double p = divisor_[size_t(j - i + db_)] * q;
+        const Rechenwert p = divisor(j - i + db_) * q;
         rest_[size_t(j)] -= p;
-        produkt += spaltenform(p, j);
-        rest += spaltenform(rest_[size_t(j)], j);
+        produkt += spaltenform(p.wert(), j);
+        rest += spaltenform(rest_[size_t(j)].wert(), j);
     }
-    quotient_ += quotientenform(q, i - db_);
+    quotient_ += quotientenform(q.wert(), i - db_);
     if (quotient_.startsWith(QLatin1Char('+')))
         quotient_.remove(0, 1);
     quotient_.remove(QStringLiteral("x^0"));
@@ -444,7 +442,7 @@ QString Polynomdivision::schluss() const
 {
     QString t;
     if (da_ == db_)
-        t += QStringLiteral(" ") + formatMuster(ohneMinusNull(letztesQ_), "###0.0##") + kCrLf;
+        t += QStringLiteral(" ") + ergebnisText(letztesQ_, Ergebnismuster::muster("###0.0##")).gezeigt + kCrLf;
     t += kCrLf + QStringLiteral("Rest:  ") + restzeile() + kCrLf + kCrLf;
     return t;
 }
@@ -469,7 +467,7 @@ std::optional<QString> Polynomdivision::probe() const
     quotient.remove(QStringLiteral("x^0"));
     const QString rest = restzeileAus([&t](int i) {
         const Bruch& c = t->rest[size_t(i)];
-        return dreiStellen(c) ? restform(wert(c)) : bruchform(c);
+        return dreiStellen(c) ? restform(Rechenwert::eingabe(wert(c))) : bruchform(c);
     });
     return QStringLiteral("(") + divisor + QStringLiteral(")(") + quotient + QStringLiteral(")+(") + rest
            + QStringLiteral(")");

@@ -2,6 +2,8 @@
 // Long division of two polynomials in x in the school scheme: reading the
 // typed polynomials, the number forms of the columns, and the division step
 // by step as lines of text. The lines end with CR LF.
+#include "common/Rechenwert.h"
+
 #include <QString>
 
 #include <array>
@@ -83,8 +85,10 @@ QString spaltenzeile(QString zeile);
 // Quotient form: the sign, the absolute value in "#####0.0##", "x^", the
 // power and a blank.
 QString quotientenform(double c, int e);
-// Rest form: the value in "###0.0##", with a "+" when it is not negative.
-QString restform(double c);
+// Rest form: the remainder's coefficient as computed, shown by the one
+// writer of results in "###0.0##" (0 where it lies within its rounding of
+// 0), with a "+" when it is not negative.
+QString restform(const Rechenwert& c);
 
 // One division: the dividend is reduced step by step to the remainder.
 class Polynomdivision {
@@ -139,7 +143,9 @@ private:
     QString restzeileAus(const std::function<QString(int)>& koeffizient) const;
 
     Polynomkoeffizienten dividend_{};
-    Polynomkoeffizienten rest_{};
+    // The remainder so far, computed from the typed coefficients with the
+    // rounding of every step.
+    std::array<Rechenwert, 21> rest_{};
     Polynomkoeffizienten divisor_{};
     std::optional<Exaktkoeffizienten> dividendExakt_;
     std::optional<Exaktkoeffizienten> divisorExakt_;
@@ -149,7 +155,7 @@ private:
     int da_ = -1;
     int db_ = -1;
     int i_ = 0;          // the power of the next step
-    double letztesQ_ = 0;
+    Rechenwert letztesQ_;
     bool ueberlauf_ = false;
 };
 

@@ -85,41 +85,54 @@ NullstellenScheitel quadratNullstellen(const Quadratzahlen& z, bool allgemein, d
                                                : QStringLiteral("keine quadratische Funktion");
         return r;
     }
-    const double D = z.p * z.p / 4 - z.q;
-    double Y = allgemein ? a * D : D;
-    // Where p²/4 overflows, the height is worked out in units of a power of
-    // two: only a height beyond the range of numbers is one.
-    if (std::isinf(D) && std::isfinite(z.p) && std::isfinite(z.q)) {
+    const Ergebnismuster scheitelMuster = Ergebnismuster::muster("###0.0##");
+    auto scheitelText = [&scheitelMuster](const Rechenwert& v) {
+        return v.endlich() ? ergebnisText(v, scheitelMuster).gezeigt : zahlOderNichtDefiniert(v.mitte(), "###0.0##");
+    };
+    // A zero whose rounding to four decimals is 0 is written "0.000".
+    auto nullText = [](const Rechenwert& x) {
+        return std::round(x.wert() * 1e4) == 0 ? QStringLiteral("0.000")
+                                                : ergebnisText(x, Ergebnismuster::muster("####0.0###")).gezeigt;
+    };
+    const double p = z.p.mitte(), q = z.q.mitte();
+    const Rechenwert xs = -z.p / 2;
+    const Rechenwert einA = allgemein ? Rechenwert::eingabe(a) : Rechenwert::exakt(1);
+    if (std::isinf(p * p / 4 - q) && std::isfinite(p) && std::isfinite(q)) {
+        // p²/4 overflows: the height is worked out in units of a power of
+        // two c, so that only a height beyond the range of numbers is one,
+        // and the root in units of p/2, the smaller zero from the product of
+        // both, q.
         int exponent = 0;
-        std::frexp(std::max(std::fabs(z.p), std::fabs(z.q)), &exponent);
-        const double c = std::ldexp(1.0, exponent / 2);
-        const double h = z.p / 2 / c, k = h * h - z.q / c / c;
-        Y = (allgemein ? a * k : k) * c * c;
-    }
-    // A vertex height beyond the range of numbers has no value.
-    r.scheitel = QStringLiteral("(") + zahlOderNichtDefiniert(-z.p / 2, "###0.0##") + QStringLiteral(" ; ")
-                 + zahlOderNichtDefiniert(-Y, "###0.0##") + QStringLiteral(")");
-    if (D >= 0) {
-        auto nullText = [](double x) {
-            return std::round(x * 1e4) == 0 ? QStringLiteral("0.000") : formatMuster(x, "####0.0###");
-        };
-        double x1 = -z.p / 2 + std::sqrt(D), x2 = -z.p / 2 - std::sqrt(D);
-        if (std::isinf(D) && std::isfinite(z.p) && std::isfinite(z.q)) {
-            // p²/4 overflows: the root taken in units of p/2, the smaller
-            // zero from the product of both, q.
-            const double h = z.p / 2, s = std::fabs(h) * std::sqrt(1 - z.q / h / h);
-            if (h > 0) {
-                x2 = -h - s;
-                x1 = z.q / x2;
-            } else {
-                x1 = -h + s;
-                x2 = z.q / x1;
-            }
+        std::frexp(std::max(std::fabs(p), std::fabs(q)), &exponent);
+        const Rechenwert c = Rechenwert::exakt(std::ldexp(1.0, exponent / 2));
+        const Rechenwert h = z.p / 2 / c, k = h * h - z.q / c / c;
+        r.scheitel = QStringLiteral("(") + scheitelText(xs) + QStringLiteral(" ; ") + scheitelText(-(einA * k * c * c))
+                     + QStringLiteral(")");
+        const Rechenwert hp = z.p / 2, s = abs(hp) * sqrt(1 - z.q / hp / hp);
+        Rechenwert x1, x2;
+        if (hp.mitte() > 0) {
+            x2 = -hp - s;
+            x1 = z.q / x2;
+        } else {
+            x1 = -hp + s;
+            x2 = z.q / x1;
         }
         r.nullstellen = QStringLiteral("x1 = ") + nullText(x1) + QStringLiteral("\r\nx2 = ") + nullText(x2);
-    } else {
-        r.nullstellen = englischeOberflaeche() ? QStringLiteral("no real zeros") : QStringLiteral("keine reellen NS");
+        return r;
     }
+    // The discriminant as judged: within its rounding of 0 it is 0, and the
+    // zero is a double one (x² + 1,4x + 0,49).
+    const Rechenwert D = z.p * z.p / 4 - z.q;
+    // A vertex height beyond the range of numbers has no value.
+    r.scheitel =
+        QStringLiteral("(") + scheitelText(xs) + QStringLiteral(" ; ") + scheitelText(-(einA * D)) + QStringLiteral(")");
+    if (D.negativ() || std::isnan(D.mitte())) {
+        r.nullstellen = englischeOberflaeche() ? QStringLiteral("no real zeros") : QStringLiteral("keine reellen NS");
+        return r;
+    }
+    // A double zero is -p/2 itself, not widened by the root of the rounding.
+    const Rechenwert w = D.istNull() ? Rechenwert() : sqrt(D);
+    r.nullstellen = QStringLiteral("x1 = ") + nullText(xs + w) + QStringLiteral("\r\nx2 = ") + nullText(xs - w);
     return r;
 }
 
@@ -271,6 +284,11 @@ void Form36::nurRahmen(int n)
         frames_[i]->setVisible(i == n);
 }
 
+// The handlers below update the numbers from the boxes of their form while
+// it is shown. Where the boxes hold just the values the window keeps for
+// that form (a conversion button wrote them, nothing was typed since), the
+// numbers stand as they are: they describe the same parabola, and the form
+// they came from keeps its values to the last digit.
 void Form36::normalGeaendert()
 {
     // While a box holds no number (a text half typed) the parabola stays
@@ -278,12 +296,12 @@ void Form36::normalGeaendert()
     const Feldzahl p = feldzahl(texte_[6], politik::leerIstNull), q = feldzahl(texte_[8], politik::leerIstNull);
     if (!p.termteil() || !q.termteil())
         return;
-    if (frames_[1]->isVisibleTo(this)) {
-        z_.p = p.wert();
-        z_.q = q.wert();
+    if (frames_[1]->isVisibleTo(this) && (p.wert() != z_.p.gerundet() || q.wert() != z_.q.gerundet())) {
+        z_.p = Rechenwert::eingabe(p.wert());
+        z_.q = Rechenwert::eingabe(q.wert());
         z_.d = z_.p / 2;
         z_.e = z_.q - z_.p * z_.p / 4;
-        z_.A = 1;
+        z_.A = Rechenwert::exakt(1);
         z_.B = z_.p;
         z_.C = z_.q;
         z_.letzteForm = 1;
@@ -298,17 +316,17 @@ void Form36::scheitelGeaendert()
     if (!dw.gelesen() || !ew.gelesen())
         return;
     const double d = dw.wert(), e = ew.wert();
-    if (frames_[2]->isVisibleTo(this)) {
-        z_.d = d;
-        z_.e = e;
-        z_.p = 2 * d;
-        z_.q = d * d + e;
-        z_.A = 1;
+    if (frames_[2]->isVisibleTo(this) && (d != z_.d.gerundet() || e != z_.e.gerundet())) {
+        z_.d = Rechenwert::eingabe(d);
+        z_.e = Rechenwert::eingabe(e);
+        z_.p = 2 * z_.d;
+        z_.q = z_.d * z_.d + z_.e;
+        z_.A = Rechenwert::exakt(1);
         z_.B = z_.p;
         z_.C = z_.q;
         z_.letzteForm = 2;
     }
-    eingabeTextSetzen(balkenterm(scheitelformTerm(z_.d, z_.e)));
+    eingabeTextSetzen(balkenterm(scheitelformTerm(z_.d.gerundet(), z_.e.gerundet())));
     wiederZeigen(this, kForm36Name);
 }
 
@@ -319,21 +337,29 @@ void Form36::allgemeinGeaendert()
     if (!aw.gelesen() || !bw.gelesen() || !cw.gelesen())
         return;
     const double a = aw.wert(), b = bw.wert(), c = cw.wert();
-    if (frames_[3]->isVisibleTo(this)) {
-        z_.A = a;
-        z_.B = b;
-        z_.C = c;
+    if (frames_[3]->isVisibleTo(this)
+        && (a != z_.A.gerundet() || b != z_.B.gerundet() || c != z_.C.gerundet())) {
+        z_.A = Rechenwert::eingabe(a);
+        z_.B = Rechenwert::eingabe(b);
+        z_.C = Rechenwert::eingabe(c);
         z_.F = a;
         if (a != 0) {
-            z_.p = b / a;
-            z_.q = c / a;
+            z_.p = z_.B / z_.A;
+            z_.q = z_.C / z_.A;
         }
         z_.d = z_.p / 2;
         z_.e = z_.q - z_.p * z_.p / 4;
         z_.letzteForm = 3;
     }
-    eingabeTextSetzen(balkenterm(allgemeineFormTerm(z_.A, z_.B, z_.C)));
+    eingabeTextSetzen(balkenterm(allgemeineFormTerm(z_.A.gerundet(), z_.B.gerundet(), z_.C.gerundet())));
     wiederZeigen(this, kForm36Name);
+}
+
+// A box a conversion button fills shows the value in the plain number form
+// and keeps it whole for the next press.
+void Form36::zahlSetzen(int n, const Rechenwert& wert)
+{
+    ergebnisSetzen(texte_[n], wert, Ergebnismuster::schlicht());
 }
 
 void Form36::normalform()
@@ -343,8 +369,8 @@ void Form36::normalform()
     if (!boxenLesen())
         return;
     const Quadratzahlen z = z_;
-    ergebnisSetzen(texte_[6], dezimalText(z.p));
-    ergebnisSetzen(texte_[8], dezimalText(z.q));
+    zahlSetzen(6, z.p);
+    zahlSetzen(8, z.q);
     nurRahmen(1);
     normalGeaendert();
 }
@@ -356,8 +382,8 @@ void Form36::scheitelpunktform()
     if (!boxenLesen())
         return;
     const Quadratzahlen z = z_;
-    ergebnisSetzen(texte_[2], dezimalText(z.d));
-    ergebnisSetzen(texte_[1], dezimalText(z.e));
+    zahlSetzen(2, z.d);
+    zahlSetzen(1, z.e);
     nurRahmen(2);
     scheitelGeaendert();
 }
@@ -372,12 +398,13 @@ void Form36::allgemeineForm()
     // scaled by the last a; after an edit of the general form it is shown
     // as it stands.
     const Quadratzahlen z = z_;
-    const double F = z.letzteForm == 3 ? 1 : (z.F == 0 ? 1 : z.F);
+    const Rechenwert F =
+        z.letzteForm == 3 || z.F == 0 ? Rechenwert::exakt(1) : Rechenwert::eingabe(z.F);
     if (z_.F == 0)
         z_.F = 1;
-    ergebnisSetzen(texte_[3], dezimalText(z.A * F));
-    ergebnisSetzen(texte_[4], dezimalText(z.B * F));
-    ergebnisSetzen(texte_[5], dezimalText(z.C * F));
+    zahlSetzen(3, z.A * F);
+    zahlSetzen(4, z.B * F);
+    zahlSetzen(5, z.C * F);
     nurRahmen(3);
     allgemeinGeaendert();
 }
@@ -397,14 +424,15 @@ void Form36::nullstellenScheitel()
     double a = 0;
     if (allgemein) {
         a = werte->front();
-        z_.A = a;
+        z_.A = Rechenwert::eingabe(a);
     }
     // Headed by the term of the numbers computed with, which the input bar
     // holds only until another window or the user writes it.
     const int form = frames_[1]->isVisibleTo(this) ? 1 : frames_[2]->isVisibleTo(this) ? 2 : 3;
-    ergebnisSetzen(box->bezeichnung1(), balkenterm(form == 1   ? normalformTerm(z_.p, z_.q)
-                                                   : form == 2 ? scheitelformTerm(z_.d, z_.e)
-                                                               : allgemeineFormTerm(z_.A, z_.B, z_.C)));
+    ergebnisSetzen(box->bezeichnung1(),
+                   balkenterm(form == 1   ? normalformTerm(z_.p.gerundet(), z_.q.gerundet())
+                              : form == 2 ? scheitelformTerm(z_.d.gerundet(), z_.e.gerundet())
+                                          : allgemeineFormTerm(z_.A.gerundet(), z_.B.gerundet(), z_.C.gerundet())));
     const NullstellenScheitel r = quadratNullstellen(z_, allgemein, a);
     listeSetzen(box->text1(), r.nullstellen);
     ergebnisSetzen(box->text2(), r.scheitel);

@@ -3,6 +3,7 @@
 // general form, converted between them, its term in the input bar after
 // every edit, and its real zeros and vertex in the result box Form37.
 #include "analysis/Themenfenster.h"
+#include "common/Rechenwert.h"
 #include "shell/Zahlfeld.h"
 
 #include <optional>
@@ -18,11 +19,14 @@ namespace kx {
 
 class Blattknoepfe;
 
-// The numbers of a quadratic function as the window keeps them.
+// The numbers of a quadratic function as the window keeps them: the typed
+// ones within the rounding of their boxes, the converted ones with the
+// rounding of their conversion, so that a case (a double zero) is decided
+// on the value as judged and a box the window fills keeps what it shows.
 struct Quadratzahlen {
-    double p = 0, q = 0;     // normal form
-    double d = 0, e = 0;     // vertex form
-    double A = 0, B = 0, C = 0;  // the triple of the general form
+    Rechenwert p, q;         // normal form
+    Rechenwert d, e;         // vertex form
+    Rechenwert A, B, C;      // the triple of the general form
     double F = 0;            // the last a typed
     int letzteForm = 0;      // 1 normal, 2 vertex, 3 general: the form last edited
 };
@@ -63,6 +67,7 @@ private:
     void scheitelGeaendert();
     void allgemeinGeaendert();
     void nurRahmen(int n);
+    void zahlSetzen(int n, const Rechenwert& wert);
     // Reads the boxes of the form shown (an empty box as 0), each once, in
     // the order of the form (p, q; d, e; a, b, c); nothing after the box
     // that does not read was named.

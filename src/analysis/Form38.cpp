@@ -5,6 +5,7 @@
 #include "analysis/Werkzeugfenster.h"
 #include "analysis/Werkzeugflaechen.h"
 #include "common/Cp1252.h"
+#include "common/Rechenwert.h"
 #include "common/Zahlformat.h"
 #include "render/Anstieg.h"
 #include "render/Renderterm.h"
@@ -140,9 +141,7 @@ void Form38::berechnen()
     // drowns in the rounding of x0 and of the values (from about 1E12 on
     // x0 + 0.0001 is x0 again), so beyond 1E4 the step is a hundred-millionth
     // of |x0| and the quotient divides by the step the numbers really make.
-    // The slope then holds to about eight digits; the intercept
-    // f(x0) - m*x0 carries the slope's error times x0, so its last whole
-    // digits are off: x^2 at 20000 gives -400000005,658 for -400000000.
+    // The intercept f(x0) - m*x0 carries the slope's error times x0.
     const bool festerSchritt = std::abs(x0) <= 1E4;
     const double x1 = festerSchritt ? x0 + 0.0001 : x0 + std::abs(x0) * 1E-8;
     const double schritt = festerSchritt ? 0.0001 : x1 - x0;
@@ -160,9 +159,11 @@ void Form38::berechnen()
         ergebnisSetzen(texte_[2], text);
         return;
     }
-    // The forward quotient where it counts as the slope, otherwise the one
-    // over the same step backwards; with a pole between the points, or no
-    // values on one piece of the graph, there is no slope to show.
+    // The central quotient over the step on both sides where the two sides
+    // give one slope, else the forward one where it counts as the slope,
+    // else the one over the same step backwards; with a pole between the
+    // points, or no values on one piece of the graph, there is no slope to
+    // show.
     const Tangentenquotient t = tangentenquotient([&f](double x) { return f.wert(x); }, x0, f0, schritt, f1, 0.0005);
     if (!t.vorhanden()) {
         const QString text = t.polnaehe ? polnaeheText() : nichtDefiniertText();
@@ -170,7 +171,10 @@ void Form38::berechnen()
         ergebnisSetzen(texte_[2], text);
         return;
     }
-    const double m = t.differenz / t.schritt;
+    // The slope as judged: within the rounding of its values it is 0, and
+    // the normal is the vertical line x = x0.
+    const Rechenwert anstieg = Rechenwert::mitFehler(t.differenz / t.schritt, t.fehler);
+    const double m = anstieg.wert();
     const Geradenzahlen tangente = geradeDurch(m, x0, f0);
     // A slope or an intercept beyond the range of numbers exists, but no
     // number shows it.
@@ -180,7 +184,7 @@ void Form38::berechnen()
         return;
     }
     ergebnisSetzen(texte_[1], geradenText(tangente.m, tangente.b));
-    bool normale = m != 0;
+    bool normale = !anstieg.istNull();
     if (normale) {
         const Geradenzahlen n = geradeDurch(-1 / m, x0, f0);
         normale = n.darstellbar;

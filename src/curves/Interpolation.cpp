@@ -191,15 +191,23 @@ double polynomwert(const std::vector<double>& r, double x)
     return summe;
 }
 
-Interpolationstext newtontext(const std::vector<double>& r, const std::vector<double>& knoten, bool numerisch,
-                              bool liste)
+Interpolationstext newtontext(const std::vector<Rechenwert>& werte, const std::vector<double>& knoten,
+                              bool numerisch, bool liste)
 {
-    const int n = int(r.size());
+    const int n = int(werte.size());
+    // The coefficients as judged: one the points make 0 is 0.
+    std::vector<double> r;
+    for (const Rechenwert& w : werte)
+        r.push_back(w.wert());
     auto koeff = [&](int e) { return formatMuster(e < n ? r[size_t(e)] : 0.0, "##0.00000000"); };
     Interpolationstext t;
     if (liste) {
         for (int i = 0; i < n; ++i)
-            t.koeffizienten << QStringLiteral("a(%1) = ").arg(i) + ohneLeerzeichen(koeff(n - 1 - i));
+            t.koeffizienten << QStringLiteral("a(%1) = ")
+                                   .arg(i)
+                                   + ohneLeerzeichen(
+                                       ergebnisText(werte[size_t(n - 1 - i)], Ergebnismuster::muster("##0.00000000"))
+                                           .gezeigt);
         t.angezeigt = n - 1;
     }
     // The formula is written with eight decimals. Where these move its value
@@ -409,37 +417,51 @@ Gerade ausgleichsgerade(const std::vector<double>& xs, const std::vector<double>
     return g;
 }
 
-std::vector<double> newtonKoeffizienten(const std::vector<double>& xs, const std::vector<double>& ys, int n)
+namespace {
+
+// The Newton coefficients and the polynomial in powers of x, computed from
+// the typed points with the rounding of every step, so that a coefficient
+// the points make 0 (three points on a line) is shown as 0.
+std::vector<Rechenwert> newtonKoeffizientenGerechnet(const std::vector<double>& xs, const std::vector<double>& ys,
+                                                     int n)
 {
     // d holds column j of the divided differences.
-    std::vector<double> d(ys.begin(), ys.begin() + n);
-    std::vector<double> c(size_t(std::max(n, 0)), 0.0);
+    std::vector<Rechenwert> d;
+    for (int k = 0; k < n; ++k)
+        d.push_back(Rechenwert::eingabe(ys[size_t(k)]));
+    std::vector<Rechenwert> c(size_t(std::max(n, 0)));
     if (n > 0)
         c[0] = d[0];
     for (int j = 1; j < n; ++j) {
-        for (int k = 0; k <= n - 1 - j; ++k)
-            d[size_t(k)] = teilen(d[size_t(k + 1)] - d[size_t(k)], xs[size_t(k + j)] - xs[size_t(k)], 0);
+        for (int k = 0; k <= n - 1 - j; ++k) {
+            // Two equal x leave the entry 0.
+            const double xa = xs[size_t(k + j)], xb = xs[size_t(k)];
+            d[size_t(k)] = xa == xb ? Rechenwert()
+                                    : (d[size_t(k + 1)] - d[size_t(k)])
+                                          / (Rechenwert::eingabe(xa) - Rechenwert::eingabe(xb));
+        }
         c[size_t(j)] = d[0];
     }
     return c;
 }
 
-std::vector<double> newtonAusmultipliziert(const std::vector<double>& xs, const std::vector<double>& c)
+std::vector<Rechenwert> newtonAusmultipliziertGerechnet(const std::vector<double>& xs,
+                                                        const std::vector<Rechenwert>& c)
 {
     const size_t n = c.size();
-    std::vector<double> r(std::max<size_t>(n, 1), 0.0);
+    std::vector<Rechenwert> r(std::max<size_t>(n, 1));
     if (n == 0)
         return r;
-    const double c1 = n > 1 ? c[1] : 0.0;
-    r[0] = c[0] - c1 * xs[0];
+    const Rechenwert c1 = n > 1 ? c[1] : Rechenwert();
+    r[0] = c[0] - c1 * Rechenwert::eingabe(xs[0]);
     if (n > 1)
         r[1] = c1;
     // P = (x - x0)(x - x1)...: coefficients of x^0 upwards.
-    std::vector<double> p(n + 1, 0.0);
-    p[0] = -xs[0];
-    p[1] = 1;
+    std::vector<Rechenwert> p(n + 1);
+    p[0] = -Rechenwert::eingabe(xs[0]);
+    p[1] = Rechenwert::exakt(1);
     for (size_t j = 2; j < n; ++j) {
-        const double xj = xs[j - 1];
+        const Rechenwert xj = Rechenwert::eingabe(xs[j - 1]);
         for (size_t e = j; e >= 1; --e)
             p[e] = p[e - 1] - xj * p[e];
         p[0] = -xj * p[0];
@@ -447,6 +469,30 @@ std::vector<double> newtonAusmultipliziert(const std::vector<double>& xs, const 
             r[e] += c[j] * p[e];
     }
     return r;
+}
+
+std::vector<double> mittenDerKoeffizienten(const std::vector<Rechenwert>& w)
+{
+    std::vector<double> m;
+    m.reserve(w.size());
+    for (const Rechenwert& v : w)
+        m.push_back(v.mitte());
+    return m;
+}
+
+} // namespace
+
+std::vector<double> newtonKoeffizienten(const std::vector<double>& xs, const std::vector<double>& ys, int n)
+{
+    return mittenDerKoeffizienten(newtonKoeffizientenGerechnet(xs, ys, n));
+}
+
+std::vector<double> newtonAusmultipliziert(const std::vector<double>& xs, const std::vector<double>& c)
+{
+    std::vector<Rechenwert> w;
+    for (double v : c)
+        w.push_back(Rechenwert::eingabe(v));
+    return mittenDerKoeffizienten(newtonAusmultipliziertGerechnet(xs, w));
 }
 
 Interpolationstext InterpolationZeichnen(double s, double r, double ox, double oy, int ex, int ey, Zeichenziel ziel,
@@ -503,15 +549,17 @@ Interpolationstext InterpolationZeichnen(double s, double r, double ox, double o
     // The curve's numbers first: one beyond the range of numbers refuses the
     // curve, its formula and its drawing alike (the marks stay).
     Gerade g;
-    std::vector<double> koeff, ausmultipliziert;
+    std::vector<double> koeff;
+    std::vector<Rechenwert> ausmultipliziert;
     std::vector<Parabel> parabeln;
     if (gerade) {
         g = ausgleichsgerade(xs, ys, n);
         text.ueberlauf = !g.endlich();
     } else if (newton) {
-        koeff = newtonKoeffizienten(st.x, st.y, m);
-        ausmultipliziert = newtonAusmultipliziert(st.x, koeff);
-        text.ueberlauf = !alleEndlich(koeff) || !alleEndlich(ausmultipliziert);
+        const std::vector<Rechenwert> c = newtonKoeffizientenGerechnet(st.x, st.y, m);
+        koeff = mittenDerKoeffizienten(c);
+        ausmultipliziert = newtonAusmultipliziertGerechnet(st.x, c);
+        text.ueberlauf = !alleEndlich(koeff) || !alleEndlich(mittenDerKoeffizienten(ausmultipliziert));
     } else if (spline) {
         parabeln = splineParabeln(st.x, st.y, m);
         text.ueberlauf = !parabelnEndlich(parabeln);

@@ -76,6 +76,49 @@ bool quotientGilt(const Punktwert& f, double x0, double f0, double x1, double f1
     return verhaeltnis >= 1 / biegungsSpielraum && verhaeltnis <= biegungsSpielraum;
 }
 
+// Whether the forward quotient over x0, x0 + h (f1) and the backward one
+// over x0 - h, x0 (fr) are the two sides of one slope: they differ by no
+// more than aufloesung or the rounding of the values, or by what the bending
+// of the graph explains, read from the second difference over a tenth of
+// the step (a kink, |x| at 0, bends the graph far more there).
+bool seitenEinesAnstiegs(const Punktwert& f, double x0, double f0, double h, double f1, double fr,
+                         double aufloesung)
+{
+    const double qv = (f1 - f0) / h, qr = (f0 - fr) / h;
+    if (!std::isfinite(qv) || !std::isfinite(qr))
+        return false;
+    const double d = std::abs(qv - qr);
+    if (d <= aufloesung || d <= rundungsStellen * eps * (std::abs(f0) + std::abs(f1) + std::abs(fr)) / h)
+        return true;
+    const double hz = h / feinerTeil;
+    const double fzv = f(x0 + hz), fzr = f(x0 - hz);
+    if (!std::isfinite(fzv) || !std::isfinite(fzr))
+        return false;
+    const double biegung = (fzv - 2 * f0 + fzr) / (hz * hz) * h;
+    if (biegung == 0)
+        return false;
+    const double verhaeltnis = (qv - qr) / biegung;
+    return verhaeltnis >= 1 / biegungsSpielraum && verhaeltnis <= biegungsSpielraum;
+}
+
+// The error of the central quotient zentral over x0 - h, x0 + h, which
+// shrinks with the square of the step: the same quotient over a tenth of
+// the step lies a hundred times closer to the slope, so their difference
+// bounds it (x^3 at 0 gives 1E-8 for the slope 0), together with the
+// rounding of the finer one. 0 where no finer quotient is left to the
+// numbers.
+double zentralerFehler(const Punktwert& f, double x0, double h, double zentral)
+{
+    const double xv = x0 + h / feinerTeil, xr = x0 - h / feinerTeil;
+    const double fv = f(xv), fr = f(xr);
+    if (!(xv > xr) || !std::isfinite(fv) || !std::isfinite(fr))
+        return 0;
+    const double fein = (fv - fr) / (xv - xr);
+    const double verkleinerung = feinerTeil * feinerTeil;
+    return std::abs(zentral - fein) * verkleinerung / (verkleinerung - 1)
+           + rundungsStellen * eps * (std::abs(fv) + std::abs(fr)) / (xv - xr);
+}
+
 // A point p without a value between the two points: a gap where f has no
 // value beside it either; a pole where its values beside it lie far beyond
 // every value sampled (1/x at 0); else a single hole of a continuous graph
@@ -149,17 +192,25 @@ Tangentenquotient tangentenquotient(const Punktwert& f, double x0, double f0, do
     // No step left to the numbers: no quotient, and nothing known of a pole.
     if (!(xv > x0 && xr < x0))
         return t;
-    // The quotient with its oriented difference.
-    auto ueber = [&](double differenz) {
+    // The quotient with its oriented difference over its step, and what the
+    // rounding of its values makes of it.
+    auto ueber = [&](double differenz, double schritt, double werte) {
         t.differenz = differenz;
-        t.schritt = h;
+        t.schritt = schritt;
+        t.fehler = rundungsStellen * eps * werte / schritt;
         return t;
     };
-    if (quotientGilt(f, x0, f0, xv, f1, aufloesung))
-        return ueber(f1 - f0);
     const double fr = f(xr);
+    if (quotientGilt(f, x0, f0, xv, f1, aufloesung)) {
+        if (std::isfinite(fr) && seitenEinesAnstiegs(f, x0, f0, h, f1, fr, aufloesung)) {
+            ueber(f1 - fr, xv - xr, std::abs(f1) + std::abs(fr));
+            t.fehler += zentralerFehler(f, x0, h, t.differenz / t.schritt);
+            return t;
+        }
+        return ueber(f1 - f0, h, std::abs(f1) + std::abs(f0));
+    }
     if (quotientGilt(f, x0, f0, xr, fr, aufloesung))
-        return ueber(f0 - fr);
+        return ueber(f0 - fr, h, std::abs(f0) + std::abs(fr));
     // Neither settles to a slope as its step shrinks: a quotient whose points
     // lie on one piece of the graph is still its secant there.
     const Zwischenbefund vor = zwischenDemPunkt(f, x0, f0, xv, f1, fr);
@@ -168,10 +219,10 @@ Tangentenquotient tangentenquotient(const Punktwert& f, double x0, double f0, do
         return t;
     }
     if (vor == Zwischenbefund::Stetig)
-        return ueber(f1 - f0);
+        return ueber(f1 - f0, h, std::abs(f1) + std::abs(f0));
     const Zwischenbefund rueck = zwischenDemPunkt(f, x0, f0, xr, fr, f1);
     if (rueck == Zwischenbefund::Stetig)
-        return ueber(f0 - fr);
+        return ueber(f0 - fr, h, std::abs(f0) + std::abs(fr));
     t.polnaehe = rueck == Zwischenbefund::Pol;
     return t;
 }

@@ -18,11 +18,16 @@ using Punktwert = std::function<double(double)>;
 // oriented difference of two values and the step it spans, so that the
 // slope is differenz / schritt.
 struct Tangentenquotient {
-    // f(x0 + h) - f(x0) forward, f(x0) - f(x0 - h) backward; NaN with no
-    // quotient.
+    // f(x0 + h) - f(x0 - h) central, f(x0 + h) - f(x0) forward,
+    // f(x0) - f(x0 - h) backward; NaN with no quotient.
     double differenz = std::numeric_limits<double>::quiet_NaN();
-    // h, the step the difference spans; NaN with no quotient.
+    // The step the difference spans (2h central, else h); NaN with no
+    // quotient.
     double schritt = std::numeric_limits<double>::quiet_NaN();
+    // A bound on the error of the slope differenz / schritt: the rounding
+    // of the values, and for the central quotient the error of its step.
+    // A slope within it of 0 cannot be told from 0.
+    double fehler = 0;
     // With no quotient: true when f grows beyond every bound between the
     // points of a quotient (a pole lies there); false when f has no value
     // there.
@@ -34,7 +39,15 @@ struct Tangentenquotient {
 // The difference quotient that counts as the slope of f at x0 over the step
 // h > 0, where f0 = f(x0) and f1 = f(x0 + h) (NaN where f has none).
 // First a quotient that settles to a slope: the forward one where it holds,
-// else the backward one over the same step, each under this rule: the
+// else the backward one over the same step. Where the forward one holds and
+// the backward one is the other side of the same slope (the two differ by no
+// more than aufloesung, the rounding of the values, or as the bending of the
+// graph over a tenth of the step explains; not at a kink such as |x| at 0),
+// the slope is the central quotient over both steps, whose error (h squared
+// times the third derivative, over 6) lies far below the forward one's (h
+// times the second derivative, over 2): x^3 at 2 with h = 0.0001 gives
+// 12.00000001 where the forward quotient gives 12.0006. Each quotient
+// settles under this rule: the
 // quotient over a tenth of its step agrees with it in sign and size (within
 // a quarter of the larger), or the two differ only as the bending seen within
 // that tenth explains (a slope near 0 on a curved graph), or by no more than

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -84,21 +85,27 @@ private:
 };
 
 // The pattern search on |f| from p: 50 trials of p + h and p - h, h = 2^-k
-// halving whenever neither is better. A failed evaluation is never better.
+// halving whenever neither is better. A failed evaluation is never better,
+// nor is a trial outside the open interval (von, bis): a search for the zero
+// between two scan points whose signs differ stays strictly between them,
+// and does not walk onto the other point and on into a neighbouring zero
+// just beyond it.
 template <class F>
-double verfeinern(F& f, double p, double& best, Verfeinerungsschritte& schritte)
+double verfeinern(F& f, double p, double& best, Verfeinerungsschritte& schritte,
+                  double von = -std::numeric_limits<double>::infinity(),
+                  double bis = std::numeric_limits<double>::infinity())
 {
     std::size_t j = 0;
     double h = schritte[j];
     for (int i = 0; i < 50; ++i) {
         bool fehler = false;
-        double v = f(p + h, fehler);
+        double v = p + h < bis ? f(p + h, fehler) : best;
         if (!fehler && std::fabs(v) < std::fabs(best)) {
             p += h;
             best = v;
             continue;
         }
-        v = f(p - h, fehler);
+        v = p - h > von ? f(p - h, fehler) : best;
         if (!fehler && std::fabs(v) < std::fabs(best)) {
             p -= h;
             best = v;
@@ -151,9 +158,10 @@ void blockweiseAbtasten(Abtastlauf& lauf, Block&& block, Schritt&& schritt)
 // does the same for the scan points a block at a time: xy holds the x
 // values and receives the values, fehler (as long as xy) receives 1 where
 // an evaluation fails. Each scan point must get exactly what f gives it.
-// - a change of sign between two scan points, refined from the left point;
-//   when their values differ by 20 or more it is a pole, unless the
-//   refinement ends between them with |f| below 0.00001 (a steep zero);
+// - a change of sign between two scan points, refined from the left point
+//   and kept between the two; when their values differ by 20 or more it is
+//   a pole, unless the refinement ends with |f| below 0.00001 (a steep
+//   zero);
 // - a touching zero: three points of one sign, the middle one smaller than
 //   both neighbours and below 0.01 in size, or the parabola through the
 //   three reaching below 0.01 (a steep double zero between two points, as
@@ -182,20 +190,24 @@ void nullstellenRechnenBlockweise(F&& f, Block&& block, double xmin, double xmax
         k = 1;
     detail::Verfeinerungsschritte schritteVomSchritt(k), schritteAb3(3);
     Abtastlauf lauf(xmin - nullstellenVersatz, xmax, schritt, punkte);
+    // The scan point before x, which the scan reached by addition.
+    double vorherX = xmin - nullstellenVersatz - schritt;
     blockweiseAbtasten(lauf, block, [&](double x, double w, bool) {
         bool pruefen = false;
         const bool wechsel = vorzeichen(w) * vorzeichen(vorher) == -1;
+        // The zero of a change of sign lies between the two scan points.
+        const double links = std::min(vorherX, x - schritt);
         if (wechsel && std::fabs(vorher - w) < 20) {
             double best = vorher;
-            kandidat = detail::verfeinern(f, x - schritt, best, schritteVomSchritt);
+            kandidat = detail::verfeinern(f, x - schritt, best, schritteVomSchritt, links, x);
             pruefen = true;
         } else if (wechsel) {
             // A jump of 20 or more is a pole, unless the search ends between
             // the two points with |f| as small as at a touching zero: then f
             // is merely steep there (e^x - 1000 at 6.9).
             double best = vorher;
-            const double c = detail::verfeinern(f, x - schritt, best, schritteVomSchritt);
-            if (std::fabs(best) < 0.00001 && c >= x - schritt && c <= x) {
+            const double c = detail::verfeinern(f, x - schritt, best, schritteVomSchritt, links, x);
+            if (std::fabs(best) < 0.00001) {
                 kandidat = c;
                 pruefen = true;
             }
@@ -214,6 +226,7 @@ void nullstellenRechnenBlockweise(F&& f, Block&& block, double xmin, double xmax
         alterKandidat = kandidat;
         davor = vorher;
         vorher = w;
+        vorherX = x;
     });
 }
 

@@ -8,6 +8,7 @@
 #include "exchange/Austauschprotokoll.h"
 #include "testhilfe.h"
 #include "zahlpruefung.h"
+#include "zahlfeldtabelle.h"
 
 #include <gtest/gtest.h>
 
@@ -141,8 +142,8 @@ TEST(Polynomdivision, Zahlformen)
     }
     EXPECT_EQ(spaltenzeile(QStringLiteral("+   1,0x^1-   1,0x^0")), QStringLiteral("    1,0x^1-   1,0"));
     EXPECT_EQ(quotientenform(-2.5, 3), QStringLiteral("-2,5x^3 "));
-    EXPECT_EQ(restform(-0.0), QStringLiteral("+0,0"));
-    EXPECT_EQ(restform(-1.25), QStringLiteral("-1,25"));
+    EXPECT_EQ(restform(Rechenwert::exakt(-0.0)), QStringLiteral("+0,0"));
+    EXPECT_EQ(restform(Rechenwert::eingabe(-1.25)), QStringLiteral("-1,25"));
 }
 
 class Polydiv : public ::testing::Test {
@@ -225,6 +226,32 @@ TEST_F(Polydiv, SpaltenDerGanzenDivision)
     EXPECT_TRUE(ersteZeile().endsWith(QStringLiteral(" = 2,0 ")));
     EXPECT_TRUE(fenster->text5Inhalt().endsWith(QStringLiteral("\r\n 2,0\r\n\r\nRest:   0,0x+3,0\r\n\r\n")))
         << fenster->text5Inhalt().toStdString();
+}
+
+// (x² - a²) : (x - a) leaves the remainder 0 also where a² has no exact
+// double (0,49 = 0,7²): the remainder is shown as the division makes it,
+// not as its rounding leftover, in its line and in the last column.
+TEST_F(Polydiv, RestNullMitDezimalen)
+{
+    oeffnen();
+    // The number settings and the language as they were, after the table.
+    const kxtest::LocaleWahl vorherigeZahlen{QLocale()};
+    const kxtest::SpracheWahl vorherigeSprache(englischeOberflaeche());
+    kxtest::unterJederEinstellung([this] {
+        const QString punkt = QLocale().decimalPoint();
+        auto landesform = [&punkt](QString t) { return t.replace(QLatin1Char(','), punkt); };
+        for (int k = 1; k <= 9; ++k) {
+            const QString a = landesform(QStringLiteral("0,%1").arg(k));
+            const QString quadrat = landesform(QStringLiteral("0,") + QString::number(k * k).rightJustified(2, QLatin1Char('0')));
+            SCOPED_TRACE(a.toStdString());
+            dividieren(("x^2 - " + quadrat).toUtf8().constData(), ("x - " + a).toUtf8().constData());
+            EXPECT_TRUE(ersteZeile().endsWith(landesform(QStringLiteral(" = 1,0x^1 +")) + a + QStringLiteral(" ")))
+                << ersteZeile().toStdString();
+            EXPECT_TRUE(fenster->text5Inhalt().endsWith(
+                landesform(QStringLiteral("   0,0x^1+   0,0\r\n\r\nRest:   0,0x+0,0\r\n\r\n"))))
+                << fenster->text5Inhalt().toStdString();
+        }
+    });
 }
 
 // Fractions are divided as typed: (1/2 x^2 + 1/3 x - 1) : (x - 1/2) is

@@ -13,6 +13,7 @@
 #include "analysis/Polynomnullstellen.h"
 #include "analysis/Suchlisten.h"
 #include "analysis/Werkzeugflaechen.h"
+#include "common/Oberflaechensprache.h"
 #include "common/Zahlformat.h"
 #include "common/Zufall.h"
 #include "term/TermAuswerten.h"
@@ -29,6 +30,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -312,6 +314,125 @@ TEST_F(FunktionsfensterTest, QuadratischAllgemeineForm)
     f->text(3)->setText(QStringLiteral("0"));
     f->command(5)->click();
     EXPECT_EQ(listenText(box->text1()), QStringLiteral("keine quadratische Funktion"));
+}
+
+// A decimal zaehler / 10^stellen as the pattern "####0.0###" writes it: at
+// least one decimal, no trailing zeros, the decimal separator of the
+// number settings.
+QString quadratDezimaltext(long long zaehler, int stellen)
+{
+    const bool negativ = zaehler < 0;
+    const unsigned long long b = negativ ? 0ull - (unsigned long long)zaehler : (unsigned long long)zaehler;
+    unsigned long long teiler = 1;
+    for (int i = 0; i < stellen; ++i)
+        teiler *= 10;
+    QString nachkomma = QString::number(b % teiler).rightJustified(stellen, QLatin1Char('0'));
+    while (nachkomma.size() > 1 && nachkomma.endsWith(QLatin1Char('0')))
+        nachkomma.chop(1);
+    return (negativ ? QStringLiteral("-") : QString()) + QString::number(b / teiler) + QLocale().decimalPoint()
+           + nachkomma;
+}
+
+// A text with a decimal comma in the separator of the number settings.
+QString quadratLandesform(const char* text)
+{
+    return QString::fromUtf8(text).replace(QLatin1Char(','), QLocale().decimalPoint());
+}
+
+// x² + px + q with q = p²/4 is (x + p/2)²: a double zero at -p/2 and the
+// vertex on the x axis, also where p²/4 - q leaves a rounding leftover in
+// doubles (1,4 and 0,49), in the normal form and in the general form with
+// a = 2. p = 1, q = 0,26 has no real zeros (p²/4 - q = -0,01 is real).
+TEST_F(FunktionsfensterTest, QuadratischDoppelteNullstelleMitDezimalen)
+{
+    Form36* f = oeffnen<Form36>("Form36");
+    ASSERT_NE(f, nullptr);
+    // The number settings and the language as they were, after the table.
+    const kxtest::LocaleWahl vorherigeZahlen{QLocale()};
+    const kxtest::SpracheWahl vorherigeSprache(englischeOberflaeche());
+    unterJederEinstellung([this, f] {
+        const bool englisch = englischeOberflaeche();
+        auto nullstellenUndScheitel = [this] {
+            Form37* box = offen<Form37>("Form37");
+            return box ? std::pair(listenText(box->text1()), box->text2()->text()) : std::pair(QString(), QString());
+        };
+        // p = k/10: q = k²/400, the zero -k/20.
+        for (const int k : {2, 4, -8, 7, -7, 14, -14, 17, -17, 23, -23, 28, -28, 34, -34, 46, -46, 56, -56}) {
+            const QString p = quadratDezimaltext(k, 1), q = quadratDezimaltext(25LL * k * k, 4);
+            const QString null = quadratDezimaltext(-5LL * k, 2);
+            const QString nullstellen = QStringLiteral("x1 = ") + null + QStringLiteral("\nx2 = ") + null;
+            const QString scheitel = QStringLiteral("(") + null + (quadratLandesform(" ; 0,0)"));
+            SCOPED_TRACE(("p " + p + " q " + q).toStdString());
+            f->command(7)->click();
+            f->text(6)->setText(p);
+            f->text(8)->setText(q);
+            f->command(5)->click();
+            EXPECT_EQ(nullstellenUndScheitel(), std::pair(nullstellen, scheitel));
+            // a = 2, b = 2p, c = 2q.
+            f->command(9)->click();
+            f->text(3)->setText(QStringLiteral("2"));
+            f->text(4)->setText(quadratDezimaltext(2LL * k, 1));
+            f->text(5)->setText(quadratDezimaltext(50LL * k * k, 4));
+            f->command(5)->click();
+            EXPECT_EQ(nullstellenUndScheitel(), std::pair(nullstellen, QStringLiteral("(") + null
+                                                                         + (quadratLandesform(" ; 0,0)"))));
+        }
+        // a 0,5, b 0,1, c 0,005 is 0,5(x + 0,1)².
+        f->command(9)->click();
+        f->text(3)->setText(quadratLandesform("0,5"));
+        f->text(4)->setText(quadratLandesform("0,1"));
+        f->text(5)->setText(quadratLandesform("0,005"));
+        f->command(5)->click();
+        EXPECT_EQ(nullstellenUndScheitel(),
+                  std::pair(quadratLandesform("x1 = -0,1\nx2 = -0,1"), quadratLandesform("(-0,1 ; 0,0)")));
+
+        // The control: x² + x + 0,26 has its vertex 0,01 above the axis.
+        f->command(7)->click();
+        f->text(6)->setText(QStringLiteral("1"));
+        f->text(8)->setText(quadratLandesform("0,26"));
+        f->command(5)->click();
+        EXPECT_EQ(nullstellenUndScheitel(),
+                  std::pair(englisch ? QStringLiteral("no real zeros") : QStringLiteral("keine reellen NS"),
+                            quadratLandesform("(-0,5 ; 0,01)")));
+    });
+}
+
+// The shortest text that reads back to v, as the one term writer writes a
+// value into a term.
+std::string quadratTermzahltext(double v)
+{
+    char puffer[64];
+    const auto r = std::to_chars(puffer, puffer + sizeof puffer, v);
+    return std::string(puffer, r.ptr);
+}
+
+// The forms converted into one another without typing keep the typed
+// values: "Scheitelpunktform" or "Allgemeine Form", then "Normalform",
+// heads the term with p and q as typed, to the last digit.
+TEST_F(FunktionsfensterTest, QuadratischeFormenBehaltenDieGetipptenWerte)
+{
+    Form36* f = oeffnen<Form36>("Form36");
+    ASSERT_NE(f, nullptr);
+    const QString normalform = QString::fromStdString("x\u00B2+" + quadratTermzahltext(1.0 / 3) + "x"
+                                                      + quadratTermzahltext(-2.0 / 7));
+    // The number settings and the language as they were, after the table.
+    const kxtest::LocaleWahl vorherigeZahlen{QLocale()};
+    const kxtest::SpracheWahl vorherigeSprache(englischeOberflaeche());
+    unterJederEinstellung([&] {
+        for (const int ueber : {8, 9}) {
+            SCOPED_TRACE(ueber == 8 ? "Scheitelpunktform" : "Allgemeine Form");
+            f->command(7)->click();
+            f->text(6)->setText(QStringLiteral("1/3"));
+            f->text(8)->setText(QStringLiteral("-2/7"));
+            f->command(ueber)->click();
+            f->command(7)->click();
+            EXPECT_EQ(eingabeText(), QStringLiteral(" y = ") + normalform);
+            f->command(5)->click();
+            Form37* box = offen<Form37>("Form37");
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(ergebnisLesen(box->bezeichnung1()), QStringLiteral(" y = ") + normalform);
+        }
+    });
 }
 
 TEST_F(FunktionsfensterTest, QuadratischZeichnetAufMausdruck)

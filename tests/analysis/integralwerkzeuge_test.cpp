@@ -3,6 +3,7 @@
 // revolution, with their records, the guards against bad numbers and the
 // replay of what they register.
 #include "analyse_testhilfe.h"
+#include "zahlfeldtabelle.h"
 
 #include "analysis/Form26.h"
 #include "analysis/Form28.h"
@@ -33,6 +34,7 @@
 #include <functional>
 
 using namespace kx;
+using namespace kxtest;
 using Art = AufzeichnungsCanvas::Art;
 
 namespace {
@@ -330,9 +332,9 @@ TEST_F(Integralwerkzeuge, TangenteUndNormale)
         int neueGraphen;
     } faelle[] = {
         {" y = x^2", "1", "y = 2,0x-1,0", "y = -0,5x+1,5", 2},
-        {" y = x^2", "0", "y = 0,0x+0,0", "y = -10000,0x+0,0", 2},
-        // A slope of -0.0001 and an intercept of -0.0001 read as zeros.
-        {" y = -x^2", "0", "y = 0,0x+0,0", "y = 10000,0x+0,0", 2},
+        // A slope of 0: the normal is the vertical line x = x0, not drawn.
+        {" y = x^2", "0", "y = 0,0x+0,0", " x = 0,0", 1},
+        {" y = -x^2", "0", "y = 0,0x+0,0", " x = 0,0", 1},
         {" y = x-0.0001", "0", "y = 1,0x+0,0", "y = -1,0x+0,0", 2},
         // Far from 0, where x0 + 0.0001 is x0 again (from about 1E12 on),
         // the slope is right to the rounding of the values.
@@ -380,6 +382,80 @@ TEST_F(Integralwerkzeuge, TangenteUndNormale)
     f->berechnen();
     EXPECT_EQ(f->text(2)->text(), QStringLiteral("y = 2,0x-1,0"));
     EXPECT_EQ(anzahl(1), vorher);
+}
+
+// z / n as the pattern "##0.0##" writes it: rounded to three decimals, at
+// least one, the decimal separator of the number settings.
+QString tangentenzahl(long long z, long long n)
+{
+    if (n < 0) {
+        z = -z;
+        n = -n;
+    }
+    const bool negativ = z < 0;
+    const long long tausendstel = (2 * std::llabs(z) * 1000 + n) / (2 * n);
+    QString nachkomma = QString::number(tausendstel % 1000).rightJustified(3, QLatin1Char('0'));
+    while (nachkomma.size() > 1 && nachkomma.endsWith(QLatin1Char('0')))
+        nachkomma.chop(1);
+    return (negativ && tausendstel != 0 ? QStringLiteral("-") : QString()) + QString::number(tausendstel / 1000)
+           + QLocale().decimalPoint() + nachkomma;
+}
+
+// "y = " m "x" b with b signed, both as fractions.
+QString tangentengleichung(long long mz, long long mn, long long bz, long long bn)
+{
+    const QString b = tangentenzahl(bz, bn);
+    return QStringLiteral("y = ") + tangentenzahl(mz, mn) + QStringLiteral("x")
+           + (b.startsWith(QLatin1Char('-')) ? QString() : QStringLiteral("+")) + b;
+}
+
+// The slope holds the digits it shows: x^n at x0 has the tangent
+// y = n·x0^(n-1)·x + (1 - n)·x0^n and, for a slope m other than 0, the
+// normal y = -x/m + x0^n + x0/m; at a slope of 0 the normal is x = x0 and
+// only the tangent is drawn (x^2 and cos(x) at 0).
+TEST_F(Integralwerkzeuge, TangenteHaeltDieGezeigtenStellen)
+{
+    blatt(1);
+    Form38* f = oeffnen<Form38>("Form38");
+    ASSERT_NE(f, nullptr);
+    auto pruefen = [this, f](const QString& term, const QString& x0, const QString& tangente,
+                             const QString& normale) {
+        SCOPED_TRACE((term + " at " + x0).toStdString());
+        f->text(4)->setText(term);
+        f->text(1)->setText(x0);
+        const int vorher = anzahl(1);
+        f->berechnen();
+        EXPECT_EQ(f->text(2)->text(), tangente);
+        EXPECT_EQ(f->text(3)->text(), normale);
+        const bool senkrecht = normale.startsWith(QStringLiteral(" x = "));
+        ASSERT_EQ(anzahl(1), vorher + (senkrecht ? 1 : 2));
+        EXPECT_EQ(feld(1, vorher + 1, 3), tangente);
+        if (!senkrecht)
+            EXPECT_EQ(feld(1, vorher + 2, 3), normale);
+    };
+    // The number settings and the language as they were, after the table.
+    const kxtest::LocaleWahl vorherigeZahlen{QLocale()};
+    const kxtest::SpracheWahl vorherigeSprache(englischeOberflaeche());
+    unterJederEinstellung([&] {
+        const struct {
+            int n;
+            long long x0;
+        } potenzen[] = {{2, 1}, {3, 2}, {4, 1}, {3, -1}, {2, -3}, {2, 0}, {3, 0}};
+        for (const auto& p : potenzen) {
+            long long hoch = 1, hochVorher = 1;
+            for (int i = 0; i < p.n; ++i)
+                hoch *= p.x0;
+            for (int i = 0; i < p.n - 1; ++i)
+                hochVorher *= p.x0;
+            const long long m = p.n * hochVorher;
+            const QString tangente = tangentengleichung(m, 1, (1 - p.n) * hoch, 1);
+            const QString normale = m == 0 ? QStringLiteral(" x = ") + tangentenzahl(p.x0, 1)
+                                           : tangentengleichung(-1, m, hoch * m + p.x0, m);
+            pruefen(QStringLiteral(" y = x^%1").arg(p.n), QString::number(p.x0), tangente, normale);
+        }
+        pruefen(QStringLiteral(" y = cos(x)"), QStringLiteral("0"), tangentengleichung(0, 1, 1, 1),
+                QStringLiteral(" x = ") + tangentenzahl(0, 1));
+    });
 }
 
 // A slope comes from a quotient only where both its points lie on one piece

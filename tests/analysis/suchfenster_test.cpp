@@ -1,6 +1,7 @@
 // The four listing windows as a user drives them, and their listings as
 // web pages.
 #include "analyse_testhilfe.h"
+#include "zahlfeldtabelle.h"
 #include "analysis/Eingabeterm.h"
 #include "analysis/Ergebnisseite.h"
 #include "analysis/Suchfenster.h"
@@ -96,6 +97,43 @@ TEST_F(SuchfensterTest, NullstellenfensterRechnetUndZeigtDieSeite)
     EXPECT_TRUE(f->text1()->toPlainText().isEmpty());
     f->findChild<QPushButton*>("Command3")->click();
     EXPECT_TRUE(seite().contains("<TR>\r\n<TD>\r\n</TD>\r\n<TD>\r\n</TD>\r\n</TR>"));
+}
+
+// Zeros one scan step apart are all listed: the zero of each change of sign
+// is refined between the two scan points whose signs differ, in German and
+// in English, under both number settings.
+TEST_F(SuchfensterTest, NullstellenEinenSchrittAuseinander)
+{
+    const struct {
+        const char* term;
+        std::vector<double> nullstellen;
+    } faelle[] = {
+        {" y = x^3-0,01x", {-0.1, 0, 0.1}},
+        {" y = x^2-0,09", {-0.3, 0.3}},
+        {" y = (x-0,1)^2", {0.1}},
+    };
+    // The number settings and the language as they were, after the table.
+    const kxtest::LocaleWahl vorherigeZahlen{QLocale()};
+    const kxtest::SpracheWahl vorherigeSprache(englischeOberflaeche());
+    unterJederEinstellung([&] {
+        for (const auto& fall : faelle) {
+            SCOPED_TRACE(fall.term);
+            Fensterregister::instanz().schliessen(QStringLiteral("Form23"));
+            const QByteArray term =
+                QString::fromUtf8(fall.term).replace(QLatin1Char(','), QLocale().decimalPoint()).toUtf8();
+            auto* f = oeffnen<Form23>("Form23", term.constData());
+            ASSERT_NE(f, nullptr);
+            f->findChild<QPushButton*>("Command1")->click();
+            // The x column of every line below the head.
+            std::vector<double> gelistet;
+            const QStringList zeilen = f->liste().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+            for (qsizetype i = 1; i < zeilen.size(); ++i)
+                gelistet.push_back(gezeigteZahl(zeilen[i].trimmed().section(QLatin1Char(' '), 0, 0)));
+            ASSERT_EQ(gelistet.size(), fall.nullstellen.size()) << f->liste().toStdString();
+            for (size_t i = 0; i < gelistet.size(); ++i)
+                EXPECT_NEAR(gelistet[i], fall.nullstellen[i], 0.0005);
+        }
+    });
 }
 
 // A step of 0 says at once that nothing was found; a scan of more than a

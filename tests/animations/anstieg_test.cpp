@@ -244,13 +244,16 @@ TEST_F(AnstiegAllerStellen, SteigungOderEinWahrerGrund)
             }
             EXPECT_FALSE(a.pol);
             EXPECT_TRUE(a.gezeichnet);
-            // The quotient over the place's step forward, or backward where
-            // only that one settles, to what the place shows.
+            // The quotient over the place's step on both sides where they
+            // give one slope, else forward, or backward where only that one
+            // settles, to what the place shows.
             const double h = stelle.schritt;
-            const double q = (f.f(f.x0 + h) - f.f(f.x0)) / h, qr = (f.f(f.x0) - f.f(f.x0 - h)) / h;
-            EXPECT_TRUE(std::abs(a.anstieg - q) <= 0.05 + 1e-6 * std::abs(q) ||
-                        std::abs(a.anstieg - qr) <= 0.05 + 1e-6 * std::abs(qr))
-                << a.anstieg << " for " << q << " or " << qr;
+            const double q = (f.f(f.x0 + h) - f.f(f.x0)) / h, qr = (f.f(f.x0) - f.f(f.x0 - h)) / h,
+                         qz = (f.f(f.x0 + h) - f.f(f.x0 - h)) / (2 * h);
+            auto nahe = [&a](double quotient) {
+                return std::abs(a.anstieg - quotient) <= 0.05 + 1e-6 * std::abs(quotient);
+            };
+            EXPECT_TRUE(nahe(q) || nahe(qr) || nahe(qz)) << a.anstieg << " for " << q << ", " << qr << " or " << qz;
             if (!std::isnan(f.wahr))
                 EXPECT_NEAR(a.anstieg, f.wahr, 0.01 * std::max(1.0, std::abs(f.wahr)));
             else

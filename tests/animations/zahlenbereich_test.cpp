@@ -90,8 +90,8 @@ TEST_F(Zahlenbereich, NurEinWertJenseitsDesBereichsUeberschreitetIhn)
     auto scheitel = [](double p, double q, bool allgemeinOhneA = false) {
         return [p, q, allgemeinOhneA] {
             Quadratzahlen z;
-            z.p = p;
-            z.q = q;
+            z.p = Rechenwert::eingabe(p);
+            z.q = Rechenwert::eingabe(q);
             const NullstellenScheitel r = quadratNullstellen(z, allgemeinOhneA, 0);
             return allgemeinOhneA ? r.nullstellen : r.scheitel;
         };

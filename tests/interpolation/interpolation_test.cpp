@@ -1,6 +1,7 @@
 // The interpolation engine: formulas and coefficient lists, the sorting of
 // the caller's values, and what it draws on a sheet and on the printer.
 #include "statistik_testhilfe.h"
+#include "zahlfeldtabelle.h"
 
 #include "common/Cp1252.h"
 #include "curves/Interpolation.h"
@@ -41,6 +42,42 @@ TEST_F(Interpolation, NewtonListetKoeffizientenUndSchreibtFormel)
     EXPECT_EQ(t.formel, "1.00000000x^2+1.00000000x+1.00000000");
     EXPECT_EQ(xs, (std::vector<double>{0, 1, 2}));
     EXPECT_EQ(ys, (std::vector<double>{1, 3, 7}));
+}
+
+// The Newton coefficients are computed from the typed points with their
+// rounding: a coefficient the points make 0 (three points on a line, a
+// parabola through the origin) is listed as 0, never as -0 or as a leftover.
+// The expected lists are the exact coefficients, in hundredths, with eight
+// decimals.
+TEST_F(Interpolation, NewtonKoeffizientenDerPunkteOhneReste)
+{
+    const struct {
+        std::vector<double> xs, ys;
+        std::vector<int> hundertstel; // the coefficients of x^2, x, 1
+    } faelle[] = {
+        {{1, 2, 3}, {0.3, 0.5, 0.7}, {0, 20, 10}},
+        {{0.1, 0.2, 0.3}, {0.1, 0.2, 0.3}, {0, 100, 0}},
+        {{1, 2, 3}, {0.1, 0.3, 0.6}, {5, 5, 0}},
+        {{0.5, 1.5, 2.5}, {0.7, 0.7, 0.7}, {0, 0, 70}},
+    };
+    // The number settings and the language as they were, after the table.
+    const kxtest::LocaleWahl vorherigeZahlen{QLocale()};
+    const kxtest::SpracheWahl vorherigeSprache(englischeOberflaeche());
+    unterJederEinstellung([&] {
+        for (const auto& fall : faelle) {
+            std::vector<double> xs = fall.xs, ys = fall.ys;
+            const Interpolationstext t = InterpolationZeichnen(1, 1, 0, 0, 0, 0, 1, xs, ys, "NEWTON", 3, 0);
+            QStringList erwartet;
+            for (size_t i = 0; i < 3; ++i) {
+                const int h = fall.hundertstel[i];
+                erwartet << QStringLiteral("a(") + QString::number(i) + QStringLiteral(") = ")
+                                + QString::number(h / 100) + QLocale().decimalPoint()
+                                + QString::number(h % 100).rightJustified(2, QLatin1Char('0'))
+                                + QStringLiteral("000000");
+            }
+            EXPECT_EQ(t.koeffizienten, erwartet);
+        }
+    });
 }
 
 TEST_F(Interpolation, GeradeMitSechsStellenUndLesbarerFormel)
@@ -175,7 +212,7 @@ TEST_F(Interpolation, MehrAlsEinundzwanzigPunkteGebenDieGanzeFormel)
     EXPECT_EQ(t.koeffizienten.size(), 25);
     EXPECT_TRUE(t.formel.contains("x^24")) << t.formel.toStdString();
     EXPECT_EQ(t.formel.count("x"), 24);
-    EXPECT_TRUE(t.formel.endsWith("x+1")) << t.formel.toStdString();
+    EXPECT_TRUE(t.formel.endsWith("1.00000000x+1.00000000")) << t.formel.toStdString();
 }
 
 // Two points with the same x: with different y no polynomial or spline

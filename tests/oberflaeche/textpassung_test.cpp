@@ -668,11 +668,11 @@ TEST_F(Textpassung, ZahlenAnDenEndenDesBereichsPassenUndStimmen)
          {{"Bezeichnung2", 1975308624197520.0}, {"Bezeichnung1", -1975308624197520.0},
           {"Label8", 1975308624197520.0}, {"Label10", -1975308624197520.0}, {"Label1", 16}},
          false, true},
-        // y = -Lx² at x0 = 1000 by the quotient over 0.0001: the slope
-        // -L·2000.0001 and y = f(x0) there; the normal's slope below 1E-17
-        // rounds to 0.
+        // y = -Lx² at x0 = 1000 by the central quotient over 0.0001: the
+        // slope -2000·L and the intercept 1E6·L; the normal's slope below
+        // 1E-17 rounds to 0.
         {"Form38", " y = -123456789012345*x^2", {{"Text1", QStringLiteral("1000")}}, {"Command1"},
-         {{"Text2", "y = -#x+#", {2.4691359037036893e17, 1.234568013580239e20}},
+         {{"Text2", "y = -#x+#", {123456789012345.0 * 2000, 123456789012345.0 * 1E6}},
           {"Text3", "y = #x-#", {0, 1.23456789012345e20}}}},
         // Legs a = b = L: c = L·√2, p = q = h = L/√2, both angles 45°; the
         // results cleared, a second "Berechnen" reads the legs back whole.

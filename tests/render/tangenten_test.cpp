@@ -80,8 +80,10 @@ TEST_F(Tangenten, TangenteVonXQuadratBeiEins)
 {
     const Tangentenwerte t = TangenteZeichnen("x^2", 1, 1, 0, 0, 0, 0, 1, ziel::blatt1, 0, 0, 255);
     ASSERT_TRUE(t.definiert);
-    EXPECT_NEAR(t.anstieg, 2.000001, 1e-8);
-    EXPECT_NEAR(t.achsenabschnitt, -1.000001, 1e-8);
+    // The central quotient over the step on both sides: 2 and -1 to the
+    // rounding of the values.
+    EXPECT_NEAR(t.anstieg, 2, 1e-8);
+    EXPECT_NEAR(t.achsenabschnitt, -1, 1e-8);
     const auto l = blatt.nur(Art::Linie);
     ASSERT_EQ(l.size(), 2u);
     // Through the sheet points (1, 1) and (2, 3), cut at the frame rows; the
@@ -159,10 +161,9 @@ TEST_F(Tangenten, HuelleVonXQuadrat)
     EXPECT_EQ(l[1].farbe, QColor(1, 2, 3));
     EXPECT_EQ(l[1].a, l[0].a);
     EXPECT_EQ(l.back().farbe, altFarbe);
-    // The tangent at 0 is the x axis (its slope of 0.00001 takes the right
-    // end just above row 240, into row 239).
+    // The tangent at 0 is the x axis, on row 240 from end to end.
     EXPECT_EQ(l[4].a, QPointF(140, 240));
-    EXPECT_EQ(l[4].b, QPointF(620, 239));
+    EXPECT_EQ(l[4].b, QPointF(620, 240));
 
     // Sheets 2 to 4 take the colour settings; a replay shows no slopes.
     steigungen.texte.clear();
@@ -216,8 +217,8 @@ TEST_F(Tangenten, HuelleAlsSvgUndAufDemDrucker)
     ASSERT_EQ(z.size(), 9u);
     EXPECT_EQ(z[0], "<!-- Beginn Tangenten -->");
     EXPECT_EQ(z[1], "<g style=\"stroke:#646464; fill:none; stroke-width:1; stroke-linecap:round\">");
-    // The x axis: from column 140 to 620 on row 240 (239 at the right end).
-    EXPECT_EQ(z[4], "<polyline points = \" 10.00 , 140.00,330.00 ,139.33\"/>");
+    // The x axis: from column 140 to 620 on row 240.
+    EXPECT_EQ(z[4], "<polyline points = \" 10.00 , 140.00,330.00 ,140.00\"/>");
     EXPECT_EQ(z[7], "</g>");
     EXPECT_EQ(z[8], "<!-- Ende Tangenten -->");
     kxtest::svgPruefen(QByteArray::fromStdString(

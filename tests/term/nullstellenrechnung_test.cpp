@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 using namespace kx;
@@ -96,6 +97,34 @@ TEST(Nullstellenrechnung, SteileNullstelleUndPol)
         ASSERT_EQ(z.size(), f.erwartet.size());
         for (size_t i = 0; i < z.size(); ++i)
             EXPECT_NEAR(z[i], f.erwartet[i], 1e-6);
+    }
+}
+
+// The zero of a change of sign lies between the two scan points whose signs
+// differ: a refinement that set out a whole step to the left would walk into
+// the neighbouring zero one step away, and the zero of the change would be
+// dropped as too close to it (x^3 - 0.01x with the step 0.1). Zeros 0.1 and
+// 0.3 apart, and a double zero, at every step.
+TEST(Nullstellenrechnung, NachbarnEinenSchrittEntfernt)
+{
+    struct Fall {
+        const char* name;
+        double (*f)(double);
+        std::vector<double> erwartet;
+    } faelle[] = {
+        {"x^3 - 0.01x", [](double x) { return x * x * x - 0.01 * x; }, {-0.1, 0, 0.1}},
+        {"x^2 - 0.09", [](double x) { return x * x - 0.09; }, {-0.3, 0.3}},
+        {"(x - 0.1)^2", [](double x) { return (x - 0.1) * (x - 0.1); }, {0.1}},
+        {"x^3 - 0.04x", [](double x) { return x * x * x - 0.04 * x; }, {-0.2, 0, 0.2}},
+    };
+    for (const Fall& f : faelle) {
+        for (const double schritt : {0.1, 0.05, 0.01}) {
+            SCOPED_TRACE(std::string(f.name) + " step " + std::to_string(schritt));
+            const auto z = nullstellen(f.f, -8, 8, schritt);
+            ASSERT_EQ(z.size(), f.erwartet.size());
+            for (size_t i = 0; i < z.size(); ++i)
+                EXPECT_NEAR(z[i], f.erwartet[i], 1e-4);
+        }
     }
 }
 
