@@ -305,9 +305,9 @@ int ziffernVon(long long zaehler)
 
 // f(n) and the partial sums of typed decimals show the true value
 // zaehler / 10^stellen (exact in the decimals typed), read back to its
-// nearest double and with no digit beyond it: 1,001^n - 1 at 1 showed
-// „0.00099999999999989“, 1,00001 - 1 „1.00000000000655E-05“. In both
-// languages, under both number settings.
+// nearest double and with no digit beyond it: 1,001^n - 1 at 1 is 0,001,
+// not the doubles' „0.00099999999999989“, and 1,00001 - 1 is 1E-05, not
+// „1.00000000000655E-05“. In both languages, under both number settings.
 TEST_F(Folgen, GliedUndSummeZeigenDenWahrenWert)
 {
     renderZustand().ziele.abmelden(1);

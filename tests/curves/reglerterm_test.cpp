@@ -107,7 +107,7 @@ QString reglerText(long long zaehler, int stellen)
 }
 
 // A slider at position k stands for von + k·(bis − von)/maximum, the
-// decimal it stands for on its grid: the term gets -0.2 where it got
+// decimal on its grid: the term gets -0.2, not the doubles'
 // -0.20000000000000018 (-5 + 48 · 10 / 100), and the label and the sheet's
 // caption show the same value. In both languages, under both number
 // settings.

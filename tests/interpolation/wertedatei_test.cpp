@@ -645,8 +645,9 @@ int gezeigteZiffern(const QString& text)
 }
 
 // A typed term stands in the list as the shortest decimal within its
-// rounding, never with the double's noise (0,1+0,2 stood as
-// „0.30000000000000004“, 1,00001-1 as „0.000010000000000065512“); the saved
+// rounding, never with the doubles' noise (0,1+0,2 as 0.3, not
+// „0.30000000000000004“; 1,00001-1 as 0.00001, not
+// „0.000010000000000065512“); the saved
 // file holds the same text and reads back to the same values. The
 // statistics of those values and of 1000,1; 1000,2; 1000,3 show the true
 // sum, mean and deviation. In both languages, under both number settings.
