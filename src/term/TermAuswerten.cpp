@@ -645,19 +645,19 @@ Rechenwert TermMaschine::rechenwert(const Rechenwert& x, bool grad, bool& fehler
         rechenband_ = detail::bandAufzeichnen(tokenterm_, false);
         rechenbandVon_ = tokenterm_;
         rechenbandBereit_ = true;
+        const std::vector<std::string_view> texte = literaltexte(tokenterm_);
+        rechenliterale_.clear();
+        for (std::size_t i = 0; i < rechenband_.literalSpeicher.size(); ++i)
+            rechenliterale_.push_back(literalBall(i < texte.size() ? texte[i] : std::string_view(),
+                                                  rechenband_.literalSpeicher[i].first));
     }
     std::array<Rechenwert, detail::kPlatzAnzahl> w{};
     w[1] = x;
-    const std::vector<std::string_view> texte = literaltexte(tokenterm_);
-    for (std::size_t i = 0; i < rechenband_.literalSpeicher.size() && i + 2 < w.size(); ++i) {
-        const std::size_t platz = i + 2;
-        const bool offen = std::find(offen_.begin(), offen_.end(), platz) != offen_.end();
-        if (offen)
-            w[platz] = Rechenwert::eingabe(wertplatz_[platz]);
-        else
-            w[platz] = literalBall(i < texte.size() ? texte[i] : std::string_view(),
-                                   rechenband_.literalSpeicher[i].first);
-    }
+    for (std::size_t i = 0; i < rechenliterale_.size() && i + 2 < w.size(); ++i)
+        w[i + 2] = rechenliterale_[i];
+    // An open slot holds the value set for it, as a number read from a box.
+    for (std::uint8_t p : offen_)
+        w[p] = Rechenwert::eingabe(wertplatz_[p]);
     for (const Schritt& s : rechenband_.schritte)
         w[s.ziel] = rechnenImTyp(s.op, w[s.a], detail::istBinaer(s.op) ? w[s.b] : Rechenwert(), grad);
     return w[std::size_t(rechenband_.ergebnis)];

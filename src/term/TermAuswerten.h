@@ -225,6 +225,7 @@ private:
     // The steps of the current term as recorded, before folding, for
     // rechenwert; made at its first call for a Tokenterm.
     detail::Band rechenband_;
+    std::vector<Rechenwert> rechenliterale_; // the literals' balls, slot 2 onwards
     std::string rechenbandVon_;
     bool rechenbandBereit_ = false;
     // The entry of a Termvorrat whose term the current term is, as taking
