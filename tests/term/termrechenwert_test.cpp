@@ -202,6 +202,14 @@ TEST(TermRechenwert, FehlerWieBeimWert)
     // Another term prepared in the same machine is the one computed.
     m.vorbereiten("x - 0,3");
     EXPECT_EQ(m.rechenwert(Rechenwert::exakt(3), false, fehler).gerundet(), 2.7);
+    // An open literal takes the value set for it as a number read from a
+    // box; the other literals stay as typed.
+    m.vorbereitenOffen("x + 7 - 0,7", {3}); // the slot of 0,7
+    m.offenSetzen(0.1);
+    const Rechenwert offen = m.rechenwert(Rechenwert::eingabe(0.2), false, fehler);
+    EXPECT_FALSE(fehler);
+    EXPECT_EQ(offen.gerundet(), 71.0 / 10); // 0,2 + 7 - 0,1
+    EXPECT_EQ(offen.mitte(), m.wert(0.2, false, fehler));
 }
 
 // Random school decimals through the four operations as a typed term, the
