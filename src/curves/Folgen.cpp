@@ -109,30 +109,65 @@ double folgenwert(Renderterm& f, double n)
 
 } // namespace
 
-double folgenwertBerechnen(const Folgenterm& term, double n)
+namespace {
+
+// The members of a sequence as computed values that carry their rounding:
+// the term's own value at n by the evaluator in the value type, where the
+// value exists (NaN and infinity as folgenwert tells them, exactly).
+class Folgenglieder {
+public:
+    explicit Folgenglieder(const Folgenterm& term) : f_(term.inX()), ohneKonstanten_(konstantenIndex(term.inX()) == 0)
+    {
+        if (ohneKonstanten_)
+            m_.vorbereiten(term.inX());
+    }
+
+    Rechenwert wert(double n)
+    {
+        const double v = folgenwert(f_, n);
+        if (!std::isfinite(v))
+            return Rechenwert::exakt(v);
+        // A term with user constants is worked out by its text: its value
+        // is known as a double only.
+        if (!ohneKonstanten_)
+            return Rechenwert::eingabe(v);
+        // A whole n (a count from a typed whole number) is exact.
+        const Rechenwert stelle = n == std::trunc(n) ? Rechenwert::exakt(n) : Rechenwert::eingabe(n);
+        bool fehler = false;
+        const Rechenwert w = m_.rechenwert(stelle, false, fehler);
+        return fehler ? Rechenwert::eingabe(v) : w;
+    }
+
+private:
+    Renderterm f_;
+    TermMaschine m_;
+    bool ohneKonstanten_;
+};
+
+} // namespace
+
+Rechenwert folgenwertBerechnen(const Folgenterm& term, double n)
 {
-    Renderterm f(term.inX());
-    return folgenwert(f, n);
+    return Folgenglieder(term).wert(n);
 }
 
-Ergebnis summeBerechnen(const Folgenterm& term, double von, double bis)
+Rechenwert summeBerechnen(const Folgenterm& term, double von, double bis)
 {
     const auto anzahl = schrittAnzahl(von, bis, 1);
     if (!anzahl)
-        return Ergebnis::einzeln(std::numeric_limits<double>::quiet_NaN());
-    Renderterm f(term.inX());
-    double summe = 0, groesse = 0;
+        return Rechenwert::exakt(std::numeric_limits<double>::quiet_NaN());
+    Folgenglieder glieder(term);
+    Rechenwert summe;
     for (long long k = 0; k < *anzahl; ++k) {
-        const double v = folgenwert(f, von + double(k));
-        if (!std::isfinite(v))
-            return Ergebnis::einzeln(v);
+        const Rechenwert v = glieder.wert(von + double(k));
+        if (!std::isfinite(v.mitte()))
+            return v;
         summe += v;
-        groesse += std::fabs(v);
     }
     // A sum beyond the range of numbers is infinite: it has no value to show.
-    if (!std::isfinite(summe))
-        return Ergebnis::einzeln(std::numeric_limits<double>::infinity());
-    return {summe, groesse, int(std::min<long long>(*anzahl, std::numeric_limits<int>::max()))};
+    if (!std::isfinite(summe.mitte()))
+        return Rechenwert::exakt(std::numeric_limits<double>::infinity());
+    return summe;
 }
 
 Objektkosten folgeObjektKosten(const Objektfelder& o, double)

@@ -1,6 +1,7 @@
 #pragma once
 // Sequences and series as bars: the renderer of "FOLGE" and "REIHE" records
 // and the number texts of single terms and partial sums.
+#include "common/Rechenwert.h"
 #include "common/Zahlformat.h"
 #include "render/Zeichenziel.h"
 #include "sheets/Blattkosten.h"
@@ -80,9 +81,10 @@ double folgenPause();
 // defined (at one n of the sum); infinite where the value, a member of the
 // sum or the sum lies beyond the range of numbers. The sum is NaN beyond the
 // step bound as well (check it first with zuVieleSchritte).
-// The sum comes with the size of its members: a sum within their rounding
-// is 0 (0,1·n - 0,2 from 1 to 3).
-double folgenwertBerechnen(const Folgenterm& term, double n);
-Ergebnis summeBerechnen(const Folgenterm& term, double von, double bis);
+// Both are computed values that carry their rounding: a sum within the
+// rounding of its members is 0 (0,1·n - 0,2 from 1 to 3), 1,001^n - 1 at 1
+// is 0,001.
+Rechenwert folgenwertBerechnen(const Folgenterm& term, double n);
+Rechenwert summeBerechnen(const Folgenterm& term, double von, double bis);
 
 } // namespace kx

@@ -209,7 +209,7 @@ void Form31::wertBerechnen()
     const std::optional<Folgenterm> e = folgentermLesen(eingabeText());
     if (!e)
         return;
-    ergebnisZeigen(Ergebnis::einzeln(folgenwertBerechnen(*e, n)));
+    ergebnisZeigen(folgenwertBerechnen(*e, n));
 }
 
 void Form31::summeBerechnen()
@@ -228,16 +228,16 @@ void Form31::summeBerechnen()
     ergebnisZeigen(kx::summeBerechnen(*e, von, bis));
 }
 
-void Form31::ergebnisZeigen(const Ergebnis& wert)
+void Form31::ergebnisZeigen(const Rechenwert& wert)
 {
     // A value that does not exist (1/n at 0) or lies beyond the range of
     // numbers (2^n at 1100) is said in the result box, as a result box says it.
-    if (std::isnan(wert.wert()))
+    if (std::isnan(wert.mitte()))
         ergebnisSetzen(texte_[3], nichtDefiniertText());
-    else if (std::isinf(wert.wert()))
+    else if (std::isinf(wert.mitte()))
         ergebnisSetzen(texte_[3], zahlenbereichText());
     else
-        ergebnisSetzen(texte_[3], ergebnisText(wert, Ergebnismuster::schlichtMitNull()));
+        ergebnisSetzen(texte_[3], wert, Ergebnismuster::schlichtMitNull());
 }
 
 } // namespace kx

@@ -15,7 +15,7 @@ class QPushButton;
 namespace kx {
 
 class Blattknoepfe;
-class Ergebnis;
+class Rechenwert;
 
 class Form31 : public Kurvenfenster {
     Q_OBJECT
@@ -39,7 +39,7 @@ public:
 private:
     QPushButton* knopf(QWidget* eltern, int n, const char* text, const char* tooltip, int x, int y, int breite);
     void zeichnenAls(const QString& art);
-    void ergebnisZeigen(const Ergebnis& wert);
+    void ergebnisZeigen(const Rechenwert& wert);
     void beiAktivierung();
 
     QLineEdit* texte_[5] = {};

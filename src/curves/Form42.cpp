@@ -46,43 +46,41 @@ double massstab(const std::vector<double>& x)
 Kennwerte kennwerte(const std::vector<double>& x)
 {
     Kennwerte k;
-    const double c = massstab(x);
-    double summe = 0, groesse = 0;
-    for (double v : x) {
-        summe += v / c;
-        groesse += std::abs(v / c);
-    }
-    k.summe = Ergebnis(summe * c, groesse * c, int(x.size()));
-    const double n = double(x.size());
+    // The values as read, scaled by a power of two (exactly).
+    const Rechenwert c = Rechenwert::exakt(massstab(x));
+    std::vector<Rechenwert> w;
+    w.reserve(x.size());
+    for (double v : x)
+        w.push_back(Rechenwert::eingabe(v) / c);
+    const Rechenwert s = summe(w);
+    k.summe = s * c;
     if (x.empty())
         return k;
-    double m = summe / n * c;
+    const Rechenwert n = Rechenwert::exakt(double(x.size()));
+    Rechenwert m = s / n;
     // A value that is no number (typed beyond the number range) has no mean.
-    if (!std::isfinite(m))
+    if (!std::isfinite(m.mitte()))
         return k;
-    // The rounding of the sum leaves the mean a unit of the last digit off
-    // (0.1, 0.1, 0.1 sum to 0.30000000000000004), and equal values then
-    // showed a deviation; the mean of their distances from it puts it back.
-    double rest = 0;
-    for (double v : x)
-        rest += (v / c - m / c) / n;
-    if (std::isfinite(m + rest * c))
-        m += rest * c;
-    // The mean is as far from 0 as the sum, measured against the mean size
-    // of the values (0,1, 0,2 and -0,3 have the mean 0).
-    k.mittel = Ergebnis(m, groesse / n * c, int(x.size()));
+    // The mean of the distances from it puts the mean's middle back on the
+    // values' own (0.1, 0.1, 0.1 sum to 0.30000000000000004); the true mean
+    // stays within the ball.
+    std::vector<Rechenwert> abstaende;
+    abstaende.reserve(w.size());
+    for (const Rechenwert& v : w)
+        abstaende.push_back(v - m);
+    const Rechenwert korrigiert = m + summe(abstaende) / n;
+    if (std::isfinite(korrigiert.mitte()))
+        m = korrigiert;
+    k.mittel = m * c;
     if (x.size() < 2)
         return k;
-    // Each distance from the mean that lies within the rounding of the value
-    // and the mean is 0, so equal values have no deviation, while values
-    // that differ keep theirs however small it is.
-    double q = 0;
-    for (double v : x) {
-        const double d = Ergebnis::summe({v / c, -m / c}).wert();
-        q += d * d;
-    }
-    if (!std::isnan(q))
-        k.abweichung = Ergebnis::einzeln(q / (n - 1) * c * c);
+    std::vector<Rechenwert> quadrate;
+    quadrate.reserve(w.size());
+    for (const Rechenwert& v : w)
+        quadrate.push_back(pow(v - m, 2));
+    const Rechenwert q = summe(quadrate);
+    if (!std::isnan(q.mitte()))
+        k.abweichung = q / (n - 1) * c * c;
     return k;
 }
 
@@ -135,22 +133,23 @@ void Form42::berechnen()
     // A result of numbers that has no value (the mean of none) is not
     // defined; one beyond the range of numbers (the sum of 1E308 and 1E308)
     // exists but cannot be shown.
-    auto anzeige = [](const std::optional<Ergebnis>& v) -> Ergebnistext {
-        if (!v || std::isnan(v->wert()))
-            return {nichtDefiniertText(), {}};
-        if (!std::isfinite(v->wert()))
-            return {zahlenbereichText(), {}};
-        return ergebnisText(*v, Ergebnismuster::schlicht());
+    auto zeigen = [](QLineEdit* feld, const std::optional<Rechenwert>& v) {
+        if (!v || std::isnan(v->mitte()))
+            ergebnisSetzen(feld, nichtDefiniertText());
+        else if (!std::isfinite(v->mitte()))
+            ergebnisSetzen(feld, zahlenbereichText());
+        else
+            ergebnisSetzen(feld, *v, Ergebnismuster::schlicht());
     };
-    ergebnisSetzen(summe_, anzeige(k.summe));
-    ergebnisSetzen(mittel_, anzeige(k.mittel));
-    ergebnisSetzen(abweichung_, anzeige(k.abweichung));
+    zeigen(summe_, k.summe);
+    zeigen(mittel_, k.mittel);
+    zeigen(abweichung_, k.abweichung);
 }
 
 void Form42::grafik()
 {
     const Kennwerte k = kennwerte(tabelle_.x);
-    if (!k.mittel || !k.abweichung || !std::isfinite(k.abweichung->wert())) {
+    if (!k.mittel || !k.abweichung || !std::isfinite(k.abweichung->mitte())) {
         piepen();
         return;
     }
@@ -158,7 +157,7 @@ void Form42::grafik()
     if (!f)
         return;
     f->normalVorgeben(ergebnisText(*k.mittel, Ergebnismuster::schlicht()),
-                      ergebnisText(Ergebnis::einzeln(std::sqrt(k.abweichung->wert())), Ergebnismuster::schlicht()));
+                      ergebnisText(sqrt(*k.abweichung), Ergebnismuster::schlicht()));
 }
 
 } // namespace kx

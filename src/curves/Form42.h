@@ -3,6 +3,7 @@
 // squared deviation, and hand mean and standard deviation to the
 // distribution window as a normal distribution. The values are kept in
 // ".WMS" value tables.
+#include "common/Rechenwert.h"
 #include "common/Zahlformat.h"
 #include "curves/Wertefenster.h"
 
@@ -38,13 +39,13 @@ private:
 };
 
 // Sum, mean and mean squared deviation (divided by n - 1) of the values,
-// each with the size of the terms it came from (a sum of 0,1, 0,2 and -0,3
-// is 0 within its rounding); the deviation is nothing for fewer than two
-// values, the mean for none.
+// each a computed value that carries its rounding from the values as read
+// (a sum of 0,1, 0,2 and -0,3 is 0 within it); the deviation is nothing for
+// fewer than two values, the mean for none.
 struct Kennwerte {
-    Ergebnis summe = Ergebnis::einzeln(0);
-    std::optional<Ergebnis> mittel;
-    std::optional<Ergebnis> abweichung;
+    Rechenwert summe;
+    std::optional<Rechenwert> mittel;
+    std::optional<Rechenwert> abweichung;
 };
 Kennwerte kennwerte(const std::vector<double>& x);
 

@@ -103,8 +103,10 @@ void Wertefenster::wertUebernehmen()
     }
     // A number stands in the line as typed; a constant term ("1/2", "pi")
     // as its value, so that the line, the values and a saved table all hold
-    // the same number. A number beyond the range is taken where the window's
-    // results judge it (see jenseitsAbweisen_).
+    // the same number: the shortest decimal within the term's rounding
+    // (0,1+0,2 stands as 0.3, not 0.30000000000000004). A number beyond the
+    // range is taken where the window's results judge it (see
+    // jenseitsAbweisen_).
     const auto lesen = [this](const QLineEdit* box, QString& text) {
         text = box->text();
         // An empty box stands as an empty column, read as 0, as always.
@@ -115,9 +117,11 @@ void Wertefenster::wertUebernehmen()
             f.melden(this);
             return false;
         }
-        const double w = f.wert();
-        if (!getippteZahl(text))
+        if (!getippteZahl(text)) {
+            const std::optional<Rechenwert> term = konstantenwertImTyp(text);
+            const double w = term ? term->gerundet() : f.wert();
             text = QString::fromLatin1(zahlTextAlleStellen(w).value_or(zahlTextDezimal(w)));
+        }
         return true;
     };
     QString x, y;

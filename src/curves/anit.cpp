@@ -9,6 +9,7 @@
 #include "curves/Hintergrundbild.h"
 #include "curves/Kurvenschar.h"
 #include "curves/Scharfelder.h"
+#include "curves/dynamik.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Form59.h"
@@ -242,10 +243,7 @@ void anit::reglerGeaendert()
     if (!lesen(b, false))
         return;
     const int m = hscroll1_->maximum();
-    double t = m == 0 ? b.von : b.von + hscroll1_->value() * (b.bis - b.von) / m;
-    // Ends whose distance overflows: the same step taken from each end.
-    if (m != 0 && !std::isfinite(b.bis - b.von) && std::isfinite(b.von) && std::isfinite(b.bis))
-        t = b.von + hscroll1_->value() * (b.bis / m - b.von / m);
+    const double t = reglerwert(b.von, b.bis, hscroll1_->value(), m);
     const std::optional<GelesenerTerm> g = termLesen(false);
     if (!g)
         return;

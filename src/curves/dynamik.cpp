@@ -5,6 +5,7 @@
 #include "analysis/Parameterterm.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Cp1252.h"
+#include "common/Rechenwert.h"
 #include "common/Zahlformat.h"
 #include "curves/Hintergrundbild.h"
 #include "curves/Kurvenschar.h"
@@ -41,6 +42,19 @@ std::optional<int> reglerMaximum(double von, double bis, double schritt)
     if (!std::isfinite(anzahl) || anzahl > 32767 || anzahl < -32768)
         return std::nullopt;
     return int(anzahl);
+}
+
+double reglerwert(double von, double bis, int stelle, int hoechste)
+{
+    if (hoechste == 0)
+        return von;
+    const Rechenwert l = Rechenwert::eingabe(von), u = Rechenwert::eingabe(bis);
+    const Rechenwert w = l + stelle * (u - l) / hoechste;
+    if (w.endlich())
+        return w.gerundet();
+    if (std::isfinite(von) && std::isfinite(bis))
+        return von + stelle * (bis / hoechste - von / hoechste);
+    return von + stelle * (bis - von) / hoechste;
 }
 
 dynamik::dynamik(QWidget* parent) : Kurvenfenster(parent)
@@ -160,10 +174,7 @@ void dynamik::MasStab()
 
 double dynamik::wert(int i) const
 {
-    const double l = feldwert(2 * i).value_or(0);
-    const double u = feldwert(2 * i + 1).value_or(0);
-    const int m = massstab_[i];
-    return m == 0 ? l : l + regler_[i]->value() * (u - l) / m;
+    return reglerwert(feldwert(2 * i).value_or(0), feldwert(2 * i + 1).value_or(0), regler_[i]->value(), massstab_[i]);
 }
 
 void dynamik::zeichnen()

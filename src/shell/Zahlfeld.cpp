@@ -33,7 +33,7 @@ namespace {
 // What a constant text reads as under the entry of its box.
 enum class Konstantenbefund { Wert, KeineZahl, Bogenmass };
 
-Konstantenbefund konstanteLesen(const QString& text, const Lesart& lesart, double& wert)
+Konstantenbefund konstanteLesen(const QString& text, const Lesart& lesart, double& wert, Rechenwert* ball = nullptr)
 {
     QString t = text.trimmed();
     if (t.isEmpty())
@@ -43,6 +43,8 @@ Konstantenbefund konstanteLesen(const QString& text, const Lesart& lesart, doubl
         if (!std::isfinite(w))
             return Konstantenbefund::KeineZahl;
         wert = w;
+        if (ball)
+            *ball = Rechenwert::eingabe(w);
         return Konstantenbefund::Wert;
     }
     // A text without a digit or a letter ("." or "-") is no number, though
@@ -69,6 +71,8 @@ Konstantenbefund konstanteLesen(const QString& text, const Lesart& lesart, doubl
     if (fehler || !std::isfinite(w))
         return Konstantenbefund::KeineZahl;
     wert = w;
+    if (ball)
+        *ball = m.rechenwert(Rechenwert::exakt(0), false, fehler);
     return Konstantenbefund::Wert;
 }
 
@@ -88,6 +92,15 @@ QString ohneGradzeichen(const QString& text)
 bool konstantenwertLesen(const QString& text, double& wert)
 {
     return konstanteLesen(text, lesarten::zahl, wert) == Konstantenbefund::Wert;
+}
+
+std::optional<Rechenwert> konstantenwertImTyp(const QString& text)
+{
+    double wert = 0;
+    Rechenwert ball;
+    if (konstanteLesen(text, lesarten::zahl, wert, &ball) != Konstantenbefund::Wert)
+        return std::nullopt;
+    return ball;
 }
 
 Feldzahl Feldzahl::lesen(const QString& feld, const QString& text, Feldpolitik::Einheit einheit)

@@ -6,6 +6,7 @@
 // refused naming the box and quoting its text. Nothing left after a number
 // is ever dropped without a word, and the comma and the point read alike
 // whatever the system's number settings.
+#include "common/Rechenwert.h"
 #include "common/Pflichtfeld.h"
 #include "common/Termzahl.h"
 
@@ -229,6 +230,10 @@ QString zahlZuGrossMeldung(const QString& feld);
 // The value of a constant text alone (no box, no message): a number or a
 // constant term as above; nothing for anything else.
 bool konstantenwertLesen(const QString& text, double& wert);
+// The same as a computed value that knows its rounding: a plain number
+// within half a unit of its last place, a constant term computed in the
+// value type ("0,1+0,2" holds 0,3 and shows it).
+std::optional<Rechenwert> konstantenwertImTyp(const QString& text);
 
 // A box the user types a number into is marked as one, with the name its
 // messages give it; the test of every window finds the number boxes by it.

@@ -503,6 +503,166 @@ bool TermMaschine::jenseitsDesZahlbereichs(double x, bool grad)
     return ueberlauf && std::isinf(ergebnis);
 }
 
+namespace {
+
+// The term language's constants as written, each as a ball that holds the
+// written value and the true one: π is 3.14159 in a term and 3.141592 in
+// the degree conversion, a right angle 1.5708.
+Rechenwert geschriebeneKonstante(double geschrieben, double wahr)
+{
+    return Rechenwert::mitFehler(geschrieben, geschrieben - wahr);
+}
+constexpr double kPiWahr = 3.14159265358979323846;
+constexpr double kPiImTerm = 3.14159;
+
+Rechenwert rechterWinkelBall()
+{
+    return geschriebeneKonstante(kRechterWinkel, kPiWahr / 2);
+}
+
+// The literal as typed: a whole number (no digit but 0 after the point) is
+// exact, any other decimal the nearest double within half a unit of its
+// last place; the 3.14159 the term language writes for pi holds π as well.
+Rechenwert literalBall(std::string_view text, double wert)
+{
+    if (wert == kPiImTerm)
+        return geschriebeneKonstante(kPiImTerm, kPiWahr);
+    const std::size_t punkt = text.find('.');
+    const bool ganz = punkt == std::string_view::npos
+                      || text.find_first_not_of('0', punkt + 1) == std::string_view::npos;
+    if (ganz && std::fabs(wert) <= 9007199254740992.0)
+        return Rechenwert::exakt(wert);
+    return Rechenwert::eingabe(wert);
+}
+
+// The texts of the literals of a Tokenterm in the order the recording reads
+// them (slot 2 onwards): each run of digits and points.
+std::vector<std::string_view> literaltexte(std::string_view tokenterm)
+{
+    std::vector<std::string_view> texte;
+    std::size_t i = 0;
+    while (i < tokenterm.size()) {
+        const char c = tokenterm[i];
+        if ((c >= '0' && c <= '9') || c == '.') {
+            std::size_t j = i;
+            while (j < tokenterm.size()
+                   && ((tokenterm[j] >= '0' && tokenterm[j] <= '9') || tokenterm[j] == '.' || tokenterm[j] == 'E'))
+                ++j;
+            texte.push_back(tokenterm.substr(i, j - i));
+            i = j;
+        } else {
+            ++i;
+        }
+    }
+    return texte;
+}
+
+// The angle in radians; in degrees by the system's π (3.141592).
+Rechenwert winkel(const Rechenwert& l, bool grad)
+{
+    return grad ? l * geschriebeneKonstante(3.141592, kPiWahr) / 180 : l;
+}
+
+Rechenwert arcsinBall(const Rechenwert& l)
+{
+    // The evaluator's arcsin reaches the written right angle at ±1.
+    if (l.mitte() == 1 || l.mitte() == -1)
+        return Rechenwert::exakt(l.mitte()) * rechterWinkelBall();
+    return asin(l);
+}
+
+// A step function of the ball: the value at the middle, within the
+// farthest value it takes over the ball.
+template <class F>
+Rechenwert stufen(const Rechenwert& l, F f)
+{
+    const double m = f(l.mitte());
+    const double r = std::max(std::fabs(f(l.mitte() - l.radius()) - m), std::fabs(f(l.mitte() + l.radius()) - m));
+    return RechenwertBau::ball(m, r);
+}
+
+Rechenwert rechnenImTyp(Op op, const Rechenwert& l, const Rechenwert& r, bool grad)
+{
+    switch (op) {
+    case Op::Exp: return exp(l);
+    case Op::Sinh: return (exp(l) - exp(-l)) / 2;
+    case Op::Cosh: return (exp(l) + exp(-l)) / 2;
+    case Op::Arcsin: return arcsinBall(l);
+    case Op::Sin: return sin(winkel(l, grad));
+    case Op::Arccos: return rechterWinkelBall() - arcsinBall(l);
+    case Op::Cos: return cos(winkel(l, grad));
+    case Op::Tan: return tan(winkel(l, grad));
+    case Op::Cot: return 1 / tan(winkel(l, grad));
+    case Op::Arccot: return rechterWinkelBall() - atan(l);
+    case Op::Arctan: return atan(l);
+    case Op::Ln: return log(l);
+    case Op::Sgn: {
+        if (l.vorzeichen() != 0 || (l.mitte() == 0 && l.radius() == 0))
+            return Rechenwert::exakt(l.vorzeichen());
+        // A leftover around 0 may have either sign.
+        return stufen(l, [](double v) { return static_cast<double>((v > 0) - (v < 0)); });
+    }
+    case Op::Hoch: {
+        const double e = r.mitte();
+        // A whole exponent: the power as a product (a negative base has no
+        // other power).
+        if (e == std::trunc(e) && std::fabs(e) <= 1 << 30 && (r.radius() == 0 || l.mitte() <= 0))
+            return pow(l, int(e));
+        if (l.mitte() == 0 && l.radius() == 0)
+            return Rechenwert::exakt(hoch(0, e));
+        return pow(l, r);
+    }
+    case Op::Quadrat: return pow(l, 2);
+    case Op::Kubik: return pow(l, 3);
+    case Op::Hoch4: return pow(l, 4);
+    case Op::Wurzel: return sqrt(l);
+    case Op::Betrag: return abs(l);
+    case Op::Ganz: return stufen(l, [](double v) { return std::floor(v); });
+    case Op::Durch: return l / r;
+    case Op::Mod: {
+        const double m = rest(l.mitte(), r.mitte());
+        const bool fest = std::nearbyint(l.mitte() - l.radius()) == std::nearbyint(l.mitte() + l.radius())
+                          && std::nearbyint(r.mitte() - r.radius()) == std::nearbyint(r.mitte() + r.radius());
+        // Operands that round differently within their balls leave any
+        // remainder below the divisor.
+        return fest ? Rechenwert::exakt(m) : RechenwertBau::ball(m, std::fabs(std::nearbyint(r.mitte())));
+    }
+    case Op::Mal: return l * r;
+    case Op::Minus: return l - r;
+    case Op::Plus: return l + r;
+    }
+    return RechenwertBau::ball(NAN, INFINITY);
+}
+
+} // namespace
+
+Rechenwert TermMaschine::rechenwert(const Rechenwert& x, bool grad, bool& fehler)
+{
+    wertIntern(x.mitte(), grad, fehler);
+    if (fehler)
+        return {};
+    if (!rechenbandBereit_ || rechenbandVon_ != tokenterm_) {
+        rechenband_ = detail::bandAufzeichnen(tokenterm_, false);
+        rechenbandVon_ = tokenterm_;
+        rechenbandBereit_ = true;
+        const std::vector<std::string_view> texte = literaltexte(tokenterm_);
+        rechenliterale_.clear();
+        for (std::size_t i = 0; i < rechenband_.literalSpeicher.size(); ++i)
+            rechenliterale_.push_back(literalBall(i < texte.size() ? texte[i] : std::string_view(),
+                                                  rechenband_.literalSpeicher[i].first));
+    }
+    std::array<Rechenwert, detail::kPlatzAnzahl> w{};
+    w[1] = x;
+    for (std::size_t i = 0; i < rechenliterale_.size() && i + 2 < w.size(); ++i)
+        w[i + 2] = rechenliterale_[i];
+    // An open slot holds the value set for it, as a number read from a box.
+    for (std::uint8_t p : offen_)
+        w[p] = Rechenwert::eingabe(wertplatz_[p]);
+    for (const Schritt& s : rechenband_.schritte)
+        w[s.ziel] = rechnenImTyp(s.op, w[s.a], detail::istBinaer(s.op) ? w[s.b] : Rechenwert(), grad);
+    return w[std::size_t(rechenband_.ergebnis)];
+}
+
 void TermMaschine::uebernehmen(const VorbereiteterTerm& t)
 {
     vorratEintrag_ = 0;

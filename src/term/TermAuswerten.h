@@ -9,6 +9,7 @@
 // to 0 at the start of every call and to -1 by any error; on an error x (re
 // for the complex evaluator) is set to 1000, which ends a caller's loop over
 // x, and the result is meaningless (0). No error is ever shown.
+#include "common/Rechenwert.h"
 #include "term/TermBand.h"
 
 #include <QString>
@@ -139,6 +140,15 @@ public:
     // Replays the steps one at a time; meant for the few points a window
     // shows, not for curves.
     bool jenseitsDesZahlbereichs(double x, bool grad);
+    // The value of the current term at x as a computed value that knows its
+    // rounding, for the one value a window shows (f(n), a typed term in a
+    // list): the literals are numbers as typed (a whole number exactly, a
+    // decimal within half a unit of its last place), the term's π (3.14159)
+    // and right angle (1.5708) are balls that hold the true constant as
+    // well, and every step is done by the arithmetic of Rechenwert. fehler
+    // is set exactly where wert fails at x.middle (the value is then 0).
+    // Replays the steps one at a time, before any folding; not for curves.
+    Rechenwert rechenwert(const Rechenwert& x, bool grad, bool& fehler);
 
     // The values of the current term at many points: xy holds the x values
     // and receives the values, NaN where an evaluation fails (a value that
@@ -212,6 +222,12 @@ private:
     std::string tokenterm_;
     detail::Band band_;
     std::vector<std::uint8_t> offen_; // open literal slots (vorbereitenOffen)
+    // The steps of the current term as recorded, before folding, for
+    // rechenwert; made at its first call for a Tokenterm.
+    detail::Band rechenband_;
+    std::vector<Rechenwert> rechenliterale_; // the literals' balls, slot 2 onwards
+    std::string rechenbandVon_;
+    bool rechenbandBereit_ = false;
     // The entry of a Termvorrat whose term the current term is, as taking
     // that entry over would make it (0: none); the store then leaves the
     // machine and its block plan as they are. Evaluating keeps it (it

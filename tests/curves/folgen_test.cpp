@@ -239,9 +239,9 @@ TEST(Folgenwerte, ErgebnistexteUndSummen)
     };
     for (const auto& f : summen) {
         SCOPED_TRACE(std::string(f.term) + " " + std::to_string(f.von) + ".." + std::to_string(f.bis));
-        const double v =
-            f.von == f.bis ? folgenwertBerechnen(gespeichert(f.term), f.von)
-                           : summeBerechnen(gespeichert(f.term), f.von, f.bis).wert();
+        const double v = (f.von == f.bis ? folgenwertBerechnen(gespeichert(f.term), f.von)
+                                         : summeBerechnen(gespeichert(f.term), f.von, f.bis))
+                             .wert();
         if (std::isnan(f.wert))
             EXPECT_TRUE(std::isnan(v)) << v;
         else
@@ -270,6 +270,82 @@ TEST_F(Folgen, SummeOhneRundungsrest)
             f->text(3)->setText(QStringLiteral("3"));
             f->command(2)->click();
             EXPECT_EQ(f->text(4)->text(), QString::fromLatin1(c.summe));
+        }
+        Fensterregister::instanz().schliessen(QStringLiteral("Form31"));
+    });
+}
+
+// The significant digits of a shown number ("0,00100" -> 1, " 1E-05" -> 1).
+int gezeigteZiffern(const QString& text)
+{
+    QString t = text.trimmed();
+    const qsizetype e = t.indexOf(QLatin1Char('E'));
+    if (e >= 0)
+        t.truncate(e);
+    QString ziffern;
+    for (QChar c : t)
+        if (c.isDigit())
+            ziffern += c;
+    while (ziffern.startsWith(QLatin1Char('0')))
+        ziffern.remove(0, 1);
+    while (ziffern.endsWith(QLatin1Char('0')))
+        ziffern.chop(1);
+    return int(ziffern.size());
+}
+
+int ziffernVon(long long zaehler)
+{
+    while (zaehler != 0 && zaehler % 10 == 0)
+        zaehler /= 10;
+    int n = 0;
+    for (; zaehler != 0; zaehler /= 10)
+        ++n;
+    return n;
+}
+
+// f(n) and the partial sums of typed decimals show the true value
+// zaehler / 10^stellen (exact in the decimals typed), read back to its
+// nearest double and with no digit beyond it: 1,001^n - 1 at 1 is 0,001,
+// not the doubles' „0.00099999999999989“, and 1,00001 - 1 is 1E-05, not
+// „1.00000000000655E-05“. In both languages, under both number settings.
+TEST_F(Folgen, GliedUndSummeZeigenDenWahrenWert)
+{
+    renderZustand().ziele.abmelden(1);
+    const struct {
+        const char* term;
+        const char* von; // "nmin =", for a sum
+        const char* n;
+        int knopf; // 3 f(n), 2 the sum from nmin to n
+        long long zaehler;
+        int stellen;
+    } faelle[] = {
+        // the plainest cases and the controls first
+        {" y = 2n+1", "1", "1", 3, 3, 0},
+        {" y = 1,0001 - 1", "1", "1", 3, 1, 4},
+        {" y = 1000,1 - 1000", "1", "1", 3, 1, 1},
+        {" y = 1,001^n - 1", "1", "1", 3, 1, 3},
+        {" y = 1,00001 - 1", "1", "1", 3, 1, 5},
+        {" y = 0,1 + 0,2", "1", "1", 3, 3, 1},
+        {" y = 1,1^n - 1", "1", "2", 3, 21, 2},
+        {" y = 0,1n", "1", "3", 2, 6, 1},
+        // 0,001 + 0,002001
+        {" y = 1,001^n - 1", "1", "2", 2, 3001, 6},
+        // -0,3 - 0,2 - 0,1 + 0 + 0,1 + 0,2 + 0,3
+        {" y = 0,1n", "-3", "3", 2, 0, 0},
+    };
+    kxtest::inJederEinstellung([&](const kxtest::Einstellung&) {
+        Form31* f = oeffnen<Form31>("Form31");
+        ASSERT_NE(f, nullptr);
+        for (const auto& c : faelle) {
+            SCOPED_TRACE(std::string(c.term) + " n = " + c.n + (c.knopf == 2 ? " sum" : ""));
+            eingabeTextSetzen(QString::fromLatin1(c.term));
+            f->text(1)->setText(QString::fromLatin1(c.von));
+            f->text(3)->setText(QString::fromLatin1(c.n));
+            f->command(c.knopf)->click();
+            const QString gezeigt = f->text(4)->text();
+            const double wahr = double(c.zaehler) / std::pow(10.0, c.stellen);
+            EXPECT_EQ(zahlLesenKomma(gezeigt), wahr) << gezeigt.toStdString();
+            EXPECT_LE(gezeigteZiffern(gezeigt), std::max(ziffernVon(c.zaehler), 1)) << gezeigt.toStdString();
         }
         Fensterregister::instanz().schliessen(QStringLiteral("Form31"));
     });

@@ -12,11 +12,13 @@
 #include "curves/anit.h"
 #include "curves/dynamik.h"
 #include "render/Graph.h"
+#include "sheets/BlattFenster.h"
 #include "shell/ShellZustand.h"
 #include "termui/Eingabeleiste.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -86,6 +88,89 @@ TEST_F(Reglerterm, GezeichneterTermHatDieWerteDerRegler)
             }
             Fensterregister::instanz().schliessen(QStringLiteral("dynamik"));
         }
+}
+
+// A decimal zaehler / 10^stellen as the label's pattern „##0.0##“ writes it
+// (one to three decimals) in the separator of the number settings.
+QString reglerText(long long zaehler, int stellen)
+{
+    const bool negativ = zaehler < 0;
+    QString t = QString::number(negativ ? -zaehler : zaehler);
+    if (t.size() <= stellen)
+        t.prepend(QString(stellen + 1 - int(t.size()), QLatin1Char('0')));
+    t.insert(t.size() - stellen, QLatin1Char('.'));
+    while (t.endsWith(QLatin1Char('0')))
+        t.chop(1);
+    if (t.endsWith(QLatin1Char('.')))
+        t.append(QLatin1Char('0'));
+    return (negativ ? QStringLiteral("-") : QString()) + t;
+}
+
+// A slider at position k stands for von + k·(bis − von)/maximum, the
+// decimal on its grid: the term gets -0.2, not the doubles'
+// -0.20000000000000018 (-5 + 48 · 10 / 100), and the label and the sheet's
+// caption show the same value. In both languages, under both number
+// settings.
+TEST_F(Reglerterm, ReglerwertIstSeinRasterwert)
+{
+    const struct {
+        const char *von, *bis, *schritt;
+        int stelle;
+        long long zaehler; // the true value zaehler / 10^stellen
+        int stellen;
+    } faelle[] = {
+        // the plainest case and the control first (the Part's example)
+        {"0", "10", "0.1", 25, 25, 1},
+        {"0", "1", "0.1", 3, 3, 1},
+        {"-5", "5", "0.1", 48, -2, 1},
+        {"-5", "5", "0.1", 33, -17, 1},
+        {"0,1", "1,1", "0,1", 2, 3, 1},
+        {"-1", "1", "0.1", 17, 7, 1},
+        {"0", "0,3", "0,001", 100, 1, 1},
+    };
+    kxtest::inJederEinstellung([&](const kxtest::Einstellung&) {
+        for (const auto& fall : faelle) {
+            SCOPED_TRACE(std::string(fall.von) + " to " + fall.bis + " at " + std::to_string(fall.stelle));
+            eingabeTextSetzen(QStringLiteral(" y = a*x"));
+            dynamik* d = oeffnen<dynamik>("dynamik");
+            ASSERT_NE(d, nullptr);
+            d->text(9)->setText(QString::fromLatin1(fall.schritt));
+            d->text(1)->setText(QString::fromLatin1(fall.von));
+            d->text(2)->setText(QString::fromLatin1(fall.bis));
+            d->hscroll(1)->setValue(fall.stelle);
+            const QString wahr = reglerText(fall.zaehler, fall.stellen);
+            EXPECT_EQ(d->wert(0), wahr.toDouble());
+            const std::string zahl = wahr.toStdString();
+            EXPECT_EQ(d->term(), (fall.zaehler < 0 ? "(" + zahl + ")" : zahl) + "*x");
+            EXPECT_EQ(BlattFenster::offen(1)->windowTitle(), QStringLiteral("y = ") + QString::fromLatin1(d->term()));
+            EXPECT_EQ(d->label(1)->text(), QString(wahr).replace(QLatin1Char('.'), QLocale().decimalPoint()));
+            Fensterregister::instanz().schliessen(QStringLiteral("dynamik"));
+        }
+    });
+}
+
+// The same grid value for any slider (the animation of f(t, x) shares it):
+// position 0 is the lower end, the maximum the upper one, each step the
+// decimal on the grid; ends whose distance lies beyond the range of numbers
+// take the same step from each end.
+TEST(Reglerwert, RasterwerteAusDerStellung)
+{
+    const struct {
+        double von, bis;
+        int stelle, hoechste;
+        long long zaehler;
+        int stellen;
+    } faelle[] = {
+        {0, 10, 0, 100, 0, 0},    {0, 10, 100, 100, 10, 0},  {-5, 5, 48, 100, -2, 1},
+        {0.1, 1.1, 2, 10, 3, 1},  {0.1, 0.7, 3, 6, 4, 1},    {-1, 1, 17, 20, 7, 1},
+        {2.5, 2.5, 0, 0, 25, 1},  {1, 0, -3, -10, 7, 1},      {0, 0.3, 100, 300, 1, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.von) + " to " + std::to_string(f.bis) + " at " + std::to_string(f.stelle));
+        EXPECT_EQ(reglerwert(f.von, f.bis, f.stelle, f.hoechste), double(f.zaehler) / std::pow(10.0, f.stellen));
+    }
+    // -1E308 to 1E308 in 63000 steps: the middle is 0.
+    EXPECT_EQ(reglerwert(-1e308, 1e308, 31500, 63000), 0);
 }
 
 // A window that puts a value into the typed term checks it with the longest

@@ -609,6 +609,160 @@ TEST_F(Wertetabellen, StatistikZeigtRundungsresteAlsNull)
     });
 }
 
+// A decimal zaehler / 10^stellen in plain digits with a point ("0.00001").
+QString dezimalText(long long zaehler, int stellen)
+{
+    const bool negativ = zaehler < 0;
+    QString t = QString::number(negativ ? -zaehler : zaehler);
+    if (stellen > 0) {
+        if (t.size() <= stellen)
+            t.prepend(QString(stellen + 1 - int(t.size()), QLatin1Char('0')));
+        t.insert(t.size() - stellen, QLatin1Char('.'));
+        while (t.endsWith(QLatin1Char('0')))
+            t.chop(1);
+        if (t.endsWith(QLatin1Char('.')))
+            t.chop(1);
+    }
+    return negativ ? QLatin1Char('-') + t : t;
+}
+
+// The significant digits of a shown number (" .01" -> 1, " 1E-05" -> 1).
+int gezeigteZiffern(const QString& text)
+{
+    QString t = text.trimmed();
+    const qsizetype e = t.indexOf(QLatin1Char('E'));
+    if (e >= 0)
+        t.truncate(e);
+    QString ziffern;
+    for (QChar c : t)
+        if (c.isDigit())
+            ziffern += c;
+    while (ziffern.startsWith(QLatin1Char('0')))
+        ziffern.remove(0, 1);
+    while (ziffern.endsWith(QLatin1Char('0')))
+        ziffern.chop(1);
+    return int(ziffern.size());
+}
+
+// A typed term stands in the list as the shortest decimal within its
+// rounding, never with the doubles' noise (0,1+0,2 as 0.3, not
+// „0.30000000000000004“; 1,00001-1 as 0.00001, not
+// „0.000010000000000065512“); the saved
+// file holds the same text and reads back to the same values. The
+// statistics of those values and of 1000,1; 1000,2; 1000,3 show the true
+// sum, mean and deviation. In both languages, under both number settings.
+TEST_F(Wertetabellen, GetippteTermeStehenMitIhremWahrenWert)
+{
+    struct Wert {
+        const char* getippt; // with a comma, typed with the settings' separator
+        long long zaehler;   // the true value zaehler / 10^stellen
+        int stellen;
+    };
+    struct Fall {
+        std::vector<Wert> werte;
+        int stellen; // the decimals the values have at most
+    };
+    const Fall faelle[] = {
+        // the plainest case and the control first: 1000,1 + 1000,2 + 1000,3
+        // is 3000,6, the mean 1000,2, the deviation (0,01 + 0 + 0,01) / 2
+        {{{"2", 2, 0}, {"4", 4, 0}}, 0},
+        {{{"1000,1", 10001, 1}, {"1000,2", 10002, 1}, {"1000,3", 10003, 1}}, 1},
+        {{{"0,1+0,2", 3, 1}, {"1,1*1,1", 121, 2}, {"0,3-0,1", 2, 1}, {"1,00001-1", 1, 5}}, 5},
+    };
+    kxtest::inJederEinstellung([&](const kxtest::Einstellung&) {
+        Form42* f = oeffnen<Form42>("Form42");
+        ASSERT_NE(f, nullptr);
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(fall.werte[0].getippt);
+            f->alleLoeschen();
+            std::vector<double> erwartet;
+            for (const Wert& w : fall.werte) {
+                eingeben(f, QString::fromLatin1(w.getippt).replace(QLatin1Char(','), QLocale().decimalPoint()));
+                erwartet.push_back(double(w.zaehler) / std::pow(10.0, w.stellen));
+            }
+            ASSERT_EQ(f->anzahl(), int(fall.werte.size()));
+            for (size_t i = 0; i < fall.werte.size(); ++i)
+                EXPECT_EQ(f->tabelle().zeilen[i],
+                          dezimalText(fall.werte[i].zaehler, fall.werte[i].stellen).leftJustified(59));
+            EXPECT_EQ(f->tabelle().x, erwartet);
+            // The sum, the mean and the deviation, computed here exactly in
+            // units of 10^-stellen (the deviation in their square).
+            long long summe = 0;
+            const int s = fall.stellen;
+            std::vector<long long> einheiten;
+            for (const Wert& w : fall.werte) {
+                long long e = w.zaehler;
+                for (int k = w.stellen; k < s; ++k)
+                    e *= 10;
+                einheiten.push_back(e);
+                summe += e;
+            }
+            const long long n = (long long)einheiten.size();
+            // The mean in units of 10^-(s + 2) (a fourth of 10^-s at most).
+            const long long mittel = summe * 100 / n;
+            ASSERT_EQ(summe * 100 % n, 0);
+            __int128 quadrate = 0;
+            for (long long e : einheiten)
+                quadrate += (__int128)(e * 100 - mittel) * (e * 100 - mittel);
+            const struct {
+                QLineEdit* feld;
+                long long zaehler;
+                int stellen;
+            } ergebnisse[] = {{f->text3(), summe, s}, {f->text2(), mittel, s + 2}};
+            f->command(3)->click();
+            for (const auto& e : ergebnisse) {
+                const QString gezeigt = e.feld->text();
+                SCOPED_TRACE(e.feld->objectName().toStdString() + ": " + gezeigt.toStdString());
+                const QString wahr = dezimalText(e.zaehler, e.stellen);
+                EXPECT_EQ(zahlLesenKomma(gezeigt), wahr.toDouble());
+                EXPECT_LE(gezeigteZiffern(gezeigt), gezeigteZiffern(wahr));
+            }
+            // The deviation in units of 10^-(2s + 4): a decimal shown as
+            // itself, a fraction (over 3) to the digits the box holds.
+            const QString abweichung = ergebnisLesen(f->text4());
+            SCOPED_TRACE("deviation: " + abweichung.toStdString());
+            if (quadrate % (n - 1) == 0) {
+                const QString wahr = dezimalText((long long)(quadrate / (n - 1)), 2 * s + 4);
+                EXPECT_EQ(zahlLesenKomma(abweichung), wahr.toDouble());
+                EXPECT_LE(gezeigteZiffern(f->text4()->text()), gezeigteZiffern(wahr));
+            } else {
+                const long double wahr = (long double)quadrate / (n - 1) / std::pow(10.0L, 2 * s + 4);
+                EXPECT_NEAR(zahlLesenKomma(abweichung), wahr, 1e-14L * wahr);
+            }
+            // The file holds the lines and reads back to the same values.
+            f->text7()->setText(QStringLiteral("terme"));
+            f->command(6)->click();
+            const QString datei = QString::fromLatin1(dateiBytes(ordner.datei("terme.WMS")));
+            for (const Wert& w : fall.werte)
+                EXPECT_TRUE(datei.contains(QStringLiteral("\r\n") + dezimalText(w.zaehler, w.stellen) + QLatin1Char(' ')))
+                    << datei.toStdString();
+            f->alleLoeschen();
+            f->command(9)->click();
+            EXPECT_EQ(f->tabelle().x, erwartet);
+        }
+        Fensterregister::instanz().schliessen(QStringLiteral("Form42"));
+    });
+}
+
+// The numeric interpolation window shares the lines: a typed term stands
+// in both columns as the shortest decimal within its rounding.
+TEST_F(Wertetabellen, InterpolationListetGetippteTermeOhneRauschen)
+{
+    kxtest::inJederEinstellung([&](const kxtest::Einstellung&) {
+        Form41* f = oeffnen<Form41>("Form41");
+        ASSERT_NE(f, nullptr);
+        f->alleLoeschen();
+        eingeben(f, QStringLiteral("0,1+0,2"), QStringLiteral("1,1*1,1"));
+        eingeben(f, QStringLiteral("1,00001-1"), QStringLiteral("0,3-0,1"));
+        ASSERT_EQ(f->anzahl(), 2);
+        EXPECT_EQ(f->tabelle().zeilen[0], anzeigezeile(dezimalText(3, 1), dezimalText(121, 2)));
+        EXPECT_EQ(f->tabelle().zeilen[1], anzeigezeile(dezimalText(1, 5), dezimalText(2, 1)));
+        EXPECT_EQ(f->tabelle().x, (std::vector<double>{3.0 / 10, 1.0 / 100000}));
+        EXPECT_EQ(f->tabelle().y, (std::vector<double>{121.0 / 100, 2.0 / 10}));
+        Fensterregister::instanz().schliessen(QStringLiteral("Form41"));
+    });
+}
+
 // Results that are no number read "nicht definiert"; results that exist
 // but lie beyond the range of numbers read "Zahlenbereich überschritten"
 // (the sum of 1E308 and 1E308 read Inf).

@@ -498,6 +498,7 @@ const std::map<QString, Auswerteraufruf>& auswerteraufrufe()
         {"analysis/Symmetrie.cpp", {3, "the test of Form55, which reads its term by eingabetermLesen"}},
         {"animations/Form57.cpp", {1, "the term eingabetermLesen read"}},
         {"curves/Form41.cpp", {2, "the formula as eingabetermLesen read it"}},
+        {"curves/Folgen.cpp", {1, "f(n) and the partial sums in the value type: the term folgentermLesen read"}},
         {"complex/KomplexFunktionen.cpp", {1, "the complex value window: the term komplexTermLesen read"}},
         {"graph3d/Hoehenbilder.cpp", {2, "the surfaces of DDGRAF and the complex windows, checked by them"}},
         {"graph3d/Modellbauer.cpp", {1, "the solid of Form73, which reads its term by eingabetermLesen"}},
