@@ -137,9 +137,9 @@ TEST(Reihenterm, JedesNAusDemGelesenenTerm)
     // 171! lies beyond the range of numbers: there is no term of that n.
     EXPECT_FALSE(reihenTerm(*reihenTermLesen("x^n/n!"), 171));
     EXPECT_TRUE(reihenTerm(*reihenTermLesen("x^n/n!"), 170));
-    // A "!" after anything but n, (2n) and (2n+1) is no factorial of the
-    // series; a mistyped word is no word.
-    for (const char* falsch : {"x!", "5!", "(n+1)!", "(2*n)!", "(n)!", "sin n!", "sinn(x)", "x^n/tangens(n+1)"})
+    // A "!" after anything but n and a bracket a*n+b of whole numbers is no
+    // factorial of the series; a mistyped word is no word.
+    for (const char* falsch : {"x!", "5!", "(n-1)!", "(n/2)!", "(n)!", "sin n!", "sinn(x)", "x^n/tangens(n+1)"})
         EXPECT_FALSE(reihenTermLesen(falsch)) << falsch;
 }
 
@@ -312,7 +312,7 @@ TEST_F(Funktionsreihen, AblehnungZitiertDenGetipptenText)
     const Fall faelle[] = {
         {"sin n x + x!", "10", " nicht ausgewertet werden: Das Zeichen \u201E!\u201C ist unbekannt.",
          ": the character \"!\" is unknown."},
-        {"x^n/(n + 1)!", "10", " nicht ausgewertet werden: Das Zeichen \u201E!\u201C ist unbekannt.",
+        {"x^n/(n - 1)!", "10", " nicht ausgewertet werden: Das Zeichen \u201E!\u201C ist unbekannt.",
          ": the character \"!\" is unknown."},
         {"sinn x", "10", " nicht ausgewertet werden: Das Wort \u201Esinn\u201C ist unbekannt.", ": the word \"sinn\" is unknown."},
         {"x^n / tangens(n)", "10", " nicht ausgewertet werden: Das Wort \u201Etangens\u201C ist unbekannt.",
