@@ -459,13 +459,15 @@ TEST_F(Schreibweise, FensterbuchstabeInAndererSchreibungIstDieGleichnamigeKonsta
     EXPECT_GT(geprueft, 0);
 }
 
-// The factorials of a series, "n!", "(2n)!" and "(2n+1)!" with blanks
-// anywhere, read where the entry reads them (the series of functions) and
-// nowhere else; any other "!" is a character the language does not read,
-// named as itself, in either language, quoting the text as typed.
+// The factorials of a series, "n!" and a bracket a*n+b of whole numbers
+// ("(2n)!", "(2n+1)!", "(n+1)!", "(2*n)!") with blanks anywhere, read where
+// the entry reads them (the series of functions) and nowhere else; any
+// other "!" is a character the language does not read, named as itself, in
+// either language, quoting the text as typed.
 TEST_F(Zahlen, FakultaetenNurInDerReihe)
 {
-    for (const char* text : {"x^n/n!", "(-1)^n x^(2n+1)/(2 n + 1)!", "x^(2N)/(2N)!", "3n!*x"}) {
+    for (const char* text : {"x^n/n!", "(-1)^n x^(2n+1)/(2 n + 1)!", "x^(2N)/(2N)!", "3n!*x", "x^n/(n + 1)!",
+                             "x^(2*n)/(2 * n)!"}) {
         SCOPED_TRACE(text);
         for (const lesarten::Eintrag& e : lesarten::alle) {
             const Termlesung t = lesen(QString::fromLatin1(text), *e.lesart);
@@ -476,7 +478,7 @@ TEST_F(Zahlen, FakultaetenNurInDerReihe)
         kxtest::spracheSetzen(QString::fromLatin1(sprache));
         const QString grund = englischeOberflaeche() ? QStringLiteral(": the character %1 is unknown.")
                                                      : QStringLiteral(": Das Zeichen %1 ist unbekannt.");
-        for (const char* text : {"x!", "x^n/(n+1)!", "(2*n)!", "sin n!", "n! + 5!", "(n)!"}) {
+        for (const char* text : {"x!", "x^n/(n-1)!", "(n/2)!", "sin n!", "n! + 5!", "(n)!"}) {
             SCOPED_TRACE(std::string(sprache) + " " + text);
             EXPECT_EQ(abgelehnt(QString::fromLatin1(text), lesarten::reihe),
                       termSatz(text, grund.arg(zitiert("!"))));
