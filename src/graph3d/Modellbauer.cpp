@@ -315,8 +315,9 @@ QString feldText(const QWidget* fenster, int n)
 }
 double feld(const QWidget* fenster, int n)
 {
-    // The builder reads the window's boxes without a message, as its drawing
-    // has always been built.
+    // The builder reads the window's boxes without a message: a box that
+    // does not read gives the leading number of its text, 0 where it has
+    // none.
     return feldzahl(QString(), feldText(fenster, n), politik::fuehrendeZahl).wert();
 }
 } // namespace
