@@ -277,7 +277,7 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
     double startwert = x;
     f.linie(true, y);
     f.werte(std::span<double>(&startwert, 1));
-    alterStoppVerwerfen(); // a stop pressed while no search ran ends none
+    Stopplauf stopp;
     QPointer<Form8> selbst(this);
     // The error at the point as the boxes show it, to six decimals.
     Fehlerquadratsumme probe(vorlage);
@@ -333,7 +333,7 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
         }
         if (!selbst || beenden_)
             return false;
-        if (!stoppGenommen())
+        if (!stopp.gestoppt())
             return true;
         // Stopped before it showed a point: no answer of the system before
         // stands as this one's.

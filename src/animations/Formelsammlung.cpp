@@ -381,9 +381,28 @@ std::optional<Formelwert> formelRechnen(const QString& rechts, const QStringList
     return Formelwert{r, *w};
 }
 
+std::optional<Formelseiten> formelSeiten(const QString& formel)
+{
+    const qsizetype p = formel.indexOf(QLatin1Char('='));
+    if (p < 0)
+        return std::nullopt;
+    return Formelseiten{formel.left(p).trimmed(), formel.mid(p + 1).trimmed()};
+}
+
 QString formelFehler(const QString& formel)
 {
-    const QString rechts = formel.mid(formel.indexOf(QLatin1Char('=')) + 1);
+    const bool en = englischeOberflaeche();
+    const std::optional<Formelseiten> seiten = formelSeiten(formel);
+    // The solver looks for a formula by the name before its "=".
+    if (!seiten)
+        return en ? QStringLiteral("The formula \"%1\" contains no \"=\". A formula reads name = term.").arg(formel)
+                  : QString::fromUtf8("Die Formel \u201E%1\u201C enth\u00E4lt kein \u201E=\u201C. Eine Formel lautet "
+                                      "Name = Term.")
+                        .arg(formel);
+    if (seiten->links.isEmpty())
+        return en ? QStringLiteral("The formula \"%1\" has no name before its \"=\".").arg(formel)
+                  : QString::fromUtf8("Der Formel \u201E%1\u201C fehlt der Name vor dem \u201E=\u201C.").arg(formel);
+    const QString& rechts = seiten->rechts;
     // Every name with a value, as the solver puts the known ones in.
     QString r = funktionenSchuetzen(rechts);
     einsetzen(r, QString(QChar(kPi)), QStringLiteral("3.141593"));
@@ -407,8 +426,8 @@ QString formelFehler(const QString& formel)
     Termablehnung* a = std::get_if<Termablehnung>(&l);
     if (!a)
         return QString();
-    a->term = rechts.trimmed();
-    return a->text(englischeOberflaeche());
+    a->term = rechts;
+    return a->text(en);
 }
 
 namespace {
@@ -428,12 +447,11 @@ public:
     QString protokoll(const QStringList& kopf) const;
 
 private:
-    QString formel(int slot) const { return s_.formel(thema_, slot); }
+    // The formula of the slot as the solver reads it; nothing for a free
+    // slot or a text without "=".
+    std::optional<Formelseiten> formel(int slot) const { return formelSeiten(s_.formel(thema_, slot)); }
     int bekanntBei(const QString& v) const;
-    std::optional<Formelwert> rechnen(const QString& formel) const
-    {
-        return formelRechnen(formel.mid(formel.indexOf(QLatin1Char('=')) + 1), bekannt, grad_);
-    }
+    std::optional<Formelwert> rechnen(const Formelseiten& f) const { return formelRechnen(f.rechts, bekannt, grad_); }
     void setze(int l, const QString& text)
     {
         if (l >= int(zeilen_.size()))
@@ -467,12 +485,9 @@ int Loeser::bekanntBei(const QString& v) const
 // Whether formula f gives the name v: its left side is v, or the sine,
 // cosine or tangent of v (from which the angle v follows). A formula for ha
 // or 2a gives no a.
-bool formelFuer(const QString& f, const QString& v)
+bool formelFuer(const Formelseiten& f, const QString& v)
 {
-    const qsizetype p = f.indexOf(QLatin1Char('='));
-    if (p < 0)
-        return false;
-    const QString links = f.left(p);
+    const QString& links = f.links;
     if (links == v)
         return true;
     for (const char* w : {"sin", "cos", "tan"})
@@ -509,14 +524,14 @@ bool Loeser::phase1()
             QString suche = v + QLatin1Char('=');
             bool geschafft = false;
             for (int slot = 1; slot <= kFormelSlots && !geschafft; ++slot) {
-                const QString f = formel(slot);
-                if (f.isEmpty() || !formelFuer(f, v))
+                const std::optional<Formelseiten> f = formel(slot);
+                if (!f || !formelFuer(*f, v))
                     continue;
-                suche = f.left(f.indexOf(QLatin1Char('=')) + 1);
-                const std::optional<Formelwert> e = rechnen(f);
+                suche = f->links + QLatin1Char('=');
+                const std::optional<Formelwert> e = rechnen(*f);
                 if (!e)
                     continue;
-                setze(l_++, kNeun + f);
+                setze(l_++, kNeun + suche + f->rechts);
                 ++geloest_;
                 setze(l_++, kNeun + suche + e->rechts);
                 setze(l_, kNeun + suche + formelZahl(e->wert, n_));
@@ -556,10 +571,9 @@ bool Loeser::phase1()
 void Loeser::phase2(int userAnzahl)
 {
     for (int slot = 1; slot <= kFormelSlots; ++slot) {
-        const QString f = formel(slot);
-        const qsizetype p = f.indexOf(QLatin1Char('='));
-        if (p >= 1 && !gesucht.contains(f.left(p)))
-            gesucht.append(f.left(p));
+        const std::optional<Formelseiten> f = formel(slot);
+        if (f && !f->links.isEmpty() && !gesucht.contains(f->links))
+            gesucht.append(f->links);
     }
     for (int pass = 1;;) {
         bool neu = false;
@@ -571,10 +585,10 @@ void Loeser::phase2(int userAnzahl)
             const bool vomNutzer = i < userAnzahl;
             bool geschafft = false;
             for (int slot = 1; slot <= kFormelSlots && !geschafft; ++slot) {
-                const QString f = formel(slot);
-                if (f.isEmpty() || !formelFuer(f, v))
+                const std::optional<Formelseiten> f = formel(slot);
+                if (!f || !formelFuer(*f, v))
                     continue;
-                const std::optional<Formelwert> e = rechnen(f);
+                const std::optional<Formelwert> e = rechnen(*f);
                 if (!e)
                     continue;
                 ++geloest_;
@@ -582,14 +596,14 @@ void Loeser::phase2(int userAnzahl)
                 if (vomNutzer) {
                     // The lines name what the formula gives: sinα=0.5, not
                     // α=0.5, before the angle line α=30.
-                    const QString t = f.left(f.indexOf(QLatin1Char('=')) + 1);
-                    setze(l_++, kNeun + f);
+                    const QString t = f->links + QLatin1Char('=');
+                    setze(l_++, kNeun + t + f->rechts);
                     setze(l_++, kNeun + t + e->rechts);
                     setze(l_, kNeun + t + formelZahl(e->wert, n_));
                 }
-                const QString art = f.left(3);
+                const QString art = f->links.left(3);
                 if ((art == QLatin1String("sin") || art == QLatin1String("cos") || art == QLatin1String("tan")) &&
-                    f.mid(3).startsWith(suche)) {
+                    f->links.mid(3) == v) {
                     ++l_;
                     const QString zeile = suche + formelZahl(winkel(art, e->wert), n_);
                     setze(l_, kNeun + zeile);
@@ -650,9 +664,11 @@ Formelkette formelketteLoesen(const Formelsammlung& sammlung, int thema, const Q
         l.bekannt.append(g);
     }
     l.gegebenAnzahl = int(l.bekannt.size());
+    // A wanted name is compared whole with the names before the formulas'
+    // "=", which are read without the blanks around them.
     for (const QString& v : gesucht)
-        if (!v.isEmpty())
-            l.gesucht.append(v);
+        if (const QString name = v.trimmed(); !name.isEmpty())
+            l.gesucht.append(name);
 
     QStringList kopf;
     const int zeilen = std::max(l.gegebenAnzahl, int(l.gesucht.size()));

@@ -84,9 +84,19 @@ struct Formelwert {
 // between two numbers typed: "2 3") or it has no value.
 std::optional<Formelwert> formelRechnen(const QString& rechts, const QStringList& bekannt, bool grad);
 
+// A formula as the solver and "Neue Formel" read it: the name before its
+// first "=" and the term after it, each without the blanks around it ("k =
+// m a" gives k and m a). Nothing when the text has no "=".
+struct Formelseiten {
+    QString links;
+    QString rechts;
+};
+std::optional<Formelseiten> formelSeiten(const QString& formel);
+
 // The refusal of a formula typed for "Neue Formel", in the interface
-// language: its right side (after its first "=") read as the solver reads
-// it, every name with a value; empty when it reads.
+// language: a text without "=" or without a name before it, or whose right
+// side is read as the solver reads it, every name with a value, and
+// refused; empty when it reads.
 QString formelFehler(const QString& formel);
 
 // The refusal of the first given box (a text with "=") whose value is no

@@ -40,6 +40,11 @@ Dateigrund schreibrechtFragen(const QString& pfad, Dateigrund ohneRecht)
 // folder and the file are looked at and the system is asked.
 Dateigrund oeffnenFehlgeschlagen(const QString& pfad)
 {
+#ifdef Q_OS_UNIX
+    // A name the system cannot look up at all: it says so by its number.
+    if (::access(QFile::encodeName(pfad).constData(), F_OK) != 0 && errno == ENAMETOOLONG)
+        return Dateigrund::NameZuLang;
+#endif
     const QFileInfo datei(pfad);
     const QFileInfo ordner(datei.absolutePath());
     if (!ordner.exists() || !ordner.isDir())
@@ -120,12 +125,17 @@ public:
 
     Dateigrund festschreiben() override
     {
+        errno = 0;
         if (datei_.commit())
             return Dateigrund::Keiner;
-        // The rename failed: the target may be held by another program, or
-        // the folder changed meanwhile.
-        const Dateigrund g = oeffnenFehlgeschlagen(pfad_);
-        return g == Dateigrund::SchreibfehlerAnderer ? Dateigrund::DateiGesperrt : g;
+        // The rename failed: the reason is its error number where that
+        // names one (a name too long, the file held by another program),
+        // else what the folder and the file show now; a failure that
+        // neither explains is no lock.
+        if (const Dateigrund g = schreibgrundAusFehlernummer(errno);
+            g != Dateigrund::Keiner && g != Dateigrund::SchreibfehlerAnderer)
+            return g;
+        return oeffnenFehlgeschlagen(pfad_);
     }
 
     void verwerfen() override { datei_.cancelWriting(); }
@@ -152,6 +162,8 @@ Dateigrund oeffnenZumLesen(QFile& f)
             return Dateigrund::KeineLeseberechtigung;
         case EISDIR:
             return Dateigrund::OrdnerStattDatei;
+        case ENAMETOOLONG:
+            return Dateigrund::NameZuLang;
         default:
             return Dateigrund::LesefehlerAnderer;
         }
@@ -265,6 +277,9 @@ QString dateigrundText(Dateigrund grund, bool englisch)
         return t({"Beim Schreiben ist ein Fehler aufgetreten.", "An error occurred while writing."});
     case Dateigrund::OrdnerStattDatei:
         return t({"Ein Ordner trägt den Namen der Datei.", "A folder has the name of the file."});
+    case Dateigrund::NameZuLang:
+        return t({"Der Name der Datei ist länger, als das System erlaubt.",
+                  "The name of the file is longer than the system allows."});
     case Dateigrund::DateiFehlt:
         return t({"Die Datei existiert nicht.", "The file does not exist."});
     case Dateigrund::KeineLeseberechtigung:
@@ -301,6 +316,8 @@ Dateigrund schreibgrundAusFehlernummer(int nummer)
         return Dateigrund::DatentraegerSchreibgeschuetzt;
     case EISDIR:
         return Dateigrund::OrdnerStattDatei;
+    case ENAMETOOLONG:
+        return Dateigrund::NameZuLang;
     case ENOENT:
     case ENOTDIR:
         return Dateigrund::OrdnerFehlt;

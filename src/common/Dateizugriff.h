@@ -32,6 +32,7 @@ enum class Dateigrund {
     SchreibfehlerAnderer,
     // Both.
     OrdnerStattDatei,         // a folder has the file's name
+    NameZuLang,               // the file's name (or its path) is longer than the system allows
     // Reading.
     DateiFehlt,
     KeineLeseberechtigung,

@@ -248,7 +248,7 @@ void Berg::auftragBedienen()
                 versatzLesen();
                 gebaut();
             } else {
-                warnen(this, QStringLiteral("Kurvanix"), rotationAbgelehntText());
+                warnen(this, QStringLiteral("Kurvanix"), rotationAbgelehntText(e));
             }
         }
         modus = QStringLiteral("LEER");

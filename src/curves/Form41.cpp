@@ -161,10 +161,9 @@ void Form41::funktionswert()
         return;
     }
     std::string term = gelesen->term();
-    // An x beyond the range of numbers is refused naming its box, not
-    // answered as a value the formula does not have there.
-    // An empty box is x = 0, as it always was; an x that is no number or
-    // beyond the range is refused naming its box, and no value stays.
+    // An empty box is x = 0; an x that is no number or beyond the range of
+    // numbers is refused naming its box, not answered as a value the
+    // formula does not have there, and no value stays.
     double xWert = 0;
     if (!ergebnisLesen(text4_).trimmed().isEmpty() && !zahlfeldLesen(this, text4_, politik::zuGrossImFenster, xWert)) {
         text5_->clear();

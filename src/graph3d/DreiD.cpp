@@ -294,7 +294,8 @@ void DreiD::auftragBedienen()
         vorschauFestschreiben();
         if (QWidget* quelle = reg.offen(QStringLiteral("Form73"))) {
             const Sanduhr sanduhr;
-            if (Rotation(motor_.modell(), rotationsEingabenLesen(quelle), motor_.hoechstzahl())) {
+            const RotationsEingaben e = rotationsEingabenLesen(quelle);
+            if (Rotation(motor_.modell(), e, motor_.hoechstzahl())) {
                 balkenNullen();
                 for (int n : {4, 5, 6}) {
                     const QSignalBlocker sperre(balken_[n]);
@@ -303,7 +304,7 @@ void DreiD::auftragBedienen()
                 versatzLesen();
                 gebaut();
             } else {
-                warnen(this, QStringLiteral("Kurvanix"), rotationAbgelehntText());
+                warnen(this, QStringLiteral("Kurvanix"), rotationAbgelehntText(e));
             }
         }
         modus = QStringLiteral("LEER");

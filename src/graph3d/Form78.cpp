@@ -17,7 +17,6 @@
 #include "shell/Hauptfenster.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
-#include "shell/Stoppknopf.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
 
@@ -270,7 +269,6 @@ void Form78::zeichnen()
     const ShellZustand& sz0 = shellZustand();
     const Farbe L = sz0.farbeHoehenlinieMin;
     const Farbschritt fs = farbSchritt(L, sz0.farbeHoehenlinieMax, zmin, zmax);
-    alterStoppVerwerfen();
     const int achsen = check1_->isChecked() ? 1 : 0;
 
     QPointer<Form78> selbst(this);

@@ -136,7 +136,7 @@ void Form80::berechnen()
     // has ended, the box holds the step as typed again, so that the same
     // boxes pressed again give the same search.
     const QString getippterSchritt = texte_[3]->text();
-    alterStoppVerwerfen(); // a stop pressed while nothing ran is stale
+    Stopplauf stopp;
     sucht_ = true;
     QPointer<Form80> selbst(this);
     Kompassmelder m;
@@ -150,11 +150,11 @@ void Form80::berechnen()
     m.schritt = [this](double s) {
         ergebnisSetzen(texte_[3], rundetZuNull(s, 6) ? Landesform(s) : formatMuster(s, "##0.000000"));
     };
-    m.weiter = [selbst] {
+    m.weiter = [selbst, &stopp] {
         QApplication::processEvents();
         if (!selbst)
             return false;
-        return !stoppGenommen();
+        return !stopp.gestoppt();
     };
     if (richtungJeDurchlauf_)
         m.maximum = [this] { return option2_->isChecked(); };

@@ -693,7 +693,7 @@ void schraegbildZeichnen(Hoehenfunktion& h, const Schraegbild& eingabe, Zeichenz
         return;
     }
 
-    alterStoppVerwerfen(); // a stop pressed while nothing was drawn is stale
+    Stopplauf stopp;
     Zeichenlauf lauf(ziel);
     if (!lauf.canvas() || zuViele(std::fabs(lauf.canvas()->massstab().breite())))
         return;
@@ -706,7 +706,7 @@ void schraegbildZeichnen(Hoehenfunktion& h, const Schraegbild& eingabe, Zeichenz
             return false;
         if (!durchlass.weiter())
             return false;
-        return !stoppGenommen();
+        return !stopp.gestoppt();
     };
     for (long long i = 0; i < *zeilen; ++i)
         if (!kurve(true, b.ymax - double(i) * b.ySchritt, b.xmin, *proZeile))
@@ -740,6 +740,7 @@ void hoehenkarteZeichnen(Hoehenfunktion& h, const Hoehenkarte& eingabe, Zeichenz
     const bool drucker = ziel == ziel::drucker;
     const double f = drucker ? 15 : 1;
 
+    std::optional<Stopplauf> stopp;
     std::optional<Zeichenlauf> lauf;
     std::optional<Durchlass> durchlass;
     Canvas* c = zielCanvas(ziel);
@@ -748,7 +749,7 @@ void hoehenkarteZeichnen(Hoehenfunktion& h, const Hoehenkarte& eingabe, Zeichenz
     if (drucker) {
         druckerSeiteSetzen(*c, k.ex, k.ey, 15);
     } else {
-        alterStoppVerwerfen(); // a stop pressed while nothing was drawn is stale
+        stopp.emplace();
         lauf.emplace(ziel);
         durchlass.emplace(*lauf);
     }
@@ -796,7 +797,7 @@ void hoehenkarteZeichnen(Hoehenfunktion& h, const Hoehenkarte& eingabe, Zeichenz
             if (lauf) {
                 if (!durchlass->weiter())
                     return;
-                if (stoppGenommen())
+                if (stopp->gestoppt())
                     return;
                 c = lauf->canvas();
                 if (!c)

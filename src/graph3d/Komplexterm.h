@@ -28,10 +28,6 @@ public:
 private:
     explicit Komplexterm(std::string text) : text_(std::move(text)) {}
     friend std::optional<Komplexterm> komplexTermLesen(const QString& eingabe);
-// The term a "KLINIE" or "DDKOMPLEX" record keeps (field 3: the text a window
-// stored of a read term, cp1252), read by the same check again when the
-// record is drawn, without a word: nothing where it does not read.
-std::optional<Komplexterm> komplexTextLesen(const std::string& text);
     friend std::optional<Komplexterm> komplexTextLesen(const std::string& text);
     std::string text_;
 };

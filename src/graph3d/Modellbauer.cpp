@@ -145,9 +145,26 @@ void DKom(Streckenmodell& m, const GitterEingaben& e, const Komplexterm& term, i
     gitterBauen(m, e, h, QStringLiteral("komplex"), hoechstzahl);
 }
 
-QString rotationAbgelehntText()
+namespace {
+
+// The term of x of the inputs as "Zeichnen" of the window reads it
+// (eingabetermLesen, without the message): a second "=" refused, else the
+// text after the first "=" read by the one check as typed.
+Termlesung rotationstermLesen(const RotationsEingaben& e)
 {
-    if (englischeOberflaeche())
+    if (std::optional<Termablehnung> a = zweitesGleich(e.term))
+        return *std::move(a);
+    return getipptenTermLesen(Termeingabe::wieGetippt(nachGleich(e.term), lesarten::ohneKonstanten), Leertext::Null);
+}
+
+} // namespace
+
+QString rotationAbgelehntText(const RotationsEingaben& e)
+{
+    const bool en = englischeOberflaeche();
+    if (const Termlesung l = rotationstermLesen(e); const Termablehnung* a = std::get_if<Termablehnung>(&l))
+        return a->text(en);
+    if (en)
         return QStringLiteral("No wire model can be built from these inputs.");
     return QStringLiteral("Mit diesen Eingaben kann kein Drahtmodell gebaut werden.");
 }
@@ -164,11 +181,10 @@ bool Rotation(Streckenmodell& m, const RotationsEingaben& e, int hoechstzahl)
     if (!std::isfinite(nPhi * nX) || nPhi * (nX - 1) + nX * (nPhi - 1) > hoechstzahl)
         return false;
 
-    // The term of x read by the one check as typed (after its "="): a term
-    // it refuses ("sqrt(x)") would give a solid of points without a value,
-    // and is refused with the inputs, the old model staying.
-    const Termlesung gelesen =
-        getipptenTermLesen(Termeingabe::wieGetippt(nachGleich(e.term), lesarten::ohneKonstanten), Leertext::Null);
+    // The term of x read as "Zeichnen" reads it: a term the check refuses
+    // ("sqrt(x)") would give a solid of points without a value, and is
+    // refused with the inputs, the old model staying.
+    const Termlesung gelesen = rotationstermLesen(e);
     const GelesenerTerm* g = std::get_if<GelesenerTerm>(&gelesen);
     if (!g)
         return false;
@@ -299,8 +315,9 @@ QString feldText(const QWidget* fenster, int n)
 }
 double feld(const QWidget* fenster, int n)
 {
-    // The builder reads the window's boxes without a message, as its drawing
-    // has always been built.
+    // The builder reads the window's boxes without a message: a box that
+    // does not read gives the leading number of its text, 0 where it has
+    // none.
     return feldzahl(QString(), feldText(fenster, n), politik::fuehrendeZahl).wert();
 }
 } // namespace

@@ -65,7 +65,10 @@ void DKom(Streckenmodell& m, const GitterEingaben& e, const Komplexterm& term, i
 // fewer than 1 meridian step or segment, an empty range, more segments
 // than hoechstzahl, or a term of x that the one check refuses.
 bool Rotation(Streckenmodell& m, const RotationsEingaben& e, int hoechstzahl);
-QString rotationAbgelehntText();
+// Why Rotation built nothing from the inputs, in the interface language: the
+// check's refusal of the term of x, worded as "Zeichnen" of the window words
+// it ("sqrt" named), else that no wire model can be built from them.
+QString rotationAbgelehntText(const RotationsEingaben& e);
 
 // The grid shape of a model whose segments were read from a file, which
 // names none: where the segments lie as the builders above lay out a whole

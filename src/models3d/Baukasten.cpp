@@ -244,7 +244,8 @@ QString ersterZeilenfehler(const Zeilenfehler& fehler, const QWidget* fenster)
 }
 
 // A box's value while it is being typed (a preview follows it): the value
-// where the text reads whole, else the leading number as before.
+// where the text reads whole, else the leading number of the text (0 where
+// it has none).
 double stillerWert(const QString& text)
 {
     return feldzahl(QString(), text, politik::fuehrendeZahl).wert();

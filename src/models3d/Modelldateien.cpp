@@ -97,7 +97,7 @@ void Modelleditor::auftragBedienen()
             if (gebaut)
                 gebautUebernehmen(std::move(neu), true);
             else
-                warnen(this, QStringLiteral("Kurvanix"), rotationAbgelehntText());
+                warnen(this, QStringLiteral("Kurvanix"), rotationAbgelehntText(e));
         }
         modus = QStringLiteral("LEER");
     } else if (modus == QLatin1String("DDGRAF")) {

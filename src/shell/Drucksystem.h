@@ -12,7 +12,11 @@
 // window and ended after the last; the windows reach it through
 // drucksystem(). What it asks is a Druckdienst: the system's, or in tests a
 // service of their own. Everything a printout may have replaced is part of
-// the one object: nothing of it is set for the whole process.
+// the one object: nothing of it is set for the whole process. A question's
+// thread is joined once its answer has come; at its end the print system
+// waits for the questions still out at most the deadline, and a thread
+// whose question has not come back by then is left running (detached),
+// holding what it uses.
 #include <QPageSize>
 #include <QStringList>
 

@@ -17,10 +17,13 @@ namespace kx {
 namespace {
 
 constexpr const char* bewacht = "kx_feldgrenze";
-// What the box held after its last change, and the text a paste or a drop
-// is about to put in.
+// What the box held after its last change, the text a paste or a drop is
+// about to put in, and how many characters of the box that edit replaces
+// (the selection a paste by key or from the box's menu replaces; none for
+// a drop, which goes in at the drop's place).
 constexpr const char* vorherName = "kx_feldgrenze_vorher";
 constexpr const char* versuchName = "kx_feldgrenze_versuch";
+constexpr const char* ersetztName = "kx_feldgrenze_ersetzt";
 
 void melden(QLineEdit* feld, const QString& text)
 {
@@ -51,10 +54,19 @@ bool nichtGepasst(QLineEdit* feld, const QString& vorher, const QString& jetzt)
 {
     const QString teil = eingefuegterTeil(vorher, jetzt);
     QString versuch = feld->property(versuchName).toString();
+    const QVariant ersetzt = feld->property(ersetztName);
     // A paste from the box's menu is not seen coming: the clipboard holds
     // it. A single typed character is never cut, it is refused unseen.
-    if (versuch.isEmpty() && teil.size() > 1 && QGuiApplication::clipboard())
+    if (versuch.isEmpty() && (ersetzt.isValid() || teil.size() > 1) && QGuiApplication::clipboard())
         versuch = QGuiApplication::clipboard()->text();
+    if (versuch.isEmpty())
+        return false;
+    // Where the replaced selection is known, the text taken whole would
+    // leave the box this long: the selection replaced may begin as the
+    // text put in does, so the common start of old and new text does not
+    // tell what arrived.
+    if (ersetzt.isValid())
+        return jetzt.size() < vorher.size() - ersetzt.toInt() + versuch.size();
     return versuch.size() > teil.size() && versuch.startsWith(teil);
 }
 
@@ -69,6 +81,7 @@ void bewachen(QLineEdit* feld)
         const bool vomNutzer = feld->isUndoAvailable();
         const bool zuLang = text.size() >= feld->maxLength() && (!vomNutzer || nichtGepasst(feld, vorher, text));
         feld->setProperty(versuchName, QVariant());
+        feld->setProperty(ersetztName, QVariant());
         if (!zuLang) {
             feld->setProperty(vorherName, text);
             return;
@@ -106,19 +119,27 @@ protected:
         if (ereignis->type() == QEvent::Polish)
             if (auto* feld = qobject_cast<QLineEdit*>(objekt))
                 bewachen(feld);
-        // The text a paste by key or a drop is about to put in.
-        if (ereignis->type() == QEvent::KeyPress || ereignis->type() == QEvent::Drop)
+        // The text a paste by key or a drop is about to put in, and what it
+        // replaces; the selection a paste from the box's menu replaces.
+        const QEvent::Type art = ereignis->type();
+        if (art == QEvent::KeyPress || art == QEvent::Drop || art == QEvent::ContextMenu)
             if (auto* feld = qobject_cast<QLineEdit*>(objekt); feld && feld->property(bewacht).toBool()) {
-                QVariant versuch;
-                if (ereignis->type() == QEvent::Drop) {
+                QVariant versuch, ersetzt;
+                if (art == QEvent::Drop) {
                     const QMimeData* daten = static_cast<QDropEvent*>(ereignis)->mimeData();
-                    if (daten && daten->hasText())
+                    if (daten && daten->hasText()) {
                         versuch = daten->text();
-                } else if (static_cast<QKeyEvent*>(ereignis)->matches(QKeySequence::Paste)
-                           && QGuiApplication::clipboard()) {
-                    versuch = QGuiApplication::clipboard()->text();
+                        ersetzt = 0;
+                    }
+                } else if (art == QEvent::ContextMenu
+                           || (static_cast<QKeyEvent*>(ereignis)->matches(QKeySequence::Paste)
+                               && QGuiApplication::clipboard())) {
+                    if (art == QEvent::KeyPress)
+                        versuch = QGuiApplication::clipboard()->text();
+                    ersetzt = int(feld->selectedText().size());
                 }
                 feld->setProperty(versuchName, versuch);
+                feld->setProperty(ersetztName, ersetzt);
             }
         return false;
     }

@@ -150,8 +150,8 @@ QPushButton* Form72::command(int n) const
 
 void Form72::berechnen()
 {
-    // The line goes on from the whole value of a result it shows shortened,
-    // and shows it as before.
+    // The line goes on from the whole value of a result it shows shortened
+    // (ganzeZeile); the box keeps showing that result shortened.
     const QString zeile = ganzeZeile();
     // A term the check refuses gets no value; the line stays to be mended.
     const Notizrechnung r = notizzeileBerechnen(zeile, option1_->isChecked(), hBildlauf1_->value());

@@ -14,12 +14,12 @@ Stoppknopf::Stoppknopf(const QString& text, QWidget* eltern) : QPushButton(text,
     connect(this, &QPushButton::clicked, this, [] { stoppVerlangt = true; });
 }
 
-void alterStoppVerwerfen()
+Stopplauf::Stopplauf()
 {
     stoppVerlangt = false;
 }
 
-bool stoppGenommen()
+bool Stopplauf::gestoppt()
 {
     if (!stoppVerlangt)
         return false;

@@ -6,8 +6,8 @@
 // nothing ran ends no later run, which drops it as it starts.
 //
 // The stop itself is private to this file: a Stoppknopf is the only thing
-// that presses it, and the runs only drop it as they start and take it at
-// their looks. Nothing else can read or write it.
+// that presses it, and a Stopplauf, made as a run starts, drops it then and
+// takes it at the run's looks. Nothing else can read or write it.
 #include <QPushButton>
 
 namespace kx {
@@ -19,9 +19,17 @@ public:
     Stoppknopf(const QString& text, QWidget* eltern);
 };
 
-// A run as it starts: a stop pressed before it is dropped.
-void alterStoppVerwerfen();
-// A run's look between its steps: true, once, for a stop pressed during it.
-bool stoppGenommen();
+// A run that a Stop button can end, made as the run starts: a stop pressed
+// before it is dropped.
+class Stopplauf {
+public:
+    Stopplauf();
+    Stopplauf(const Stopplauf&) = delete;
+    Stopplauf& operator=(const Stopplauf&) = delete;
+
+    // The run's look between its steps: true, once, for a stop pressed
+    // during it.
+    bool gestoppt();
+};
 
 } // namespace kx

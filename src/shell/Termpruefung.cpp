@@ -189,16 +189,19 @@ QString unbekanntesWort(const QString& termText, std::string_view gelesen, const
 // the placeholders of the constants take) nor as a digit, an operator or a
 // bracket, and that stands in the text read (term); it is named as
 // itself, with the character meant ("×": "*"). The "!" of a factorial of
-// the window's letter reads where the entry reads those (fakultaeten: for
-// each "!" of the text in order, whether it closes one). Empty when every
-// character reads.
-std::optional<Termablehnung> fremdesZeichen(const QString& termText, std::string_view term,
+// the window's letter reads where the entry reads those (fakultaet; for
+// each "!" of the text in order, fakultaeten tells whether it closes one);
+// there any other "!" is refused naming the factorials the entry reads.
+// Empty when every character reads.
+std::optional<Termablehnung> fremdesZeichen(const QString& termText, std::string_view term, bool fakultaet,
                                             const std::vector<bool>& fakultaeten)
 {
     size_t ausrufe = 0;
     for (const QChar c : termText) {
         if (c == QLatin1Char('!') && ausrufe++ < fakultaeten.size() && fakultaeten[ausrufe - 1])
             continue;
+        if (c == QLatin1Char('!') && fakultaet)
+            return Termablehnung{Termablehnung::Grund::Fakultaet, termText, QString(c), {}};
         const std::string byte = toCp1252(QString(c));
         const bool lesbarerBuchstabe = c.isLetter() && isCp1252(QString(c))
                                        && !istKonstantenPlatzhalter(static_cast<unsigned char>(byte[0]));
@@ -499,6 +502,15 @@ QString Termablehnung::grundText(bool en) const
         return (en ? QStringLiteral(": the character %1 is unknown.") : QStringLiteral(": Das Zeichen %1 ist unbekannt."))
                    .arg(anfuehrung(en, genannt))
                + meintenSie(en, gemeint);
+    case Grund::Fakultaet:
+        return en ? QStringLiteral(": the character %1 closes no factorial the window reads. It reads n! and the "
+                                   "factorial of a bracket a*n+b with whole numbers a, b \u2265 0, such as (2n)!, (2n+1)!, "
+                                   "(n+1)! or (2*n)!.")
+                        .arg(anfuehrung(en, genannt))
+                  : QString::fromUtf8(": Das Zeichen %1 schlie\u00DFt keine Fakult\u00E4t, die das Fenster liest. Es "
+                                      "liest n! und die Fakult\u00E4t einer Klammer a*n+b mit ganzen Zahlen a, b \u2265 0, "
+                                      "etwa (2n)!, (2n+1)!, (n+1)! oder (2*n)!.")
+                        .arg(anfuehrung(en, genannt));
     case Grund::Wort:
         return (en ? QStringLiteral(": the word %1 is unknown.") : QStringLiteral(": Das Wort %1 ist unbekannt."))
                    .arg(anfuehrung(en, genannt))
@@ -956,7 +968,7 @@ std::variant<Lesung, Termablehnung> schritteLesen(const QString& zitat, const Te
     if (e.lesart.fakultaet)
         for (size_t p = l.vorlage.find('!'); p != std::string::npos; p = l.vorlage.find('!', p + 1))
             lesung.fakultaeten.push_back(fakultaetBis(l.vorlage, p).has_value());
-    if (std::optional<Termablehnung> a = fremdesZeichen(zitat, l.text, lesung.fakultaeten))
+    if (std::optional<Termablehnung> a = fremdesZeichen(zitat, l.text, e.lesart.fakultaet, lesung.fakultaeten))
         return *std::move(a);
     if (std::optional<Termablehnung> a = zahlenPruefen(lesung))
         return *std::move(a);

@@ -23,6 +23,7 @@ namespace kx {
 struct Termablehnung {
     enum class Grund {
         Zeichen,       // a character the language does not read (genannt), with the sign meant
+        Fakultaet,     // a "!" (genannt) that closes no factorial, where the entry reads the window's factorials
         Wort,          // a run of letters that is no word (genannt), with the words meant
         Konstante,     // a user constant (genannt) where the window computes without
         LosesI,        // an imaginary unit without a number before it

@@ -42,7 +42,7 @@ struct Feldpolitik {
     enum class Einheit { Keine, Grad, ZahlOderGrad };
     // The title of the message box: the program's, the window's, or the
     // window's for a number too large only (the windows of curves and
-    // sequences, which have always told that one under their own title).
+    // sequences tell that one under their own title).
     enum class Titel { Programm, Fenster, ZuGrossImFenster };
     // A box that does not read: refused, or (a builder that reads another
     // window's boxes and never tells) the leading number of its text, 0

@@ -42,32 +42,44 @@ const Einsetzung* einsetzungFuer(size_t i, std::string_view buchstaben, std::spa
 
 std::optional<Fakultaet> fakultaetBis(std::string_view t, size_t p)
 {
-    if (p >= t.size() || t[p] != '!')
+    if (p == 0 || p >= t.size() || t[p] != '!')
         return std::nullopt;
-    // The text right before the "!" read backwards against a form, whose
-    // 'm' is a mark.
-    auto endetMit = [&](std::string_view form) -> std::optional<size_t> {
-        if (p < form.size())
-            return std::nullopt;
-        const size_t anfang = p - form.size();
-        std::optional<size_t> marke;
-        for (size_t k = 0; k < form.size(); ++k) {
-            const unsigned char c = static_cast<unsigned char>(t[anfang + k]);
-            if (form[k] == 'm' ? !istOffenerBuchstabe(c) : c != static_cast<unsigned char>(form[k]))
-                return std::nullopt;
-            if (form[k] == 'm')
-                marke = c - kOffenerBuchstabe;
-        }
-        return marke;
+    auto marke = [&](size_t k) { return istOffenerBuchstabe(static_cast<unsigned char>(t[k])); };
+    if (marke(p - 1))
+        return Fakultaet{p - 1, p + 1, size_t(static_cast<unsigned char>(t[p - 1]) - kOffenerBuchstabe), 1, 0};
+    if (t[p - 1] != ')')
+        return std::nullopt;
+    const size_t auf = t.rfind('(', p - 1);
+    if (auf == std::string_view::npos)
+        return std::nullopt;
+    // The bracket holds a*m+b: a whole number a (1 where none stands, a "*"
+    // after it or none), the mark, then "+" and a whole number b or nothing.
+    const std::string_view innen = t.substr(auf + 1, p - 2 - auf);
+    size_t k = 0;
+    // A whole number read at k into wert, which keeps its value where none stands.
+    auto ganzeZahl = [&](double& wert) {
+        const size_t anfang = k;
+        double w = 0;
+        for (; k < innen.size() && std::isdigit(static_cast<unsigned char>(innen[k])); ++k)
+            w = w * 10 + (innen[k] - '0');
+        if (k > anfang)
+            wert = w;
+        return k > anfang;
     };
-    const struct {
-        std::string_view form;
-        double faktor, summand;
-    } formen[] = {{"m", 1, 0}, {"(2m)", 2, 0}, {"(2m+1)", 2, 1}};
-    for (const auto& f : formen)
-        if (const std::optional<size_t> i = endetMit(f.form))
-            return Fakultaet{p - f.form.size(), p + 1, *i, f.faktor, f.summand};
-    return std::nullopt;
+    double faktor = 1, summand = 0;
+    if (ganzeZahl(faktor) && k < innen.size() && innen[k] == '*')
+        ++k;
+    if (k >= innen.size() || !istOffenerBuchstabe(static_cast<unsigned char>(innen[k])))
+        return std::nullopt;
+    const size_t buchstabe = static_cast<unsigned char>(innen[k]) - kOffenerBuchstabe;
+    ++k;
+    if (k < innen.size() && (innen[k] != '+' || (++k, !ganzeZahl(summand))))
+        return std::nullopt;
+    // The mark alone in brackets is the argument of a function word as the
+    // read text writes it ("sin n!" reads "sin(m)!"): no factorial.
+    if (k != innen.size() || innen.size() == 1)
+        return std::nullopt;
+    return Fakultaet{auf, p + 1, buchstabe, faktor, summand};
 }
 
 double fakultaetVon(double v)

@@ -48,9 +48,12 @@ struct Einsetzung {
 };
 
 // A factorial of a window's letter in a read text with open marks, as a
-// series writes it: "m!", "(2m)!" or "(2m+1)!" for the mark m, the
-// factorial of n, 2n or 2n+1 for the letter's value n (blanks are gone from
-// a read text; "(2*m)!" and "(m)!" are none).
+// series writes it: "m!" for the mark m, or the factorial of a bracket
+// "(am+b)!" with whole numbers a and b, the "*" after a and the "+b"
+// optional ("(2m)!", "(2*m+1)!", "(m+1)!"): the factorial of a*n + b for the
+// letter's value n (blanks are gone from a read text). A bracket of
+// anything else ("(m-1)!", "(m/2)!", "(m*m)!") is none, and so is "(m)!",
+// the bracket the read text puts around a function word's argument.
 struct Fakultaet {
     size_t anfang;    // where it starts in the text
     size_t ende;      // right after its "!"

@@ -87,8 +87,8 @@ TEST(PolynomLesen, TermeInJederReihenfolge)
 }
 
 // What does not follow the rule is refused, naming the box and what does not
-// read, with the input rule; nothing is divided. Before, a text without a
-// number read as 0 and a term by its leading digits.
+// read, with the input rule; nothing is divided. A text without a number is
+// no 0, and a term is never read by its leading digits.
 TEST(PolynomLesen, WasNichtLiestWirdBenannt)
 {
     const struct {
@@ -256,8 +256,8 @@ TEST_F(Polydiv, RestNullMitDezimalen)
 
 // Fractions are divided as typed: (1/2 x^2 + 1/3 x - 1) : (x - 1/2) is
 // 1/2 x + 7/12 (1/3 + 1/2 * 1/2), remainder -1 + 1/2 * 7/12 = -17/24; the
-// columns show 1/3 as 0,333, 7/12 as 0,583 and -17/24 as -0,708. Before,
-// x^2 + x - 1 was divided by x - 1 under the head of the divisor typed.
+// columns show 1/3 as 0,333, 7/12 as 0,583 and -17/24 as -0,708, under the
+// head of the divisor as typed (not x^2 + x - 1 divided by x - 1).
 TEST_F(Polydiv, BruecheWerdenGanzGelesen)
 {
     oeffnen();

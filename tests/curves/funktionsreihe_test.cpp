@@ -137,9 +137,9 @@ TEST(Reihenterm, JedesNAusDemGelesenenTerm)
     // 171! lies beyond the range of numbers: there is no term of that n.
     EXPECT_FALSE(reihenTerm(*reihenTermLesen("x^n/n!"), 171));
     EXPECT_TRUE(reihenTerm(*reihenTermLesen("x^n/n!"), 170));
-    // A "!" after anything but n, (2n) and (2n+1) is no factorial of the
-    // series; a mistyped word is no word.
-    for (const char* falsch : {"x!", "5!", "(n+1)!", "(2*n)!", "(n)!", "sin n!", "sinn(x)", "x^n/tangens(n+1)"})
+    // A "!" after anything but n and a bracket a*n+b of whole numbers is no
+    // factorial of the series; a mistyped word is no word.
+    for (const char* falsch : {"x!", "5!", "(n-1)!", "(n/2)!", "(n)!", "sin n!", "sinn(x)", "x^n/tangens(n+1)"})
         EXPECT_FALSE(reihenTermLesen(falsch)) << falsch;
 }
 
@@ -310,10 +310,19 @@ TEST_F(Funktionsreihen, AblehnungZitiertDenGetipptenText)
         const char* englisch;
     };
     const Fall faelle[] = {
-        {"sin n x + x!", "10", " nicht ausgewertet werden: Das Zeichen \u201E!\u201C ist unbekannt.",
-         ": the character \"!\" is unknown."},
-        {"x^n/(n + 1)!", "10", " nicht ausgewertet werden: Das Zeichen \u201E!\u201C ist unbekannt.",
-         ": the character \"!\" is unknown."},
+        // A "!" that closes no factorial the window reads: the refusal names those it reads.
+        {"sin n x + x!", "10",
+         " nicht ausgewertet werden: Das Zeichen \u201E!\u201C schlie\u00DFt keine Fakult\u00E4t, die das Fenster "
+         "liest. Es liest n! und die Fakult\u00E4t einer Klammer a*n+b mit ganzen Zahlen a, b \u2265 0, etwa (2n)!, "
+         "(2n+1)!, (n+1)! oder (2*n)!.",
+         ": the character \"!\" closes no factorial the window reads. It reads n! and the factorial of a bracket "
+         "a*n+b with whole numbers a, b \u2265 0, such as (2n)!, (2n+1)!, (n+1)! or (2*n)!."},
+        {"x^n/(n - 1)!", "10",
+         " nicht ausgewertet werden: Das Zeichen \u201E!\u201C schlie\u00DFt keine Fakult\u00E4t, die das Fenster "
+         "liest. Es liest n! und die Fakult\u00E4t einer Klammer a*n+b mit ganzen Zahlen a, b \u2265 0, etwa (2n)!, "
+         "(2n+1)!, (n+1)! oder (2*n)!.",
+         ": the character \"!\" closes no factorial the window reads. It reads n! and the factorial of a bracket "
+         "a*n+b with whole numbers a, b \u2265 0, such as (2n)!, (2n+1)!, (n+1)! or (2*n)!."},
         {"sinn x", "10", " nicht ausgewertet werden: Das Wort \u201Esinn\u201C ist unbekannt.", ": the word \"sinn\" is unknown."},
         {"x^n / tangens(n)", "10", " nicht ausgewertet werden: Das Wort \u201Etangens\u201C ist unbekannt.",
          ": the word \"tangens\" is unknown."},

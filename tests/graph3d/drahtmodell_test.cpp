@@ -213,7 +213,7 @@ TEST_F(Drahtmodell, RotationLehntUnbaubaresAbUndLaesstDasModell)
         EXPECT_FALSE(Rotation(m, e, 9999)) << term;
         EXPECT_EQ(m.anzahlStrecken(), 544);
     }
-    EXPECT_EQ(rotationAbgelehntText(), QStringLiteral("Mit diesen Eingaben kann kein Drahtmodell gebaut werden."));
+    EXPECT_EQ(rotationAbgelehntText(RotationsEingaben{}), QStringLiteral("Mit diesen Eingaben kann kein Drahtmodell gebaut werden."));
 }
 
 // The rows of options by which the windows that show a model differ.

@@ -564,6 +564,7 @@ bool nenntGetipptes(const Termablehnung& a, const std::string& text)
     case Termablehnung::Grund::Wort:
     case Termablehnung::Grund::Konstante:
     case Termablehnung::Grund::Zeichen:
+    case Termablehnung::Grund::Fakultaet:
     case Termablehnung::Grund::LosesI:
     case Termablehnung::Grund::ZahlLeerzeichen:
     case Termablehnung::Grund::ZahlTrennzeichen:

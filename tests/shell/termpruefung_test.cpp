@@ -302,6 +302,7 @@ TEST_F(FehlendesMal, AblehnungenZitierenUndSchlagenVorWieGetippt)
             using Grund = Termablehnung::Grund;
             switch (a->grund) {
             case Grund::Zeichen:
+            case Grund::Fakultaet:
             case Grund::Wort:
             case Grund::Konstante:
             case Grund::Hilfsfunktion:
@@ -459,13 +460,15 @@ TEST_F(Schreibweise, FensterbuchstabeInAndererSchreibungIstDieGleichnamigeKonsta
     EXPECT_GT(geprueft, 0);
 }
 
-// The factorials of a series, "n!", "(2n)!" and "(2n+1)!" with blanks
-// anywhere, read where the entry reads them (the series of functions) and
-// nowhere else; any other "!" is a character the language does not read,
-// named as itself, in either language, quoting the text as typed.
+// The factorials of a series, "n!" and a bracket a*n+b of whole numbers
+// ("(2n)!", "(2n+1)!", "(n+1)!", "(2*n)!") with blanks anywhere, read where
+// the entry reads them (the series of functions) and nowhere else; there
+// any other "!" is refused naming the factorials the window reads, in
+// either language, quoting the text as typed.
 TEST_F(Zahlen, FakultaetenNurInDerReihe)
 {
-    for (const char* text : {"x^n/n!", "(-1)^n x^(2n+1)/(2 n + 1)!", "x^(2N)/(2N)!", "3n!*x"}) {
+    for (const char* text : {"x^n/n!", "(-1)^n x^(2n+1)/(2 n + 1)!", "x^(2N)/(2N)!", "3n!*x", "x^n/(n + 1)!",
+                             "x^(2*n)/(2 * n)!"}) {
         SCOPED_TRACE(text);
         for (const lesarten::Eintrag& e : lesarten::alle) {
             const Termlesung t = lesen(QString::fromLatin1(text), *e.lesart);
@@ -474,9 +477,15 @@ TEST_F(Zahlen, FakultaetenNurInDerReihe)
     }
     for (const char* sprache : {"german", "english"}) {
         kxtest::spracheSetzen(QString::fromLatin1(sprache));
-        const QString grund = englischeOberflaeche() ? QStringLiteral(": the character %1 is unknown.")
-                                                     : QStringLiteral(": Das Zeichen %1 ist unbekannt.");
-        for (const char* text : {"x!", "x^n/(n+1)!", "(2*n)!", "sin n!", "n! + 5!", "(n)!"}) {
+        const QString grund =
+            englischeOberflaeche()
+                ? QString::fromUtf8(": the character %1 closes no factorial the window reads. It reads n! and the "
+                                    "factorial of a bracket a*n+b with whole numbers a, b ≥ 0, such as (2n)!, "
+                                    "(2n+1)!, (n+1)! or (2*n)!.")
+                : QString::fromUtf8(": Das Zeichen %1 schließt keine Fakultät, die das Fenster liest. Es "
+                                    "liest n! und die Fakultät einer Klammer a*n+b mit ganzen Zahlen a, b ≥ "
+                                    "0, etwa (2n)!, (2n+1)!, (n+1)! oder (2*n)!.");
+        for (const char* text : {"x!", "x^n/(n-1)!", "(n/2)!", "sin n!", "n! + 5!", "(n)!"}) {
             SCOPED_TRACE(std::string(sprache) + " " + text);
             EXPECT_EQ(abgelehnt(QString::fromLatin1(text), lesarten::reihe),
                       termSatz(text, grund.arg(zitiert("!"))));

@@ -76,8 +76,9 @@ TEST(Einsetzen, VariableNamenloserBuchstabeUndKeinWert)
     EXPECT_FALSE(werteEinsetzen("2*" + t, "t", inf));
 }
 
-// The factorials of a series go in whole as the numbers they are: n!, (2n)!
-// and (2n+1)! are the products of the whole numbers up to n, 2n and 2n+1
+// The factorials of a series go in whole as the numbers they are: n! and
+// the factorial of a bracket a*n+b of whole numbers a and b ((2n)!, (2n+1)!,
+// (n+1)!, (2*n)!) are the products of the whole numbers up to n and a*n+b
 // (1 where there are none); any other "!" is no factorial and stays.
 TEST(Einsetzen, FakultaetenDerReihe)
 {
@@ -97,6 +98,12 @@ TEST(Einsetzen, FakultaetenDerReihe)
         {n + "!", 0, 1},
         // 21! = 51090942171709440000 exactly (python: math.factorial(21)).
         {"(2" + n + "+1)!", 10, 51090942171709440000.0},
+        {"1/(" + n + "+1)!", 4, 1.0 / 120},
+        {"1/(2*" + n + ")!", 3, 1.0 / 720},
+        {"1/(2*" + n + "+1)!", 2, 1.0 / 120},
+        {"(12" + n + "+0)!", 1, 479001600},
+        {"(3*" + n + "+10)!", 0, 3628800},
+        {"x^(" + n + "+1)/(" + n + "+1)!", 2, 8.0 / 6},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.vorlage + " at " + std::to_string(f.n));
@@ -115,6 +122,13 @@ TEST(Einsetzen, FakultaetenDerReihe)
     // The forms, and what is none.
     ASSERT_TRUE(fakultaetBis("x*(2" + n + "+1)!", 8));
     EXPECT_EQ(fakultaetBis("x*(2" + n + "+1)!", 8)->anfang, 2u);
-    for (const std::string& keine : {std::string("x!"), "(" + n + ")!", "(2*" + n + ")!", "(" + n + "+1)!", "(12" + n + ")!"})
+    ASSERT_TRUE(fakultaetBis("x*(12*" + n + "+3)!", 10));
+    EXPECT_EQ(fakultaetBis("x*(12*" + n + "+3)!", 10)->anfang, 2u);
+    EXPECT_EQ(fakultaetBis("x*(12*" + n + "+3)!", 10)->faktor, 12);
+    EXPECT_EQ(fakultaetBis("x*(12*" + n + "+3)!", 10)->summand, 3);
+    for (const std::string& keine :
+         {std::string("x!"), std::string("3!"), std::string("(2)!"), "(" + n + ")!", "(" + n + "-1)!", "(" + n + "/2)!",
+          "(" + n + "*" + n + ")!", "(2.5" + n + ")!", "(*" + n + ")!", "(" + n + "+)!", "(" + n + "+1.5)!",
+          "(+" + n + ")!", "(-" + n + ")!", "(" + n + "*2)!", "(x" + n + ")!", "(" + n + "+x)!", "(" + n + "+1)+1!"})
         EXPECT_FALSE(fakultaetBis(keine, keine.size() - 1)) << keine;
 }
