@@ -97,13 +97,7 @@ double schrittweiteH(double von, double bis, int wert, int max)
 {
     if (max == 0)
         return 0.0001;
-    double h = von + wert * (bis - von) / max;
-    // Ends whose distance overflows: a mean of the ends weighted by the
-    // slider's place, which stays in range and is the to-value at the end.
-    if (!std::isfinite(bis - von) && std::isfinite(von) && std::isfinite(bis)) {
-        const double t = double(wert) / max;
-        h = von * (1 - t) + bis * t;
-    }
+    const double h = rasterwertZwischen(von, bis, wert, max);
     // An h beyond the range of numbers stays so: the frame has no quotient.
     return h == 0 ? 0.0001 : h;
 }

@@ -131,7 +131,8 @@ Rechenwert operator-(const Rechenwert& a, const Rechenwert& b)
 
 Rechenwert operator*(const Rechenwert& a, const Rechenwert& b)
 {
-    if (exakteNull(a) || exakteNull(b))
+    // 0 times a value that is no finite number stays no number.
+    if ((exakteNull(a) && b.endlich()) || (exakteNull(b) && a.endlich()))
         return Rechenwert();
     const double m = a.mitte_ * b.mitte_;
     const double r = std::fabs(a.mitte_) * b.radius_ + std::fabs(b.mitte_) * a.radius_ + a.radius_ * b.radius_;
@@ -144,7 +145,7 @@ Rechenwert operator/(const Rechenwert& a, const Rechenwert& b)
     const double nb = std::fabs(b.mitte_);
     if (!(nb > b.radius_))
         return Rechenwert(m, inf);
-    if (exakteNull(a))
+    if (exakteNull(a) && b.endlich())
         return Rechenwert();
     // |a/b − A/B| ≤ (|a|·rb + |b|·ra) / (|b|·(|b| − rb)), divided through by
     // |b| first, so that the bound of a quotient of large numbers (3E200 /
@@ -282,6 +283,27 @@ Rechenwert summe(std::span<const Rechenwert> werte)
     for (const Rechenwert& w : werte)
         s += w;
     return s;
+}
+
+double rasterwertZwischen(double von, double bis, long long stelle, long long hoechste)
+{
+    if (hoechste == 0)
+        return von;
+    const Rechenwert l = Rechenwert::eingabe(von), u = Rechenwert::eingabe(bis);
+    const Rechenwert w = l + Rechenwert::exakt(double(stelle)) * (u - l) / Rechenwert::exakt(double(hoechste));
+    if (w.endlich())
+        return w.gerundet();
+    if (std::isfinite(von) && std::isfinite(bis)) {
+        const double t = double(stelle) / double(hoechste);
+        return von * (1 - t) + bis * t;
+    }
+    return von + double(stelle) * (bis - von) / double(hoechste);
+}
+
+double rasterwertAb(double von, double schritt, long long i)
+{
+    const Rechenwert w = Rechenwert::eingabe(von) + Rechenwert::exakt(double(i)) * Rechenwert::eingabe(schritt);
+    return w.endlich() ? w.gerundet() : von + double(i) * schritt;
 }
 
 } // namespace kx

@@ -117,6 +117,16 @@ Rechenwert hypot(const Rechenwert& x, const Rechenwert& y, const Rechenwert& z);
 // The sum of many values (a mean's numerator, a row times a column).
 Rechenwert summe(std::span<const Rechenwert> werte);
 
+// The value at place stelle of a grid from von to bis in hoechste steps (a
+// slider's positions): von + stelle·(bis − von)/hoechste, computed once in
+// the value type and taken as the shortest decimal within its rounding
+// (−0,2, not −0.20000000000000018). Ends whose distance overflows give the
+// mean of the ends weighted by the place; hoechste 0 gives von.
+double rasterwertZwischen(double von, double bis, long long stelle, long long hoechste);
+// The value at place i of a grid from von by schritt: von + i·schritt,
+// likewise (0,1 + 2·0,1 is 0,3).
+double rasterwertAb(double von, double schritt, long long i);
+
 // The tools of code that computes a value's ball by its own analysis (the
 // term evaluator, a method with a known error): not for windows.
 class RechenwertBau {

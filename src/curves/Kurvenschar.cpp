@@ -16,10 +16,7 @@ std::optional<std::vector<double>> scharWerte(double von, double bis, double sch
     std::vector<double> werte;
     werte.reserve(size_t(*anzahl));
     for (long long i = 0; i < *anzahl; ++i) {
-        // What lies within a billionth of a step of 0 is the rounding of
-        // the steps (-1 + 10 * 0.1), not a value of its own.
-        const double t = von + double(i) * schritt;
-        werte.push_back(std::fabs(t) < std::fabs(schritt) * 1e-9 ? 0.0 : t);
+        werte.push_back(rasterwertAb(von, schritt, i));
     }
     return werte;
 }

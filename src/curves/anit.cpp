@@ -243,7 +243,7 @@ void anit::reglerGeaendert()
     if (!lesen(b, false))
         return;
     const int m = hscroll1_->maximum();
-    const double t = reglerwert(b.von, b.bis, hscroll1_->value(), m);
+    const double t = rasterwertZwischen(b.von, b.bis, hscroll1_->value(), m);
     const std::optional<GelesenerTerm> g = termLesen(false);
     if (!g)
         return;

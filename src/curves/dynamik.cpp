@@ -44,19 +44,6 @@ std::optional<int> reglerMaximum(double von, double bis, double schritt)
     return int(anzahl);
 }
 
-double reglerwert(double von, double bis, int stelle, int hoechste)
-{
-    if (hoechste == 0)
-        return von;
-    const Rechenwert l = Rechenwert::eingabe(von), u = Rechenwert::eingabe(bis);
-    const Rechenwert w = l + stelle * (u - l) / hoechste;
-    if (w.endlich())
-        return w.gerundet();
-    if (std::isfinite(von) && std::isfinite(bis))
-        return von + stelle * (bis / hoechste - von / hoechste);
-    return von + stelle * (bis - von) / hoechste;
-}
-
 dynamik::dynamik(QWidget* parent) : Kurvenfenster(parent)
 {
     setObjectName(QStringLiteral("dynamik"));
@@ -174,7 +161,7 @@ void dynamik::MasStab()
 
 double dynamik::wert(int i) const
 {
-    return reglerwert(feldwert(2 * i).value_or(0), feldwert(2 * i + 1).value_or(0), regler_[i]->value(), massstab_[i]);
+    return rasterwertZwischen(feldwert(2 * i).value_or(0), feldwert(2 * i + 1).value_or(0), regler_[i]->value(), massstab_[i]);
 }
 
 void dynamik::zeichnen()

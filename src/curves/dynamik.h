@@ -23,14 +23,6 @@ namespace kx {
 // (above 32767 or below -32768): the slider then keeps its maximum.
 std::optional<int> reglerMaximum(double von, double bis, double schritt);
 
-// The value a slider from von to bis with the maximum hoechste stands for
-// at the position stelle: von + stelle·(bis − von)/hoechste, computed once
-// from its position as a value that carries its rounding and taken as the
-// shortest decimal within it (-5 + 48·10/100 is -0.2, not
-// -0.20000000000000018); von for a maximum of 0. Ends whose distance lies
-// beyond the range of numbers take the same step from each end.
-double reglerwert(double von, double bis, int stelle, int hoechste);
-
 class dynamik : public Kurvenfenster {
     Q_OBJECT
 public:

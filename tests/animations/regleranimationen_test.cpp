@@ -203,6 +203,8 @@ TEST(Differenzenquotient, SekanteUndWerte)
     EXPECT_DOUBLE_EQ(schrittweiteH(0, 3, 0, 30), 0.0001);
     EXPECT_DOUBLE_EQ(schrittweiteH(0, 3, 7, 0), 0.0001);
     EXPECT_DOUBLE_EQ(schrittweiteH(3, 0, -10, -30), 2);
+    // Its grid value, as the decimals give it: 0,1 + 2·0,9/9 is 0,3.
+    EXPECT_EQ(schrittweiteH(0.1, 1, 2, 9), 0.3);
     QLocale::setDefault(QLocale::c());
 }
 

@@ -87,6 +87,11 @@ TEST(Scharwerte, GezaehltUndNullGerundet)
     ASSERT_EQ(w->size(), 21u);
     EXPECT_EQ((*w)[10], 0.0);
     EXPECT_EQ(w->back(), 1.0);
+    // Each value is its grid value, as the decimal steps give it: -0,7 and
+    // 0,3, not -0.7000000000000001 and 0.30000000000000004.
+    for (int i = 0; i <= 20; ++i)
+        EXPECT_EQ((*w)[size_t(i)], double(i - 10) / 10) << i;
+    EXPECT_EQ(*scharWerte(0.1, 0.35, 0.1), (std::vector<double>{0.1, 0.2, 0.3}));
     EXPECT_EQ(scharWerte(10, 1, -3)->size(), 4u);
     EXPECT_TRUE(scharWerte(1, 10, -1)->empty());
     EXPECT_TRUE(scharWerte(1, 10, 0)->empty());

@@ -167,10 +167,10 @@ TEST(Reglerwert, RasterwerteAusDerStellung)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::to_string(f.von) + " to " + std::to_string(f.bis) + " at " + std::to_string(f.stelle));
-        EXPECT_EQ(reglerwert(f.von, f.bis, f.stelle, f.hoechste), double(f.zaehler) / std::pow(10.0, f.stellen));
+        EXPECT_EQ(kx::rasterwertZwischen(f.von, f.bis, f.stelle, f.hoechste), double(f.zaehler) / std::pow(10.0, f.stellen));
     }
     // -1E308 to 1E308 in 63000 steps: the middle is 0.
-    EXPECT_EQ(reglerwert(-1e308, 1e308, 31500, 63000), 0);
+    EXPECT_EQ(kx::rasterwertZwischen(-1e308, 1e308, 31500, 63000), 0);
 }
 
 // A window that puts a value into the typed term checks it with the longest
