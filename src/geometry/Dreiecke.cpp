@@ -17,19 +17,14 @@ namespace {
 // degrees and the area and heights with the second. Each is given to seven
 // digits and stands for π within the distance between them, which the
 // results carry (a side of 0,1 computed with them is 0,1 within 2E-8).
-Rechenwert piAufSiebenStellen(double gegeben)
-{
-    const Rechenwert abstand = abs(Rechenwert::exakt(gegeben) - Rechenwert::pi());
-    return Rechenwert::mitFehler(gegeben, abstand.mitte() + abstand.radius());
-}
 const Rechenwert& piLoesen()
 {
-    static const Rechenwert p = piAufSiebenStellen(3.141592);
+    static const Rechenwert p = Rechenwert::naeherung(3.141592, Rechenwert::pi());
     return p;
 }
 const Rechenwert& piGrad()
 {
-    static const Rechenwert p = piAufSiebenStellen(3.141593);
+    static const Rechenwert p = Rechenwert::naeherung(3.141593, Rechenwert::pi());
     return p;
 }
 

@@ -10,18 +10,6 @@
 
 namespace kx {
 
-namespace {
-
-// A constant of the angle's formula, given to fewer digits than the value it
-// stands for: the formula's value within the distance between the two.
-Rechenwert formelkonstante(double gegeben, const Rechenwert& genau)
-{
-    const Rechenwert abstand = abs(Rechenwert::exakt(gegeben) - genau);
-    return Rechenwert::mitFehler(gegeben, abstand.mitte() + abstand.radius());
-}
-
-} // namespace
-
 Rechenwert vektorwinkel(const Punkt3& pEin, const Punkt3& qEin)
 {
     const Rechenwert keinWinkel = Rechenwert::exakt(std::numeric_limits<double>::quiet_NaN());
@@ -49,8 +37,8 @@ Rechenwert vektorwinkel(const Punkt3& pEin, const Punkt3& qEin)
     const Rechenwert a = atan(c / s);
     // The formula's two constants stand for π/2 and π: the angle carries the
     // error they leave (about 2E-4 degrees).
-    const Rechenwert halbPi = formelkonstante(1.5708, Rechenwert::pi() / 2);
-    const Rechenwert pi = formelkonstante(3.14159265, Rechenwert::pi());
+    const Rechenwert halbPi = Rechenwert::naeherung(1.5708, Rechenwert::pi() / 2);
+    const Rechenwert pi = Rechenwert::naeherung(3.14159265, Rechenwert::pi());
     return -180 * (a + halbPi) / pi + 180;
 }
 
