@@ -613,8 +613,9 @@ bool Geomet::berechnenIn(Streckentabelle& t)
         const Punkt3 ra = f == Raumfall::PunktPunkt ? Punkt3{} : a2, rb = f == Raumfall::PunktPunkt ? Punkt3{} : b2;
         // The search over the plane takes its directions at length 1.
         auto einheit = [](const Raumwert& v) {
-            const Rechenwert l = vektorlaenge(v);
-            return l.positiv() && l.endlich() ? v / l : v;
+            const Raumwert u = handlich(v);
+            const Rechenwert l = vektorlaenge(u);
+            return l.positiv() && l.endlich() ? u / l : v;
         };
         const Raumwert EA = einheit(Raumwert::eingabe(ra)), EB = einheit(Raumwert::eingabe(rb));
         const Punkt3 ea = EA.mitte(), eb = EB.mitte();
