@@ -79,6 +79,12 @@ Rechenwert Rechenwert::pi()
     return eingabe(3.14159265358979323846);
 }
 
+Rechenwert Rechenwert::naeherung(double gegeben, const Rechenwert& genau)
+{
+    const double abstand = std::fabs(gegeben - genau.mitte_) + genau.radius_;
+    return Rechenwert(gegeben, aufrunden(abstand + einheit(abstand)));
+}
+
 bool Rechenwert::gleich(const Rechenwert& b) const
 {
     return (*this - b).istNull();

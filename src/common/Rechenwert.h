@@ -33,6 +33,11 @@ public:
     static Rechenwert mitFehler(double v, double fehler);
     // π within the half unit by which the double misses it.
     static Rechenwert pi();
+    // A constant of a formula given to fewer digits than the value it
+    // stands for (3.141592 for π, 1.5708 for π/2): the given value within
+    // the distance between the two, so that a result computed with it holds
+    // the value the formula means.
+    static Rechenwert naeherung(double gegeben, const Rechenwert& genau);
 
     // The value as computed, and the bound on its distance to the true one.
     double mitte() const { return mitte_; }

@@ -14,39 +14,49 @@ namespace {
 
 // The two values of pi of the triangle formulas: the solving steps take
 // their sines and cosines with the first, the conversion of arc tangents into
-// degrees and the area and heights with the second.
-constexpr double kPiLoesen = 3.141592;
-constexpr double kPiGrad = 3.141593;
-
-double sinL(double grad) { return std::sin(grad * kPiLoesen / 180); }
-double cosL(double grad) { return std::cos(grad * kPiLoesen / 180); }
-double sinG(double grad) { return std::sin(grad * kPiGrad / 180); }
-double cosG(double grad) { return std::cos(grad * kPiGrad / 180); }
-double atanGrad(double v) { return std::atan(v) * 180 / kPiGrad; }
-
-// The angle in degrees whose sine is s, between 0 and 90: exactly 90 for
-// s = 1, not a number for s above 1. A right angle found from the sides
-// (25, 24 and 7) gives a sine that rounding puts just above 1; it is 1.
-double arcsinGrad(double s)
+// degrees and the area and heights with the second. Each is given to seven
+// digits and stands for π within the distance between them, which the
+// results carry (a side of 0,1 computed with them is 0,1 within 2E-8).
+const Rechenwert& piLoesen()
 {
-    if (s >= 1 && s <= 1 + 1e-12)
-        return 90;
-    return atanGrad(s / std::sqrt(1 - s * s));
+    static const Rechenwert p = Rechenwert::naeherung(3.141592, Rechenwert::pi());
+    return p;
+}
+const Rechenwert& piGrad()
+{
+    static const Rechenwert p = Rechenwert::naeherung(3.141593, Rechenwert::pi());
+    return p;
 }
 
-bool brauchbar(double v) { return std::isfinite(v) && v > 0; }
+Rechenwert sinL(const Rechenwert& grad) { return sin(grad * piLoesen() / 180); }
+Rechenwert cosL(const Rechenwert& grad) { return cos(grad * piLoesen() / 180); }
+Rechenwert sinG(const Rechenwert& grad) { return sin(grad * piGrad() / 180); }
+double sinG(double grad) { return std::sin(grad * 3.141593 / 180); }
+double cosG(double grad) { return std::cos(grad * 3.141593 / 180); }
+Rechenwert atanGrad(const Rechenwert& v) { return atan(v) * 180 / piGrad(); }
+
+// The angle in degrees whose sine is s, between 0 and 90, as the arc tangent
+// of s / √(1 - s²) gives it; 90 where the ball of s holds 1 (a right angle
+// found from the sides 0,3, 0,4 and 0,5), no number for s beyond 1.
+Rechenwert arcsinGrad(const Rechenwert& s)
+{
+    return asin(s) * 180 / piGrad();
+}
+
+// A side, an angle or a measure: a number above 0 as judged.
+bool brauchbar(const Rechenwert& v) { return v.endlich() && v.positiv(); }
 
 // One row of the table: each value as its box shows it (two decimals, or
-// the point form where they drop its digits) from its column (1-based),
-// fitted to the column with a blank before the next (fewer decimals or the
-// exponent form), never cut; a value that fits in no form pushes the rest
-// of the row to the right.
-QString tabellenzeile(int breite, const double* werte, const int* spalten, int anzahl)
+// the digits its ball holds where they drop them) from its column
+// (1-based), fitted to the column with a blank before the next (fewer
+// decimals or the exponent form), never cut; a value that fits in no form
+// pushes the rest of the row to the right.
+QString tabellenzeile(int breite, const Rechenwert* werte, const int* spalten, int anzahl)
 {
     QString zeile(breite, QLatin1Char(' '));
     for (int i = 0; i < anzahl; ++i) {
         const int raum = (i + 1 < anzahl ? spalten[i + 1] : breite + 1) - spalten[i] - 1;
-        inSpalteSchreiben(zeile, spalten[i], spaltenzahl(ergebnisText(Ergebnis::einzeln(werte[i]), Ergebnismuster::muster("0.00")).gezeigt.trimmed(), raum));
+        inSpalteSchreiben(zeile, spalten[i], spaltenzahl(dreieckText(werte[i]).gezeigt.trimmed(), raum));
     }
     return zeile;
 }
@@ -61,13 +71,18 @@ Schrift bildSchrift()
 
 } // namespace
 
+Ergebnistext dreieckText(const Rechenwert& v)
+{
+    return ergebnisText(v, Ergebnismuster::muster("0.00"));
+}
+
 // ---- Right triangles ------------------------------------------------------
 
 int gegebeneLaengen(const Rechtwinkelmasse& m)
 {
     int n = 0;
-    for (double v : {m.a, m.b, m.c, m.p, m.q, m.h})
-        if (v > 0)
+    for (const Rechenwert* v : {&m.a, &m.b, &m.c, &m.p, &m.q, &m.h})
+        if (v->mitte() > 0)
             ++n;
     return n;
 }
@@ -75,83 +90,84 @@ int gegebeneLaengen(const Rechtwinkelmasse& m)
 bool rechtwinkligLoesen(Rechtwinkelmasse& m)
 {
     Rechtwinkelmasse r = m;
-    double &a = r.a, &b = r.b, &c = r.c, &p = r.p, &q = r.q, &h = r.h;
-    const auto gibt = [](double x, double y) { return x > 0 && y > 0; };
+    Rechenwert &a = r.a, &b = r.b, &c = r.c, &p = r.p, &q = r.q, &h = r.h;
+    // The given lengths are typed: above 0 as typed.
+    const auto gibt = [](const Rechenwert& x, const Rechenwert& y) { return x.mitte() > 0 && y.mitte() > 0; };
     if (gibt(a, b)) {
-        c = std::sqrt(a * a + b * b);
+        c = sqrt(a * a + b * b);
         p = a * a / c;
         q = b * b / c;
-        h = std::sqrt(p * q);
+        h = sqrt(p * q);
     } else if (gibt(a, c)) {
-        b = std::sqrt(c * c - a * a);
+        b = sqrt(c * c - a * a);
         p = a * a / c;
         q = b * b / c;
-        h = std::sqrt(p * q);
+        h = sqrt(p * q);
     } else if (gibt(b, c)) {
-        a = std::sqrt(c * c - b * b);
+        a = sqrt(c * c - b * b);
         p = a * a / c;
         q = b * b / c;
-        h = std::sqrt(p * q);
+        h = sqrt(p * q);
     } else if (gibt(a, p)) {
         c = a * a / p;
         q = c - p;
-        h = std::sqrt(q * p);
-        b = std::sqrt(c * q);
+        h = sqrt(q * p);
+        b = sqrt(c * q);
     } else if (gibt(a, q)) {
-        c = q / 2 + std::sqrt(a * a + q * q / 4);
+        c = q / 2 + sqrt(a * a + q * q / 4);
         p = c - q;
-        b = std::sqrt(c * c - a * a);
-        h = std::sqrt(q * p);
+        b = sqrt(c * c - a * a);
+        h = sqrt(q * p);
     } else if (gibt(a, h)) {
-        p = std::sqrt(a * a - h * h);
+        p = sqrt(a * a - h * h);
         q = h * h / p;
         c = p + q;
-        b = std::sqrt(c * c - a * a);
+        b = sqrt(c * c - a * a);
     } else if (gibt(b, h)) {
-        q = std::sqrt(b * b - h * h);
+        q = sqrt(b * b - h * h);
         p = h * h / q;
         c = q + p;
-        a = std::sqrt(c * c - b * b);
+        a = sqrt(c * c - b * b);
     } else if (gibt(b, q)) {
         c = b * b / q;
         p = c - q;
-        a = std::sqrt(c * c - b * b);
-        h = std::sqrt(q * p);
+        a = sqrt(c * c - b * b);
+        h = sqrt(q * p);
     } else if (gibt(b, p)) {
-        c = p / 2 + std::sqrt(b * b + p * p / 4);
+        c = p / 2 + sqrt(b * b + p * p / 4);
         q = c - p;
-        a = std::sqrt(c * c - b * b);
-        h = std::sqrt(q * p);
+        a = sqrt(c * c - b * b);
+        h = sqrt(q * p);
     } else if (gibt(p, q)) {
-        h = std::sqrt(q * p);
+        h = sqrt(q * p);
         c = q + p;
-        a = std::sqrt(p * c);
-        b = std::sqrt(q * c);
+        a = sqrt(p * c);
+        b = sqrt(q * c);
     } else if (gibt(c, p)) {
         q = c - p;
-        a = std::sqrt(p * c);
-        b = std::sqrt(q * c);
-        h = std::sqrt(q * p);
+        a = sqrt(p * c);
+        b = sqrt(q * c);
+        h = sqrt(q * p);
     } else if (gibt(c, q)) {
         p = c - q;
-        a = std::sqrt(p * c);
-        b = std::sqrt(q * c);
-        h = std::sqrt(q * p);
+        a = sqrt(p * c);
+        b = sqrt(q * c);
+        h = sqrt(q * p);
     } else if (gibt(c, h)) {
         // Of the two mirror images, the one with q >= p.
-        q = c / 2 + std::sqrt(c * c / 4 - h * h);
+        q = c / 2 + sqrt(c * c / 4 - h * h);
         p = c - q;
-        a = std::sqrt(p * c);
-        b = std::sqrt(q * c);
+        a = sqrt(p * c);
+        b = sqrt(q * c);
     } else if (gibt(p, h)) {
-        a = std::sqrt(p * p + h * h);
+        a = sqrt(p * p + h * h);
         c = a * a / p;
         q = c - p;
-        b = std::sqrt(q * q + h * h);
+        b = sqrt(q * q + h * h);
     } else if (gibt(q, h)) {
-        b = std::sqrt(q * q + h * h);
+        b = sqrt(q * q + h * h);
         c = b * b / q;
-        a = std::sqrt(c * c - b * b);
+        a = sqrt(c * c - b * b);
         p = c - q;
     } else {
         return false;
@@ -160,8 +176,8 @@ bool rechtwinkligLoesen(Rechtwinkelmasse& m)
     r.beta = atanGrad(h / p);
     // A root of a negative number or a division by 0 leaves a value that is
     // not a number or infinite; a length of 0 is no triangle either.
-    for (double v : {a, b, c, p, q, h, r.alfa, r.beta})
-        if (!brauchbar(v))
+    for (const Rechenwert* v : {&a, &b, &c, &p, &q, &h, &r.alfa, &r.beta})
+        if (!brauchbar(*v))
             return false;
     m = r;
     return true;
@@ -174,7 +190,7 @@ QString rechtwinkligKopf()
 
 QString rechtwinkligZeile(const Rechtwinkelmasse& m)
 {
-    const double werte[] = {m.a, m.b, m.c, m.p, m.q, m.h, m.alfa, m.beta};
+    const Rechenwert werte[] = {m.a, m.b, m.c, m.p, m.q, m.h, m.alfa, m.beta};
     // Every column has eight places, the first one as well.
     static const int spalten[] = {1, 9, 17, 25, 33, 41, 49, 57};
     return tabellenzeile(66, werte, spalten, 8);
@@ -182,7 +198,7 @@ QString rechtwinkligZeile(const Rechtwinkelmasse& m)
 
 void rechtwinkligZeichnen(Canvas& bild, const Rechtwinkelmasse& m)
 {
-    const double c = m.c, p = m.p, h = m.h;
+    const double c = m.c.wert(), p = m.p.wert(), h = m.h.wert();
     const double r = c / 5;
     const QColor farbe = Qt::black;
     const Schrift s = bildSchrift();
@@ -205,13 +221,14 @@ void rechtwinkligZeichnen(Canvas& bild, const Rechtwinkelmasse& m)
 
 namespace {
 
-// Two sides x, y and the angle phi opposite x: w the angle opposite y, v the
-// third angle, z the third side. False when x is shorter than y (two
-// solutions or none), and when x and y are equal and phi is not acute (an
-// isosceles triangle has no obtuse or right base angle).
-bool ssw(double x, double y, double phi, double& z, double& w, double& v)
+// Two sides x, y (typed) and the angle phi opposite x: w the angle opposite
+// y, v the third angle, z the third side. False when x is shorter than y
+// (two solutions or none), and when x and y are equal and phi is not acute
+// (an isosceles triangle has no obtuse or right base angle).
+bool ssw(const Rechenwert& x, const Rechenwert& y, const Rechenwert& phi, Rechenwert& z, Rechenwert& w,
+         Rechenwert& v)
 {
-    if (x < y || (x == y && phi >= 90))
+    if (x.mitte() < y.mitte() || (x.mitte() == y.mitte() && !(90 - phi).positiv()))
         return false;
     w = arcsinGrad(y * sinL(phi) / x);
     v = 180 - phi - w;
@@ -221,11 +238,12 @@ bool ssw(double x, double y, double phi, double& z, double& w, double& v)
 
 // Two sides x, y with the included angle phi: z the third side, w the angle
 // opposite x, v the third angle.
-void sws(double x, double y, double phi, double& z, double& w, double& v)
+void sws(const Rechenwert& x, const Rechenwert& y, const Rechenwert& phi, Rechenwert& z, Rechenwert& w,
+         Rechenwert& v)
 {
-    z = std::sqrt(x * x + y * y - 2 * x * y * cosL(phi));
+    z = sqrt(x * x + y * y - 2 * x * y * cosL(phi));
     w = arcsinGrad(x * sinL(phi) / z);
-    if (x * x > y * y + z * z)
+    if ((x * x - y * y - z * z).positiv())
         w = 180 - w;
     v = 180 - phi - w;
 }
@@ -236,10 +254,12 @@ Dreiecksloesung beliebigLoesen(const Dreieckteile& gegeben)
 {
     Dreiecksloesung l;
     Dreieckteile t = gegeben;
-    double &a = t.a, &b = t.b, &c = t.c, &alfa = t.alfa, &beta = t.beta, &gamma = t.gamma;
+    Rechenwert &a = t.a, &b = t.b, &c = t.c, &alfa = t.alfa, &beta = t.beta, &gamma = t.gamma;
+    // The given parts are typed: above 0 as typed.
+    const auto da = [](const Rechenwert& x) { return x.mitte() > 0; };
     int n = 0;
-    for (double v : {a, b, c, alfa, beta, gamma})
-        if (v > 0)
+    for (const Rechenwert* v : {&a, &b, &c, &alfa, &beta, &gamma})
+        if (da(*v))
             ++n;
     if (n != 3) {
         l.fall = Dreiecksfall::NichtDreiWerte;
@@ -247,27 +267,29 @@ Dreiecksloesung beliebigLoesen(const Dreieckteile& gegeben)
     }
     l.fall = Dreiecksfall::Unloesbar;
     // No angle of a triangle reaches 180, and two given angles must leave
-    // room for the third (a completed angle of 0 or below is no triangle).
-    for (double w : {alfa, beta, gamma})
-        if (w >= 180)
+    // room for the third: a completed angle whose ball holds 0 (60,2 and
+    // 119,8) or lies below it is no triangle.
+    for (const Rechenwert* w : {&alfa, &beta, &gamma})
+        if (w->mitte() >= 180)
             return l;
-    constexpr double kRest = 1e-9;
-    if (alfa > 0 && beta > 0) {
+    if (da(alfa) && da(beta)) {
         gamma = 180 - alfa - beta;
-        if (gamma < kRest)
+        if (!gamma.positiv())
             return l;
     }
-    if (alfa > 0 && gamma > 0) {
+    if (da(alfa) && da(gamma)) {
         beta = 180 - alfa - gamma;
-        if (beta < kRest)
+        if (!beta.positiv())
             return l;
     }
-    if (gamma > 0 && beta > 0) {
+    if (da(gamma) && da(beta)) {
         alfa = 180 - gamma - beta;
-        if (alfa < kRest)
+        if (!alfa.positiv())
             return l;
     }
-    const auto gibt = [](double x, double y, double z) { return x > 0 && y > 0 && z > 0; };
+    const auto gibt = [&](const Rechenwert& x, const Rechenwert& y, const Rechenwert& z) {
+        return da(x) && da(y) && da(z);
+    };
     bool ok = true;
     if (gibt(a, b, alfa))
         ok = ssw(a, b, alfa, c, beta, gamma);
@@ -297,13 +319,18 @@ Dreiecksloesung beliebigLoesen(const Dreieckteile& gegeben)
         b = a * sinL(beta) / sinL(alfa);
         c = a * sinL(gamma) / sinL(alfa);
     } else if (gibt(a, b, c)) {
-        const double cosGamma = (a * a + b * b - c * c) / (2 * a * b);
-        const double s = std::sqrt(1 - cosGamma * cosGamma);
+        // Each side shorter than the other two together, as judged: where
+        // they are equal (0,1 + 0,2 against 0,3, or 1 + 2 against 3) the
+        // triangle is flat, no triangle.
+        if (!(a + b - c).positiv() || !(a + c - b).positiv() || !(b + c - a).positiv())
+            return l;
+        const Rechenwert cosGamma = (a * a + b * b - c * c) / (2 * a * b);
+        const Rechenwert s = sqrt(1 - cosGamma * cosGamma);
         gamma = arcsinGrad(s);
-        if (gamma < 90 && a * a + b * b < c * c)
+        if ((c * c - a * a - b * b).positiv())
             gamma = 180 - gamma;
         alfa = arcsinGrad(a * s / c);
-        if (b * b + c * c < a * a)
+        if ((a * a - b * b - c * c).positiv())
             alfa = 180 - alfa;
         beta = 180 - gamma - alfa;
     } else {
@@ -313,17 +340,17 @@ Dreiecksloesung beliebigLoesen(const Dreieckteile& gegeben)
         return l;
     // A failing step leaves a value that is not a number or infinite; a part
     // of 0 or below is no triangle.
-    for (double v : {a, b, c, alfa, beta, gamma})
-        if (!brauchbar(v))
+    for (const Rechenwert* v : {&a, &b, &c, &alfa, &beta, &gamma})
+        if (!brauchbar(*v))
             return l;
     l.teile = t;
     l.umfang = a + b + c;
-    l.flaeche = 0.5 * a * b * sinG(gamma);
+    l.flaeche = a * b * sinG(gamma) / 2;
     l.ha = b * sinG(gamma);
     l.hb = c * sinG(alfa);
     l.hc = b * sinG(alfa);
-    for (double v : {l.umfang, l.flaeche, l.ha, l.hb, l.hc})
-        if (!std::isfinite(v))
+    for (const Rechenwert* v : {&l.umfang, &l.flaeche, &l.ha, &l.hb, &l.hc})
+        if (!v->endlich())
             return l;
     l.fall = Dreiecksfall::Geloest;
     return l;
@@ -336,15 +363,15 @@ QString beliebigKopf()
 
 QString beliebigZeile(const Dreieckteile& t)
 {
-    const double werte[] = {t.a, t.b, t.c, t.alfa, t.beta, t.gamma};
+    const Rechenwert werte[] = {t.a, t.b, t.c, t.alfa, t.beta, t.gamma};
     static const int spalten[] = {1, 9, 17, 25, 33, 41};
     return tabellenzeile(68, werte, spalten, 6);
 }
 
 void beliebigZeichnen(Canvas& bild, const Dreieckteile& t)
 {
-    const double a = t.a, b = t.b, c = t.c;
-    const double bSin = b * sinG(t.alfa), bCos = b * cosG(t.alfa);
+    const double a = t.a.wert(), b = t.b.wert(), c = t.c.wert();
+    const double bSin = b * sinG(t.alfa.wert()), bCos = b * cosG(t.alfa.wert());
     double M = c;
     for (double v : {bSin, a, b})
         if (v > M)

@@ -3,6 +3,9 @@
 // arbitrary triangle from three of its six parts, their table rows and their
 // drawings to scale. Plain functions; the two triangle windows and the
 // right-triangle class call them.
+#include "common/Rechenwert.h"
+#include "common/Zahlformat.h"
+
 #include <QString>
 
 namespace kx {
@@ -13,13 +16,19 @@ class Canvas;
 // The right angle is at C; a = BC and b = AC are the legs, c = AB the
 // hypotenuse; the altitude h from C divides c into p (next to B, under a) and
 // q (next to A, under b); alfa is the angle at A, beta the angle at B, in
-// degrees.
+// degrees. Typed lengths are read with Rechenwert::eingabe, a length not
+// given is 0; the solution carries the rounding of every step.
 struct Rechtwinkelmasse {
-    double a = 0, b = 0, c = 0, p = 0, q = 0, h = 0;
-    double alfa = 0, beta = 0;
+    Rechenwert a, b, c, p, q, h;
+    Rechenwert alfa, beta;
 };
 
-// How many of the six lengths are greater than 0.
+// A side, an angle or a measure as the triangle windows show it: two
+// decimals with the user's separator, or the digits its ball holds where
+// they would drop them (0,0043 of an area), by the one writer of results.
+Ergebnistext dreieckText(const Rechenwert& v);
+
+// How many of the six lengths are greater than 0 as typed.
 int gegebeneLaengen(const Rechtwinkelmasse& m);
 
 // Solves in place from the first of the fifteen pairs (a,b), (a,c), (b,c),
@@ -27,7 +36,8 @@ int gegebeneLaengen(const Rechtwinkelmasse& m);
 // (p,h), (q,h) whose two values are both greater than 0: the other four
 // lengths and both angles are computed from it. False, with m as it was,
 // when no pair is given or the lengths allow no right triangle (a root of a
-// negative number, a division by 0, an overflow on the way).
+// negative number, a division by 0, an overflow on the way, a length whose
+// ball holds 0).
 bool rechtwinkligLoesen(Rechtwinkelmasse& m);
 
 // The header of the table of right triangles.
@@ -44,10 +54,11 @@ void rechtwinkligZeichnen(Canvas& bild, const Rechtwinkelmasse& m);
 
 // ---- Arbitrary triangles --------------------------------------------------
 // The sides a, b, c and the angles alfa (at A, opposite a), beta (at B),
-// gamma (at C), in degrees.
+// gamma (at C), in degrees. Typed parts are read with Rechenwert::eingabe,
+// a part not given is 0.
 struct Dreieckteile {
-    double a = 0, b = 0, c = 0;
-    double alfa = 0, beta = 0, gamma = 0;
+    Rechenwert a, b, c;
+    Rechenwert alfa, beta, gamma;
 };
 
 enum class Dreiecksfall {
@@ -59,8 +70,8 @@ enum class Dreiecksfall {
 struct Dreiecksloesung {
     Dreiecksfall fall = Dreiecksfall::Unloesbar;
     Dreieckteile teile;  // all six parts when solved
-    double flaeche = 0, umfang = 0;
-    double ha = 0, hb = 0, hc = 0;
+    Rechenwert flaeche, umfang;
+    Rechenwert ha, hb, hc;
 };
 
 // Solves from exactly three given parts: completes the third angle when two
@@ -68,7 +79,8 @@ struct Dreiecksloesung {
 // opposite the longer one, two sides and the angle between them, one side
 // and the angles, three sides). Refuses two angles that leave no room for a
 // third, an angle of 180 or more, three angles, sides that break the triangle
-// inequality and the case with two or no solutions.
+// inequality or meet it with equality as judged (0,1, 0,2 and 0,3 make no
+// triangle, as 1, 2 and 3 make none) and the case with two or no solutions.
 Dreiecksloesung beliebigLoesen(const Dreieckteile& gegeben);
 
 // The header of the table of arbitrary triangles.

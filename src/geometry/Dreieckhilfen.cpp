@@ -1,6 +1,7 @@
 #include "geometry/Dreieckhilfen.h"
 
 #include "common/Zahlformat.h"
+#include "geometry/Dreiecke.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Kleinfenster.h"
 #include "shell/Rueckfrage.h"
@@ -49,15 +50,14 @@ void Dreieckskizze::paintEvent(QPaintEvent*)
     buchstabe({(B.x() + F.x()) / 2, B.y() + d}, "p");
 }
 
-void dreieckWertSetzen(QLineEdit* feld, double v)
+void dreieckWertSetzen(QLineEdit* feld, const Rechenwert& v)
 {
-    ergebnisSetzen(feld, ergebnisText(Ergebnis::einzeln(v), Ergebnismuster::muster("0.00")));
+    ergebnisSetzen(feld, dreieckText(v));
 }
 
-void dreieckWinkelSetzen(QLabel* feld, double grad)
+void dreieckWinkelSetzen(QLabel* feld, const Rechenwert& grad)
 {
-    ergebnisSetzen(feld, ergebnisText(Ergebnis::einzeln(grad), Ergebnismuster::muster("0.00")).gezeigt +
-                             QString::fromUtf8("°"));
+    ergebnisSetzen(feld, dreieckText(grad).gezeigt + QString::fromUtf8("°"));
 }
 
 void meldungszeileLeeren(QLabel* zeile)
@@ -116,7 +116,7 @@ std::optional<int> gegebeneWerteLesen(QWidget* fenster, std::initializer_list<Ge
 {
     int gegeben = 0;
     for (const Gegebenes& g : boxen) {
-        double* ziel = g.wert;
+        Rechenwert* ziel = g.wert;
         const Feldzahl f = feldzahl(g.box, *g.politik);
         if (f.leer())
             continue;
@@ -124,7 +124,7 @@ std::optional<int> gegebeneWerteLesen(QWidget* fenster, std::initializer_list<Ge
             f.melden(fenster);
             return std::nullopt;
         }
-        *ziel = f.wert();
+        *ziel = Rechenwert::eingabe(f.wert());
         ++gegeben;
     }
     return gegeben;

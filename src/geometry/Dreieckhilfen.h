@@ -1,6 +1,7 @@
 #pragma once
 // What the two triangle windows share: the fixed sketch of a right
 // triangle, the message line and the text table with its printout.
+#include "common/Rechenwert.h"
 #include "shell/Zahlfeld.h"
 #include <QWidget>
 
@@ -24,12 +25,11 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
-// A side, angle or measure into its box: "0.00" with the user's decimal
-// separator where that keeps its digits, else the point form (ergebnisText);
-// the box keeps the whole value for the next "Berechnen".
-void dreieckWertSetzen(QLineEdit* feld, double v);
+// A side, angle or measure into its box as dreieckText shows it; the box
+// keeps the shortest decimal within its ball for the next "Berechnen".
+void dreieckWertSetzen(QLineEdit* feld, const Rechenwert& v);
 // An angle into a label, in the same form, followed by "°".
-void dreieckWinkelSetzen(QLabel* feld, double grad);
+void dreieckWinkelSetzen(QLabel* feld, const Rechenwert& grad);
 
 // The message line: empty on the colour of button faces, or a message on
 // the colour of tool-tip fields.
@@ -51,12 +51,13 @@ void tabelleDrucken(QWidget* fenster, QPlainTextEdit* tabelle);
 struct Gegebenes {
     const QLineEdit* box;
     const Feldpolitik* politik;
-    double* wert;
+    Rechenwert* wert;
 };
 // Reads the boxes, each once: an empty box is not given, a box that holds a
 // number is (0 and below included, which solve nothing), and its value goes
 // to its place. A box that does not read is named in a message box and
-// nothing more is read. The count of values given, or nothing after a
+// nothing more is read. A value goes to its place as typed
+// (Rechenwert::eingabe). The count of values given, or nothing after a
 // refusal.
 std::optional<int> gegebeneWerteLesen(QWidget* fenster, std::initializer_list<Gegebenes> boxen);
 

@@ -1,6 +1,7 @@
 #include "geometry/Form11.h"
 
 #include "common/Zahlformat.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Kleinfenster.h"
 #include "termui/TermFensterHilfe.h"
 
@@ -26,7 +27,7 @@ void Form11::command1Klick()
     dreieck_->seitea(12);
     dreieck_->seiteb(18);
     dreieck_->berechnen();
-    text1_->setText(QString::fromLatin1(zahlText(dreieck_->seitec())));
+    ergebnisSetzen(text1_, dreieck_->seitec(), Ergebnismuster::schlicht());
 }
 
 } // namespace kx

@@ -119,7 +119,7 @@ void Form43::berechnen()
         meldungszeileSetzen(meldung_, meldungUnloesbar());
         return;
     }
-    const double werte[] = {m.a, m.b, m.c, m.p, m.q, m.h};
+    const Rechenwert werte[] = {m.a, m.b, m.c, m.p, m.q, m.h};
     for (int i = 1; i <= 6; ++i)
         dreieckWertSetzen(texte_[size_t(i)], werte[i - 1]);
     dreieckWinkelSetzen(label1_, m.alfa);

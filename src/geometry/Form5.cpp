@@ -325,7 +325,8 @@ void Form5::vrmlPanelEinrichten()
     balken_[9] = ks;
     labels_[9] = werkzeugLabel(p, "Label9", QStringLiteral("-6 bis 6"), 2400, 150, 1080, 255);
     connect(ks, &QScrollBar::valueChanged, this, [this](int v) {
-        labels_[9]->setText(formatMuster(-v, "#0") + QStringLiteral(" bis ") + formatMuster(v, "#0"));
+        labels_[9]->setText(ergebnisText(Rechenwert::exakt(-v), Ergebnismuster::muster("#0")).gezeigt + QStringLiteral(" bis ")
+                           + ergebnisText(Rechenwert::exakt(v), Ergebnismuster::muster("#0")).gezeigt);
     });
 
     auto rahmen = [p](const char* name, const QString& titel, int x) {
@@ -357,7 +358,10 @@ void Form5::vrmlPanelEinrichten()
     balken_[8] = transparenz;
     labels_[6] = werkzeugLabel(p, "Label6", QStringLiteral("80%"), 2700, 1860, 780, 255);
     connect(transparenz, &QScrollBar::valueChanged, this,
-            [this](int v) { labels_[6]->setText(formatMuster(v, "##0") + QLatin1Char('%')); });
+            [this](int v) {
+                labels_[6]->setText(ergebnisText(Rechenwert::exakt(v), Ergebnismuster::muster("##0")).gezeigt
+                                    + QLatin1Char('%'));
+            });
 
     QPushButton* zeigen = werkzeugKnopf(p, "Command21", QStringLiteral("VRML-Grafik anzeigen"), 120, 2280, 3360, 375);
     knoepfe_[21] = zeigen;

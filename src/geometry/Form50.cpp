@@ -137,10 +137,10 @@ void Form50::berechnen()
         meldungszeileSetzen(meldung_, meldungUnloesbar());
         return;
     }
-    const double ergebnis[] = {l.teile.a, l.teile.b, l.teile.c, l.teile.alfa, l.teile.beta, l.teile.gamma};
+    const Rechenwert ergebnis[] = {l.teile.a, l.teile.b, l.teile.c, l.teile.alfa, l.teile.beta, l.teile.gamma};
     for (int i = 1; i <= 6; ++i)
         dreieckWertSetzen(texte_[size_t(i)], ergebnis[i - 1]);
-    const double masse[] = {l.flaeche, l.umfang, l.ha, l.hb, l.hc};
+    const Rechenwert masse[] = {l.flaeche, l.umfang, l.ha, l.hb, l.hc};
     for (int i = 8; i <= 12; ++i)
         dreieckWertSetzen(texte_[size_t(i)], masse[i - 8]);
     tabelleAnhaengen(text7_, beliebigZeile(l.teile));

@@ -3,6 +3,7 @@
 #include "common/Arbeitsordner.h"
 #include "common/Cp1252.h"
 #include "common/Programmstarter.h"
+#include "common/Rechenwert.h"
 #include "common/Zahlformat.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
@@ -71,9 +72,28 @@ double abstand(QPointF a, QPointF b)
     return std::hypot(b.x() - a.x(), b.y() - a.y());
 }
 
-QString laengeText(double v)
+// A place of the board as the pointer gives it: the point itself.
+Rechenwert brettwert(double v)
 {
-    return formatMuster(v, "##0.0");
+    return Rechenwert::exakt(v);
+}
+
+// The distance of two places of the board, with its rounding.
+Rechenwert brettabstand(QPointF a, QPointF b)
+{
+    return hypot(brettwert(b.x()) - brettwert(a.x()), brettwert(b.y()) - brettwert(a.y()));
+}
+
+// A count or a slider's position in the plain form (" 5").
+QString ganzeZahl(int n)
+{
+    return ergebnisText(Rechenwert::exakt(n), Ergebnismuster::schlicht()).gezeigt;
+}
+
+// A length or coordinate in the board's pattern by the one writer of results.
+QString laengeText(const Rechenwert& v)
+{
+    return ergebnisText(v, Ergebnismuster::muster("##0.0")).gezeigt;
 }
 
 // The sixteen standard colours of the palette.
@@ -526,7 +546,7 @@ void Form53::aufbauen()
     hbildlauf1_->setRange(1, 50);
     hbildlauf1_->setValue(1);
     connect(hbildlauf1_, &QScrollBar::valueChanged, this,
-            [this](int v) { text1_->setText(QString::fromStdString(zahlText(v))); });
+            [this](int v) { text1_->setText(ganzeZahl(v)); });
 
     ueberschrift(13, "Label13", "Schrift", 4560);
     labels_[8] = steuerelement<QLabel>(this, "Label8", x0, 4800, 1200, 285, QStringLiteral("Schriftgröße:"));
@@ -536,7 +556,7 @@ void Form53::aufbauen()
     hbildlauf2_->setRange(6, 50);
     hbildlauf2_->setValue(6);
     connect(hbildlauf2_, &QScrollBar::valueChanged, this,
-            [this](int v) { text2_->setText(QString::fromStdString(zahlText(v))); });
+            [this](int v) { text2_->setText(ganzeZahl(v)); });
     checks_[1] = steuerelement<QCheckBox>(this, "Check1", x0, 5115, 1300, 255, QStringLiteral("kursiv"));
     checks_[2] = steuerelement<QCheckBox>(this, "Check2", x0 + 1425, 5115, 1300, 255, QStringLiteral("fett"));
     checks_[3] = steuerelement<QCheckBox>(this, "Check3", x0 + 2850, 5115, 1395, 255, QStringLiteral("unterstrichen"));
@@ -668,7 +688,7 @@ bool Form53::figurSpeichern(int artWert, const std::vector<Elementzelle>& werte)
 
 void Form53::schrittZeigen()
 {
-    labels_[4]->setText(QString::fromStdString(zahlText(konstruktion().schritt)));
+    labels_[4]->setText(ganzeZahl(konstruktion().schritt));
 }
 
 void Form53::mausDruecken(int knopf, QPointF p)
@@ -691,8 +711,8 @@ void Form53::mausDruecken(int knopf, QPointF p)
 
 void Form53::mausBewegen(int knoepfe, QPointF p)
 {
-    labels_[1]->setText(QStringLiteral("x= ") + laengeText(p.x()));
-    labels_[2]->setText(QStringLiteral("y= ") + laengeText(p.y()));
+    labels_[1]->setText(QStringLiteral("x= ") + laengeText(brettwert(p.x())));
+    labels_[2]->setText(QStringLiteral("y= ") + laengeText(brettwert(p.y())));
     if (laeuft_)
         return;
     stiftbreiteLesen();
@@ -706,16 +726,16 @@ void Form53::mausBewegen(int knoepfe, QPointF p)
     if (w == werkzeug::gerade && links) {
         k.letzter = p;
         picture1_->vorschauSetzen({linieBand(k.start, p, b)});
-        labels_[3]->setText(QStringLiteral("l= ") + laengeText(abstand(k.start, p)));
+        labels_[3]->setText(QStringLiteral("l= ") + laengeText(brettabstand(k.start, p)));
     } else if (w == werkzeug::kreis && links) {
         k.letzter = p;
         picture1_->vorschauSetzen({kreisBand(k.start, abstand(k.start, p), b)});
-        labels_[3]->setText(QStringLiteral("r= ") + laengeText(abstand(k.start, p)));
+        labels_[3]->setText(QStringLiteral("r= ") + laengeText(brettabstand(k.start, p)));
     } else if (w == werkzeug::rechteck && links) {
         k.letzter = p;
         picture1_->vorschauSetzen({kastenBand(k.start, p, b)});
-        labels_[3]->setText(QStringLiteral("a= ") + laengeText(std::fabs(p.x() - k.start.x())) + QStringLiteral("  b= ")
-                            + laengeText(std::fabs(p.y() - k.start.y())));
+        labels_[3]->setText(QStringLiteral("a= ") + laengeText(abs(brettwert(p.x()) - brettwert(k.start.x()))) + QStringLiteral("  b= ")
+                            + laengeText(abs(brettwert(p.y()) - brettwert(k.start.y()))));
     } else if (w == werkzeug::linie && links) {
         const QPointF alt = k.letzter;
         if (figurSpeichern(Freihand, {Elementzelle::einfach(p.x()), Elementzelle::einfach(p.y()), Elementzelle::einfach(alt.x()),
@@ -734,12 +754,12 @@ void Form53::mausBewegen(int knoepfe, QPointF p)
     } else if (w == werkzeug::messen && links) {
         k.letzter = p;
         picture1_->vorschauSetzen({ringBand(p)});
-        labels_[3]->setText(QStringLiteral("l= ") + laengeText(abstand(k.start, p)));
+        labels_[3]->setText(QStringLiteral("l= ") + laengeText(brettabstand(k.start, p)));
     } else if ((w == werkzeug::zirkel1 && links) || (w == werkzeug::winkel1 && (links || rechts))) {
         k.letzter = p;
         picture1_->vorschauSetzen({linieBand(k.start, p, b), ringBand(p)});
         labels_[3]->setText((w == werkzeug::zirkel1 ? QStringLiteral("r= ") : QStringLiteral("l= "))
-                            + laengeText(abstand(k.start, p)));
+                            + laengeText(brettabstand(k.start, p)));
     } else if (w == werkzeug::zirkel2 && (links || rechts)) {
         const double bw = polarWinkel(k.start, p);
         if (links)
@@ -752,11 +772,13 @@ void Form53::mausBewegen(int knoepfe, QPointF p)
         double d = bw - k.startWinkel;
         if (d < 0)
             d += 6.28;
-        double v = 180 * d / 3.1416;
+        // The board's angle in degrees, its 3.1416 standing for π.
+        Rechenwert v = 180 * brettwert(d) / Rechenwert::naeherung(3.1416, Rechenwert::pi());
         if (!links)
             v = 360 - v;
-        labels_[20]->setText(QStringLiteral("Winkel = ") + formatMuster(v, "##0.0") + QStringLiteral("°"));
-        labels_[3]->setText(QStringLiteral("l = ") + laengeText(abstand(k.start, p)));
+        labels_[20]->setText(QStringLiteral("Winkel = ") + ergebnisText(v, Ergebnismuster::muster("##0.0")).gezeigt
+                             + QStringLiteral("°"));
+        labels_[3]->setText(QStringLiteral("l = ") + laengeText(brettabstand(k.start, p)));
         picture1_->vorschauSetzen({linieBand(k.start, k.ersterPunkt, b), linieBand(k.start, p, b)});
         k.letzter = p;
     }
@@ -806,7 +828,8 @@ void Form53::mausLoslassen(int knopf, QPointF p)
         picture1_->vorschauSetzen({});
         picture1_->resteAnhaengen({ringBand(k.letzter)});
         k.ersterPunkt = k.letzter;
-        labels_[3]->setText((w == werkzeug::zirkel1 ? QStringLiteral("r= ") : QStringLiteral("l= ")) + laengeText(k.radius));
+        labels_[3]->setText((w == werkzeug::zirkel1 ? QStringLiteral("r= ") : QStringLiteral("l= "))
+                            + laengeText(brettabstand(k.start, k.letzter)));
     } else if (w == werkzeug::zirkel2 && (links || rechts)) {
         k.werkzeugWort = werkzeug::zirkel1;
         const double e = polarWinkel(k.start, k.letzter);
@@ -979,12 +1002,13 @@ void Form53::zoomSetzen(int h)
     canvas_->groesseSetzen(QSize(px, px));
     picture1_->resize(px, px);
     k.zoomFaktor = h / 700.0;
-    labels_[18]->setText(QStringLiteral("Breite: ") + formatMuster(20 * k.zoomFaktor, "#0.0"));
+    const Rechenwert zoom = Rechenwert::exakt(h) / 700;
+    labels_[18]->setText(QStringLiteral("Breite: ") + ergebnisText(20 * zoom, Ergebnismuster::muster("#0.0")).gezeigt);
     canvas_->massstabSetzen(Massstab{0, 20, 20, 0});
     brettLeeren();
     zeichnen(k.elementAnzahl, 0);
     bildlaufAnordnen();
-    labels_[19]->setText(QStringLiteral("Zoom: ") + formatMuster(h / 700.0, "##0.00"));
+    labels_[19]->setText(QStringLiteral("Zoom: ") + ergebnisText(zoom, Ergebnismuster::muster("##0.00")).gezeigt);
 }
 
 void Form53::bildlaufAnordnen()
@@ -1082,7 +1106,7 @@ void Form53::animation(bool vor)
     Konstruktionswiedergabe w;
     w.nachrichten = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
     w.anzeigen = [this](int s) {
-        labels_[4]->setText(QString::fromStdString(zahlText(s)));
+        labels_[4]->setText(ganzeZahl(s));
         labels_[4]->repaint();
     };
     w.brettLeeren = [this] { brettLeeren(); };

@@ -42,7 +42,6 @@
 #include <QTimer>
 
 #include <cmath>
-#include <cstring>
 
 namespace kx {
 
@@ -81,31 +80,23 @@ QString parallelText()
                                   : QStringLiteral("Gerade und Ebene sind parallel");
 }
 
-// A result that is no number has no value to show; one beyond the range of
-// numbers (the distance of 1E308 and -1E308) exists but cannot be shown.
-QString ergebnisText(double v, const char* muster)
+// A result in the window's form by the one writer of results. One that is
+// no number has no value to show; one beyond the range of numbers (the
+// distance of 1E308 and -1E308) exists but cannot be shown.
+Ergebnistext raumergebnis(const Rechenwert& w, Ergebnismuster form)
 {
-    if (std::isnan(v))
-        return nichtDefiniertText();
-    if (std::isinf(v))
-        return zahlenbereichText();
-    if (!muster)
-        return QString::fromStdString(zahlText(v));
-    // A value that rounds to 0 shows as 0, not as -0,0000.
-    const char* punkt = std::strchr(muster, '.');
-    return formatMuster(rundetZuNull(v, punkt ? int(std::strlen(punkt + 1)) : 0) ? 0.0 : v, muster);
+    if (std::isnan(w.mitte()) || (std::isfinite(w.mitte()) && !std::isfinite(w.radius())))
+        return {nichtDefiniertText(), {}};
+    if (std::isinf(w.mitte()))
+        return {zahlenbereichText(), {}};
+    return ergebnisText(w, form);
 }
 
-// A number of the plane's forms, as the one writer of results shows it: a
-// rounding leftover is 0.
-Ergebnistext ebenenzahl(const Ergebnis& e)
-{
-    if (std::isnan(e.wert()))
-        return {nichtDefiniertText(), {}};
-    if (std::isinf(e.wert()))
-        return {zahlenbereichText(), {}};
-    return ergebnisText(e, Ergebnismuster::schlicht());
-}
+// The patterns of the result frame: the distance, the points of a distance,
+// and the plain form of intersections and the plane's forms.
+const Ergebnismuster abstandsmuster = Ergebnismuster::muster("###0.000");
+const Ergebnismuster punktmuster = Ergebnismuster::muster("##0.0000");
+const Ergebnismuster schlichtform = Ergebnismuster::schlicht();
 
 } // namespace
 
@@ -503,11 +494,11 @@ Punkt3 Geomet::ergebnisPunkt(int x, int y, int z) const
             zahlLesenKomma(ergebnisLesen(texte_.at(z)))};
 }
 
-void Geomet::punktSchreiben(int erster, const Punkt3& p, bool muster)
+void Geomet::punktSchreiben(int erster, const Raumwert& p, bool muster)
 {
-    const std::array<double, 3> w{p.x, p.y, p.z};
+    const std::array<const Rechenwert*, 3> w{&p.x, &p.y, &p.z};
     for (int i = 0; i < 3; ++i)
-        ergebnisSetzen(texte_[erster + i], ergebnisText(w[size_t(i)], muster ? "##0.0000" : nullptr));
+        ergebnisSetzen(texte_[erster + i], raumergebnis(*w[size_t(i)], muster ? punktmuster : schlichtform));
 }
 
 bool Geomet::einlesen()
@@ -529,8 +520,7 @@ void Geomet::Punkt_Punkt()
         ergebnisSetzen(texte_[23 + i], ergebnisLesen(texte_[1 + i]));
         ergebnisSetzen(texte_[26 + i], ergebnisLesen(texte_[13 + i]));
     }
-    const double d = std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y) + (p.z - q.z) * (p.z - q.z));
-    ergebnisSetzen(texte_[22], ergebnisText(d, nullptr));
+    ergebnisSetzen(texte_[22], raumergebnis(vektorlaenge(Raumwert::eingabe(p) - Raumwert::eingabe(q)), schlichtform));
 }
 
 // ---- "&Berechnen" ----------------------------------------------------------
@@ -557,8 +547,9 @@ bool Geomet::berechnenIn(Streckentabelle& t)
         s.b = s.bAusgang = b;
     };
     QLineEdit* text22 = texte_[22];
-    auto zeigen = [text22](double w) {
-        ergebnisSetzen(text22, formatMuster(w, "###0.000"));
+    // The distance at a point of the search, computed from the boxes.
+    auto zeigen = [text22](const Rechenwert& w) {
+        ergebnisSetzen(text22, raumergebnis(w, abstandsmuster));
         text22->repaint();
     };
 
@@ -575,7 +566,7 @@ bool Geomet::berechnenIn(Streckentabelle& t)
                     ergebnisSetzen(texte_[n], nichtDefiniertText());
                 return true;
             }
-        const std::optional<Punkt3> s = geradeEbeneSchnitt(p1, a1, p2, a2, b2);
+        const std::optional<Raumwert> s = geradeEbeneSchnitt(p1, a1, p2, a2, b2);
         keinSchnittpunkt_ = !s;
         if (!s) {
             meldung->setText(parallelText());
@@ -599,9 +590,10 @@ bool Geomet::berechnenIn(Streckentabelle& t)
         meldung->setVisible(e.parallelMeldung);
         if (e.parallelMeldung)
             meldung->setText(parallelText());
-        if (e.s1 && (e.richtung.x != 0 || e.richtung.y != 0 || e.richtung.z != 0)) {
-            const Punkt3& s = *e.s1;
-            const Punkt3 d{-e.richtung.x, -e.richtung.y, -e.richtung.z};
+        if (e.s1 && !e.richtung.istNull()) {
+            const Punkt3 s = e.s1->punkt();
+            const Punkt3 richtung = e.richtung.punkt();
+            const Punkt3 d{-richtung.x, -richtung.y, -richtung.z};
             auto punkt = [&s, &d](double k) { return Punkt3{s.x + k * d.x, s.y + k * d.y, s.z + k * d.z}; };
             beide(6, punkt(-50), punkt(50));
             beide(7, punkt(-0.5), punkt(0.5));
@@ -616,36 +608,45 @@ bool Geomet::berechnenIn(Streckentabelle& t)
     }
 
     Abstand r;
+    const Raumwert P1 = Raumwert::eingabe(p1), P2 = Raumwert::eingabe(p2);
     if (f == Raumfall::PunktPunkt || f == Raumfall::PunktEbene) {
         const Punkt3 ra = f == Raumfall::PunktPunkt ? Punkt3{} : a2, rb = f == Raumfall::PunktPunkt ? Punkt3{} : b2;
         // The search over the plane takes its directions at length 1.
-        auto einheit = [](const Punkt3& v) {
-            const double l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-            return l > 0 && std::isfinite(l) ? Punkt3{v.x / l, v.y / l, v.z / l} : v;
+        auto einheit = [](const Raumwert& v) {
+            const Raumwert u = handlich(v);
+            const Rechenwert l = vektorlaenge(u);
+            return l.positiv() && l.endlich() ? u / l : v;
         };
-        const Punkt3 ea = einheit(ra), eb = einheit(rb);
+        const Raumwert EA = einheit(Raumwert::eingabe(ra)), EB = einheit(Raumwert::eingabe(rb));
+        const Punkt3 ea = EA.mitte(), eb = EB.mitte();
         abstandssucheZeigen(
             [&](double s, double u) {
                 const Punkt3 q{p2.x + s * ea.x + u * eb.x, p2.y + s * ea.y + u * eb.y, p2.z + s * ea.z + u * eb.z};
                 return (p1.x - q.x) * (p1.x - q.x) + (p1.y - q.y) * (p1.y - q.y) + (p1.z - q.z) * (p1.z - q.z);
             },
-            zeigen);
+            [&](double s, double u) {
+                const Raumwert q = P2 + Rechenwert::exakt(s) * EA + Rechenwert::exakt(u) * EB;
+                zeigen(vektorlaenge(P1 - q));
+            });
         r = punktEbeneAbstand(p1, p2, ra, rb);
     } else {
         const Punkt3 g1 = f == Raumfall::GeradeGerade ? a1 : Punkt3{};
+        const Raumwert G1 = Raumwert::eingabe(g1), A2 = Raumwert::eingabe(a2);
         abstandssucheZeigen(
             [&](double s, double u) {
                 const Punkt3 d{p1.x + s * g1.x - p2.x - u * a2.x, p1.y + s * g1.y - p2.y - u * a2.y,
                                p1.z + s * g1.z - p2.z - u * a2.z};
                 return d.x * d.x + d.y * d.y + d.z * d.z;
             },
-            zeigen);
+            [&](double s, double u) {
+                zeigen(vektorlaenge(P1 + Rechenwert::exakt(s) * G1 - P2 - Rechenwert::exakt(u) * A2));
+            });
         r = geradenAbstand(p1, g1, p2, a2);
     }
-    ergebnisSetzen(text22, ergebnisText(r.abstand, "###0.000"));
+    ergebnisSetzen(text22, raumergebnis(r.abstand, abstandsmuster));
     punktSchreiben(23, r.fuss1, true);
     punktSchreiben(26, r.fuss2, true);
-    beide(6, r.fuss1, r.fuss2);
+    beide(6, r.fuss1.punkt(), r.fuss2.punkt());
     return true;
 }
 
@@ -709,7 +710,7 @@ void Geomet::inHesseform()
     if (!lesen(29, 30, 31, p) || !lesen(32, 33, 34, a) || !lesen(35, 36, 37, b))
         return;
     labels_[32]->clear();
-    const std::optional<std::array<Ergebnis, 4>> h = hesseform(p, a, b);
+    const std::optional<std::array<Rechenwert, 4>> h = hesseform(p, a, b);
     if (!h) {
         labels_[32]->setText(englischeOberflaeche() ? QStringLiteral("There is no correct equation!")
                                                     : QStringLiteral("Es liegt keine korrekte Gleichung vor!"));
@@ -717,7 +718,7 @@ void Geomet::inHesseform()
     }
     const std::array<int, 4> boxen{10, 9, 11, 38};
     for (size_t i = 0; i < 4; ++i)
-        ergebnisSetzen(texte_[boxen[i]], ebenenzahl((*h)[i]));
+        ergebnisSetzen(texte_[boxen[i]], raumergebnis((*h)[i], schlichtform));
 }
 
 void Geomet::inParameterform()
@@ -728,12 +729,18 @@ void Geomet::inParameterform()
         if (!zahlfeldLesen(this, texte_[boxen[i]], politik::leerIstNullBisUnendlich, k[i]))
             return;
     labels_[32]->clear();
-    const Parametertexte p = parameterform(k[0], k[1], k[2], k[3]);
+    const Parameterform p = parameterform(k[0], k[1], k[2], k[3]);
+    const auto setzen = [this](int n, const Parameterzahl& z) {
+        if (z.wert)
+            ergebnisSetzen(texte_[n], raumergebnis(*z.wert, schlichtform));
+        else
+            ergebnisSetzen(texte_[n], QString::fromLatin1(z.fest));
+    };
     for (size_t i = 0; i < 3; ++i) {
         if (p.punktGesetzt)
-            ergebnisSetzen(texte_[29 + int(i)], QString::fromStdString(p.punkt[i]));
-        ergebnisSetzen(texte_[32 + int(i)], QString::fromStdString(p.a[i]));
-        ergebnisSetzen(texte_[35 + int(i)], QString::fromStdString(p.b[i]));
+            setzen(29 + int(i), p.punkt[i]);
+        setzen(32 + int(i), p.a[i]);
+        setzen(35 + int(i), p.b[i]);
     }
     if (!p.punktGesetzt)
         labels_[32]->setText(englischeOberflaeche() ? QStringLiteral("no equation of a plane!")

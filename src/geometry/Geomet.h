@@ -74,7 +74,7 @@ private:
     bool lesen(int x, int y, int z, Punkt3& p);
     // A point from result boxes, which the window writes itself.
     Punkt3 ergebnisPunkt(int x, int y, int z) const;
-    void punktSchreiben(int erster, const Punkt3& p, bool muster);
+    void punktSchreiben(int erster, const Raumwert& p, bool muster);
     void meldungZeigen(const QString& text);
     bool berechnenIn(Streckentabelle& t);
     QString dateistamm() const;

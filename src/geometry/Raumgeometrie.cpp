@@ -1,6 +1,5 @@
 #include "geometry/Raumgeometrie.h"
 
-#include "algebra/Gauss.h"
 #include "analysis/Werkzeugflaechen.h"
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
@@ -27,11 +26,6 @@ Punkt3 plus(const Punkt3& a, const Punkt3& b) { return {a.x + b.x, a.y + b.y, a.
 Punkt3 minus(const Punkt3& a, const Punkt3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 Punkt3 mal(double k, const Punkt3& a) { return {k * a.x, k * a.y, k * a.z}; }
 double skalar(const Punkt3& a, const Punkt3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Punkt3 kreuz(const Punkt3& a, const Punkt3& b)
-{
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-bool gleich(const Punkt3& a, const Punkt3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
 // a divided by its length; a zero vector (or one that is no number) stays.
 Punkt3 einheit(const Punkt3& a)
@@ -40,30 +34,20 @@ Punkt3 einheit(const Punkt3& a)
     return l > 0 && std::isfinite(l) ? mal(1 / l, a) : a;
 }
 
-// The foot of p on the flat q + span(richtungen): the directions made
-// orthonormal one by one; a zero one, or one that the earlier ones already
-// span, adds nothing.
-Punkt3 fusspunkt(const Punkt3& p, const Punkt3& q, std::initializer_list<Punkt3> richtungen)
+// The foot of p on the flat q + span(a, b), computed with its rounding: a
+// direction whose ball holds 0 adds nothing, and neither does one that the
+// other already spans (a x b holds 0).
+Raumwert fusspunkt(const Raumwert& p, const Raumwert& q, const Raumwert& aEin, const Raumwert& bEin)
 {
-    std::vector<Punkt3> basis;
-    for (const Punkt3& richtung : richtungen) {
-        const Punkt3 r = handlich(richtung);
-        const double l = vektorlaenge(r);
-        if (!(l > 0) || !std::isfinite(l))
-            continue;
-        Punkt3 u = mal(1 / l, r);
-        for (const Punkt3& e : basis)
-            u = minus(u, mal(skalar(u, e), e));
-        const double lu = vektorlaenge(u);
-        if (lu <= 1e-12)
-            continue;
-        basis.push_back(mal(1 / lu, u));
-    }
-    const Punkt3 w = minus(p, q);
-    Punkt3 fuss = q;
-    for (const Punkt3& e : basis)
-        fuss = plus(fuss, mal(skalar(w, e), e));
-    return fuss;
+    const Raumwert a = handlich(aEin), b = handlich(bEin);
+    const Raumwert w = p - q;
+    const Raumwert n = kreuzprodukt(a, b);
+    if (!a.istNull() && !b.istNull() && !n.istNull())
+        return p - (skalarprodukt(w, n) / skalarprodukt(n, n)) * n;
+    const Raumwert& u = a.istNull() ? b : a;
+    if (u.istNull())
+        return q;
+    return q + (skalarprodukt(w, u) / skalarprodukt(u, u)) * u;
 }
 
 } // namespace
@@ -89,41 +73,43 @@ std::optional<Raumfall> raumfallAusWort(std::string_view wort)
 Abstand punktEbeneAbstand(const Punkt3& p, const Punkt3& q, const Punkt3& a, const Punkt3& b)
 {
     Abstand r;
-    r.fuss1 = p;
-    r.fuss2 = fusspunkt(p, q, {a, b});
-    r.abstand = vektorlaenge(minus(p, r.fuss2));
+    r.fuss1 = Raumwert::eingabe(p);
+    r.fuss2 = fusspunkt(r.fuss1, Raumwert::eingabe(q), Raumwert::eingabe(a), Raumwert::eingabe(b));
+    r.abstand = vektorlaenge(r.fuss1 - r.fuss2);
     return r;
 }
 
-Abstand geradenAbstand(const Punkt3& p1, const Punkt3& a1Ein, const Punkt3& p2, const Punkt3& a2Ein)
+Abstand geradenAbstand(const Punkt3& p1Ein, const Punkt3& a1Ein, const Punkt3& p2Ein, const Punkt3& a2Ein)
 {
-    const Punkt3 a1 = handlich(a1Ein), a2 = handlich(a2Ein);
+    const Raumwert p1 = Raumwert::eingabe(p1Ein), p2 = Raumwert::eingabe(p2Ein);
+    const Raumwert a1 = handlich(Raumwert::eingabe(a1Ein)), a2 = handlich(Raumwert::eingabe(a2Ein));
+    const Raumwert kein{};
     Abstand r;
-    const double A = skalar(a1, a1), B = skalar(a1, a2), C = skalar(a2, a2);
-    const Punkt3 w0 = minus(p1, p2);
-    const double nenner = A * C - B * B;
-    if (A == 0) {
+    const Rechenwert A = skalarprodukt(a1, a1), B = skalarprodukt(a1, a2), C = skalarprodukt(a2, a2);
+    const Raumwert w0 = p1 - p2;
+    const Rechenwert nenner = A * C - B * B;
+    if (a1.istNull()) {
         r.fuss1 = p1;
-        r.fuss2 = fusspunkt(p1, p2, {a2});
-    } else if (C == 0) {
-        r.fuss1 = fusspunkt(p2, p1, {a1});
+        r.fuss2 = fusspunkt(p1, p2, a2, kein);
+    } else if (a2.istNull()) {
+        r.fuss1 = fusspunkt(p2, p1, a1, kein);
         r.fuss2 = p2;
-    } else if (!(nenner > 1e-12 * A * C)) {
+    } else if (nenner.istNull()) {
         // Parallel: every point of the first line has the same distance.
         r.fuss1 = p1;
-        r.fuss2 = fusspunkt(p1, p2, {a2});
+        r.fuss2 = fusspunkt(p1, p2, a2, kein);
     } else {
-        const double D = skalar(a1, w0), E = skalar(a2, w0);
-        const double s = (B * E - C * D) / nenner, t = (A * E - B * D) / nenner;
-        r.fuss1 = plus(p1, mal(s, a1));
-        r.fuss2 = plus(p2, mal(t, a2));
+        const Rechenwert D = skalarprodukt(a1, w0), E = skalarprodukt(a2, w0);
+        const Rechenwert s = (B * E - C * D) / nenner, t = (A * E - B * D) / nenner;
+        r.fuss1 = p1 + s * a1;
+        r.fuss2 = p2 + t * a2;
     }
-    r.abstand = vektorlaenge(minus(r.fuss1, r.fuss2));
+    r.abstand = vektorlaenge(r.fuss1 - r.fuss2);
     return r;
 }
 
 void abstandssucheZeigen(const std::function<double(double s, double t)>& d2,
-                         const std::function<void(double wurzel)>& zeigen)
+                         const std::function<void(double s, double t)>& zeigen)
 {
     double s = 1, t = 1, h = 1, best = 1e7;
     for (;;) {
@@ -132,7 +118,14 @@ void abstandssucheZeigen(const std::function<double(double s, double t)>& d2,
         for (int lauf = 0; lauf < 100; ++lauf) {
             const double d1 = d2(s + h, t + h), dz = d2(s - h, t + h), d3 = d2(s + h, t - h), d4 = d2(s - h, t - h);
             m = std::min({d1, dz, d3, d4});
-            zeigen(std::sqrt(m));
+            if (d1 == m)
+                zeigen(s + h, t + h);
+            else if (dz == m)
+                zeigen(s - h, t + h);
+            else if (d3 == m)
+                zeigen(s + h, t - h);
+            else
+                zeigen(s - h, t - h);
             if (d1 == m) {
                 s += h;
                 t += h;
@@ -166,65 +159,65 @@ void abstandssucheZeigen(const std::function<double(double s, double t)>& d2,
 
 // ---- intersections -------------------------------------------------------------
 
-std::optional<Punkt3> geradeEbeneSchnitt(const Punkt3& p1, const Punkt3& dEin, const Punkt3& p2, const Punkt3& a2Ein,
-                                         const Punkt3& b2Ein)
+namespace {
+
+// The line p1 + x*d with the plane p2 + y*a2 + z*b2 by Cramer's rule: x is
+// the determinant of (p1 - p2, a2, b2) over that of (-d, a2, b2). A
+// determinant whose ball holds 0 is a line parallel to the plane (or a
+// plane whose directions are parallel): no point.
+std::optional<Raumwert> schnittpunkt(const Raumwert& p1, const Raumwert& dEin, const Raumwert& p2,
+                                     const Raumwert& a2Ein, const Raumwert& b2Ein)
 {
-    const Punkt3 d = handlich(dEin), a2 = handlich(a2Ein), b2 = handlich(b2Ein);
-    // A line parallel to the plane leaves a pivot that rounding may keep
-    // just off zero; the solution would then be a point far out on no line.
-    const double det = skalar(d, kreuz(a2, b2));
-    if (!(std::fabs(det) > 1e-10 * vektorlaenge(d) * vektorlaenge(a2) * vektorlaenge(b2)))
+    const Raumwert d = handlich(dEin);
+    const Raumwert n = kreuzprodukt(handlich(a2Ein), handlich(b2Ein));
+    const Rechenwert det = skalarprodukt(-d, n);
+    if (det.istNull() || !det.endlich())
         return std::nullopt;
-    Gausstabelle a{};
-    const Punkt3 rechts = minus(p1, p2);
-    const std::array<std::array<double, 4>, 3> zeilen{{
-        {-d.x, a2.x, b2.x, rechts.x},
-        {-d.y, a2.y, b2.y, rechts.y},
-        {-d.z, a2.z, b2.z, rechts.z},
-    }};
-    for (size_t r = 0; r < 3; ++r)
-        for (size_t c = 0; c < 4; ++c)
-            a[r + 1][c + 1] = zeilen[r][c];
-    const Gausshaken ohne;
-    for (int m = 1; m <= 3; ++m)
-        Subtrahieren(a, 3, 4, m, ohne);
-    Gaussloesungen x{};
-    if (aufloesen(a, 3, x, ohne) != Aufloesung::Geloest)
-        return std::nullopt;
-    const Punkt3 s = plus(p1, mal(x[1], d));
-    if (!std::isfinite(s.x) || !std::isfinite(s.y) || !std::isfinite(s.z))
+    const Rechenwert x = skalarprodukt(p1 - p2, n) / det;
+    const Raumwert s = p1 + x * d;
+    if (!s.endlich())
         return std::nullopt;
     return s;
 }
 
-Ebenenschnitt ebenenSchnitt(Punkt3 p1, const Punkt3& a1Ein, const Punkt3& b1Ein, const Punkt3& p2, const Punkt3& a2,
-                            const Punkt3& b2)
+} // namespace
+
+std::optional<Raumwert> geradeEbeneSchnitt(const Punkt3& p1, const Punkt3& d, const Punkt3& p2, const Punkt3& a2,
+                                           const Punkt3& b2)
 {
-    const Punkt3 a1 = handlich(a1Ein), b1 = handlich(b1Ein);
+    return schnittpunkt(Raumwert::eingabe(p1), Raumwert::eingabe(d), Raumwert::eingabe(p2), Raumwert::eingabe(a2),
+                        Raumwert::eingabe(b2));
+}
+
+Ebenenschnitt ebenenSchnitt(const Punkt3& p1Ein, const Punkt3& a1Ein, const Punkt3& b1Ein, const Punkt3& p2Ein,
+                            const Punkt3& a2Ein, const Punkt3& b2Ein)
+{
+    Raumwert p1 = Raumwert::eingabe(p1Ein);
+    const Raumwert p2 = Raumwert::eingabe(p2Ein), a2 = Raumwert::eingabe(a2Ein), b2 = Raumwert::eingabe(b2Ein);
+    const Raumwert a1 = handlich(Raumwert::eingabe(a1Ein)), b1 = handlich(Raumwert::eingabe(b1Ein));
     Ebenenschnitt e;
-    auto versuch = [&](const Punkt3& d) {
-        std::optional<Punkt3> s = geradeEbeneSchnitt(p1, d, p2, a2, b2);
+    auto versuch = [&](const Raumwert& d) {
+        std::optional<Raumwert> s = schnittpunkt(p1, d, p2, a2, b2);
         e.parallelMeldung = !s;
         return s;
     };
-    Punkt3 ausgang;
+    Raumwert ausgang;
     for (int runde = 0;; ++runde) {
-        if (gleich(p1, p2)) {
+        if ((p1 - p2).istNull()) {
             e.piepen = true;
-            p1 = plus(p1, a1);
+            p1 = p1 + a1;
         }
-        std::optional<Punkt3> s1 = versuch(a1);
+        std::optional<Raumwert> s1 = versuch(a1);
         if (!s1)
-            s1 = versuch(plus(a1, b1));
-        std::optional<Punkt3> s2 = versuch(b1);
+            s1 = versuch(a1 + b1);
+        std::optional<Raumwert> s2 = versuch(b1);
         if (!s2)
-            s2 = versuch(plus(a1, b1));
+            s2 = versuch(a1 + b1);
         e.s1 = s1;
         if (s1 && s2) {
-            const Punkt3 d = minus(*s2, *s1);
             // Two points equal but for rounding give no direction.
-            const double groesse = std::max({1.0, vektorlaenge(*s1), vektorlaenge(*s2)});
-            if (vektorlaenge(d) > 1e-9 * groesse) {
+            const Raumwert d = *s2 - *s1;
+            if (!d.istNull()) {
                 e.richtung = d;
                 return e;
             }
@@ -239,61 +232,64 @@ Ebenenschnitt ebenenSchnitt(Punkt3 p1, const Punkt3& a1Ein, const Punkt3& b1Ein,
         // parallel.
         if (runde == 0)
             ausgang = p1;
-        p1 = plus(ausgang, runde == 0 ? plus(a1, b1) : minus(a1, b1));
+        p1 = ausgang + (runde == 0 ? a1 + b1 : a1 - b1);
     }
 }
 
 // ---- the two forms of a plane ---------------------------------------------------
 
-std::optional<std::array<Ergebnis, 4>> hesseform(const Punkt3& p, const Punkt3& a, const Punkt3& b)
+std::optional<std::array<Rechenwert, 4>> hesseform(const Punkt3& p, const Punkt3& a, const Punkt3& b)
 {
     // Each coordinate of a x b is a difference of two products and d a sum
-    // of three: a coordinate of a plane parallel to an axis and d of a plane
-    // through the origin are 0, however the scaling rounded.
-    const Punkt3 u = handlich(a), v = handlich(b);
-    const std::array<Ergebnis, 3> c{Ergebnis::summe({u.y * v.z, -(u.z * v.y)}),
-                                    Ergebnis::summe({u.z * v.x, -(u.x * v.z)}),
-                                    Ergebnis::summe({u.x * v.y, -(u.y * v.x)})};
-    const double l = vektorlaenge({c[0].wert(), c[1].wert(), c[2].wert()});
-    if (!(l > 0) || !std::isfinite(l))
+    // of three, with their rounding: a coordinate of a plane parallel to an
+    // axis and d of a plane through the origin are 0.
+    const Raumwert c = kreuzprodukt(handlich(Raumwert::eingabe(a)), handlich(Raumwert::eingabe(b)));
+    if (c.istNull() || !c.endlich())
         return std::nullopt;
-    const Ergebnis nx = c[0].beurteilt().durch(l), ny = c[1].beurteilt().durch(l), nz = c[2].beurteilt().durch(l);
-    std::array<Ergebnis, 4> h{nx, ny, nz, Ergebnis::summe({nx.mal(p.x), ny.mal(p.y), nz.mal(p.z)}).mal(-1)};
-    return h;
+    const Rechenwert l = vektorlaenge(c);
+    const Raumwert n = c / l;
+    return std::array<Rechenwert, 4>{n.x, n.y, n.z, -skalarprodukt(n, Raumwert::eingabe(p))};
 }
 
 namespace {
 
-// The plain form; zahlenbereichText() for a value beyond the range,
-// nichtDefiniertText() for one that is no number (UTF-8).
-std::string schlichtText(double v)
+// a / b with both scaled by the power of two that brings b between 1 and 2:
+// the same quotient, whose rounding bound neither overflows nor vanishes
+// for a divisor of 1E-300.
+Rechenwert quotient(const Rechenwert& a, const Rechenwert& b)
 {
-    if (std::isnan(v))
-        return nichtDefiniertText().toStdString();
-    return std::isinf(v) ? zahlenbereichText().toStdString() : zahlText(v);
+    const double g = std::fabs(b.mitte());
+    if (!(g > 0) || !std::isfinite(g))
+        return a / b;
+    const int n = -std::ilogb(g);
+    return malZweiHoch(a, n) / malZweiHoch(b, n);
 }
 
 } // namespace
 
-Parametertexte parameterform(double A, double B, double C, double D)
+Parameterform parameterform(double Ae, double Be, double Ce, double De)
 {
-    Parametertexte t;
-    if (C != 0) {
-        t.punkt = {"0", "0", schlichtText(-D / C)};
-        t.a = {"1", "0", schlichtText(-A / C)};
-        t.b = {"0", "1", schlichtText(-B / C)};
+    const Rechenwert A = Rechenwert::eingabe(Ae), B = Rechenwert::eingabe(Be), D = Rechenwert::eingabe(De);
+    const Rechenwert C = Rechenwert::eingabe(Ce);
+    const auto fest = [](const char* t) { return Parameterzahl{std::nullopt, t}; };
+    const auto wert = [](const Rechenwert& w) { return Parameterzahl{w, ""}; };
+    Parameterform t;
+    if (Ce != 0) {
+        t.punkt = {fest("0"), fest("0"), wert(quotient(-D, C))};
+        t.a = {fest("1"), fest("0"), wert(quotient(-A, C))};
+        t.b = {fest("0"), fest("1"), wert(quotient(-B, C))};
         return t;
     }
-    t.b = {"0", "0", "1"};
-    if (B == 0) {
-        t.a = {"0", "1", "0"};
-        if (A == 0)
+    t.b = {fest("0"), fest("0"), fest("1")};
+    if (Be == 0) {
+        t.a = {fest("0"), fest("1"), fest("0")};
+        if (Ae == 0)
             t.punktGesetzt = false;
         else
-            t.punkt = {schlichtText(-D / A), "0", "0"};
+            t.punkt = {wert(quotient(-D, A)), fest("0"), fest("0")};
     } else {
-        t.punkt = {"1", schlichtText((-D - A) / B), "0"};
-        t.a = {"1", schlichtText(-A / B), "0"};
+        t.punkt = {fest("1"), wert(quotient(-D - A, B)), fest("0")};
+        t.a = {fest("1"), wert(quotient(-A, B)), fest("0")};
     }
     return t;
 }

@@ -9,13 +9,13 @@ namespace kx {
 
 class rdreieck {
 public:
-    // The legs a and b and the hypotenuse c.
-    double seitea() const { return m_.a; }
-    void seitea(double v) { m_.a = v; }
-    double seiteb() const { return m_.b; }
-    void seiteb(double v) { m_.b = v; }
-    double seitec() const { return m_.c; }
-    void seitec(double v) { m_.c = v; }
+    // The legs a and b and the hypotenuse c; a side set is taken as typed.
+    const Rechenwert& seitea() const { return m_.a; }
+    void seitea(double v) { m_.a = Rechenwert::eingabe(v); }
+    const Rechenwert& seiteb() const { return m_.b; }
+    void seiteb(double v) { m_.b = Rechenwert::eingabe(v); }
+    const Rechenwert& seitec() const { return m_.c; }
+    void seitec(double v) { m_.c = Rechenwert::eingabe(v); }
 
     // Solves from the first given pair of lengths (with more than two given,
     // the others are overwritten). False, with every value as it was, when

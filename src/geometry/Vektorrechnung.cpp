@@ -10,54 +10,61 @@
 
 namespace kx {
 
-double vektorwinkel(const Punkt3& pEin, const Punkt3& qEin)
+Rechenwert vektorwinkel(const Punkt3& pEin, const Punkt3& qEin)
 {
-    constexpr double keinWinkel = std::numeric_limits<double>::quiet_NaN();
+    const Rechenwert keinWinkel = Rechenwert::exakt(std::numeric_limits<double>::quiet_NaN());
     // A coordinate beyond the range leaves no direction to compare.
     for (const Punkt3& v : {pEin, qEin})
         if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
             return keinWinkel;
     // The angle does not change when a vector is scaled: both are taken with
     // their largest coordinate 1, so the products below are of the size 1.
-    const Punkt3 p = handlich(pEin), q = handlich(qEin);
+    const Raumwert p = handlich(Raumwert::eingabe(pEin)), q = handlich(Raumwert::eingabe(qEin));
     // A zero vector has no direction, so there is no angle to it.
-    if (groessteKoordinate(p) == 0 || groessteKoordinate(q) == 0)
+    if (groessteKoordinate(pEin) == 0 || groessteKoordinate(qEin) == 0)
         return keinWinkel;
-    const double nenner =
-        std::sqrt((q.x * q.x + q.y * q.y + q.z * q.z) * (p.x * p.x + p.y * p.y + p.z * p.z));
-    const double zaehler = p.x * q.x + p.y * q.y + p.z * q.z;
+    const Rechenwert nenner = sqrt(skalarprodukt(q, q) * skalarprodukt(p, p));
+    const Rechenwert c = skalarprodukt(p, q) / nenner;
     // A quotient that is no number is no cosine: there is no angle.
-    const double c = zaehler / nenner;
-    if (!std::isfinite(c))
+    if (!c.endlich())
         return keinWinkel;
-    if (c >= 1)
-        return 0;
-    if (c <= -1)
-        return 180;
-    const double s = std::sqrt(1 - c * c);
-    const double a = std::atan(c / s);
-    // The two constants put the angle of vectors whose cosine comes out just
-    // below 1 a little below 0; no angle between vectors is negative.
-    return std::clamp(-180 * (a + 1.5708) / 3.14159265 + 180, 0.0, 180.0);
+    // A cosine of 1 or -1 (within its rounding): the vectors are parallel.
+    if ((c - 1).istNull() || c.mitte() > 1)
+        return Rechenwert::exakt(0);
+    if ((c + 1).istNull() || c.mitte() < -1)
+        return Rechenwert::exakt(180);
+    const Rechenwert s = sqrt(1 - c * c);
+    const Rechenwert a = atan(c / s);
+    // The formula's two constants stand for π/2 and π: the angle carries the
+    // error they leave (about 2E-4 degrees).
+    const Rechenwert halbPi = Rechenwert::naeherung(1.5708, Rechenwert::pi() / 2);
+    const Rechenwert pi = Rechenwert::naeherung(3.14159265, Rechenwert::pi());
+    return -180 * (a + halbPi) / pi + 180;
 }
 
-Vektorergebnis vektorRechnen(Vektoroperation op, const Punkt3& p, const Punkt3& q, Punkt3& r,
+Vektorergebnis vektorRechnen(Vektoroperation op, const Punkt3& pEin, const Punkt3& qEin, Punkt3& r,
                              const QString& skalarTitel, const QString& winkelTitel)
 {
     Vektorergebnis e;
+    const Raumwert p = Raumwert::eingabe(pEin), q = Raumwert::eingabe(qEin);
     // A coordinate whose computation overflows keeps its old value in r, and
     // its box says that it has none rather than show the old one as the
     // result.
     std::array<bool, 3> endlich{true, true, true};
-    std::array<Ergebnis, 3> werte{Ergebnis::einzeln(0), Ergebnis::einzeln(0), Ergebnis::einzeln(0)};
+    std::array<Rechenwert, 3> werte{};
     double* const ziel[] = {&r.x, &r.y, &r.z};
-    auto setzen = [&](int i, const Ergebnis& wert) {
-        if (std::isfinite(wert.wert())) {
-            *ziel[i] = wert.wert();
+    auto setzen = [&](int i, const Rechenwert& wert) {
+        if (std::isfinite(wert.mitte()) && std::isfinite(wert.radius())) {
+            *ziel[i] = wert.gerundet();
             werte[size_t(i)] = wert;
         } else {
             endlich[size_t(i)] = false;
         }
+    };
+    auto vektorSetzen = [&](const Raumwert& v) {
+        setzen(0, v.x);
+        setzen(1, v.y);
+        setzen(2, v.z);
     };
     const Ergebnistext keinWert{nichtDefiniertText(), {}};
     auto zeigen = [&](int i, Ergebnismuster form) {
@@ -69,41 +76,33 @@ Vektorergebnis vektorRechnen(Vektoroperation op, const Punkt3& p, const Punkt3& 
         zeigen(1, form);
         zeigen(2, form);
     };
-    auto summe = [](double a, double b) { return Ergebnis::summe({a, b}); };
     switch (op) {
     case Vektoroperation::Summe:
         e.rahmen = QStringLiteral("Ergebnis p+q");
-        setzen(0, summe(p.x, q.x));
-        setzen(1, summe(p.y, q.y));
-        setzen(2, summe(p.z, q.z));
+        vektorSetzen(p + q);
         vektorZeigen(muster);
         break;
     case Vektoroperation::Differenz:
         e.rahmen = QStringLiteral("Ergebnis p-q");
-        setzen(0, summe(p.x, -q.x));
-        setzen(1, summe(p.y, -q.y));
-        setzen(2, summe(p.z, -q.z));
+        vektorSetzen(p - q);
         vektorZeigen(muster);
         break;
     case Vektoroperation::Kreuzprodukt:
         e.rahmen = QStringLiteral("Ergebnis pxq");
-        setzen(0, summe(p.y * q.z, -(p.z * q.y)));
-        setzen(1, summe(p.z * q.x, -(p.x * q.z)));
-        setzen(2, summe(p.x * q.y, -(p.y * q.x)));
+        vektorSetzen(kreuzprodukt(p, q));
         vektorZeigen(muster);
         break;
     case Vektoroperation::Skalarprodukt:
         e.rahmen = skalarTitel;
-        setzen(0, Ergebnis::summe({p.x * q.x, p.y * q.y, p.z * q.z}));
+        setzen(0, skalarprodukt(p, q));
         zeigen(0, muster);
         break;
     case Vektoroperation::Winkel:
         e.rahmen = winkelTitel;
-        setzen(0, Ergebnis::einzeln(vektorwinkel(p, q)));
+        setzen(0, vektorwinkel(pEin, qEin));
+        // The pattern's two decimals where they hold the angle's digits; an
+        // angle below 0,1° shows the digits its formula holds.
         zeigen(0, Ergebnismuster::muster("####0.0#"));
-        // The angle's formula is good to about 2E-4 degrees (a right angle
-        // comes out as 89.99979): its two decimals are all the digits it
-        // has, and they are what the box keeps.
         if (endlich[0])
             e.felder[0] = {e.felder[0].gezeigt + QChar(0xB0), {}};
         break;
@@ -111,23 +110,22 @@ Vektorergebnis vektorRechnen(Vektoroperation op, const Punkt3& p, const Punkt3& 
     case Vektoroperation::LaengeQ: {
         const bool vonP = op == Vektoroperation::LaengeP;
         e.rahmen = vonP ? QStringLiteral("Ergebnis N(p)") : QStringLiteral("Ergebnis N(q)");
-        setzen(0, Ergebnis::einzeln(vektorlaenge(vonP ? p : q)));
+        setzen(0, vektorlaenge(vonP ? p : q));
         zeigen(0, Ergebnismuster::schlicht());
         break;
     }
     case Vektoroperation::EinheitP:
     case Vektoroperation::EinheitQ: {
-        const Punkt3& v = op == Vektoroperation::EinheitP ? p : q;
-        const double l = vektorlaenge(v);
-        if (l > 0 && std::isfinite(l)) {
-            setzen(0, Ergebnis::einzeln(v.x / l));
-            setzen(1, Ergebnis::einzeln(v.y / l));
-            setzen(2, Ergebnis::einzeln(v.z / l));
-        } else {
+        // Scaled by a power of two first: the same direction, whose length
+        // neither overflows nor vanishes.
+        const Raumwert v = handlich(op == Vektoroperation::EinheitP ? p : q);
+        const Rechenwert l = vektorlaenge(v);
+        if (l.positiv() && std::isfinite(l.mitte()) && std::isfinite(l.radius()))
+            vektorSetzen(v / l);
+        else
             // A zero vector has no direction, and one with a coordinate
             // beyond the range has none to be read.
             endlich = {false, false, false};
-        }
         vektorZeigen(Ergebnismuster::schlicht());
         break;
     }

@@ -2,6 +2,7 @@
 // The vector calculator: the nine operations on p and q with the texts of
 // their result boxes, and the segment plan of its 3D model (axes, ticks, the
 // vectors, their boxes or supports and the parallelogram of p+q).
+#include "common/Rechenwert.h"
 #include "common/Zahlformat.h"
 #include "graph3d/Streckenmodell.h"
 #include "shell/ShellZustand.h"
@@ -25,16 +26,17 @@ struct Vektorergebnis {
     bool endlich = true;  // false: a coordinate has no value and reads "nicht definiert"
 };
 
-// The angle between p and q in degrees, 0 to 180; a cosine that rounding
-// puts just beyond 1 or -1 counts as 1 or -1. A zero vector has no
-// direction and a coordinate beyond the range of numbers leaves none to be
-// read: both give no number.
-double vektorwinkel(const Punkt3& p, const Punkt3& q);
+// The angle between typed p and q in degrees, 0 to 180, with its rounding
+// and the error of the formula's constants; a cosine whose ball holds 1 or
+// -1 is 1 or -1. A zero vector has no direction and a coordinate beyond the
+// range of numbers leaves none to be read: both give no number.
+Rechenwert vektorwinkel(const Punkt3& p, const Punkt3& q);
 
-// Carries out the operation. A sum, a difference, a cross or a dot product
-// that lies within the rounding of its terms is 0 (perpendicular vectors
-// have the dot product 0, parallel ones the cross product 0). r holds the
-// last result as shown and keeps a coordinate
+// Carries out the operation on p and q as typed, in values that carry their
+// rounding: a sum, a difference, a cross or a dot product whose ball holds
+// 0 is 0 (perpendicular vectors have the dot product 0, parallel ones the
+// cross product 0), and a small one shows the digits it holds (1E-05 for
+// 1,00001 - 1). r holds the last result as shown and keeps a coordinate
 // that has no value (its computation overflows, or it needs the direction
 // of a zero vector), whose box then reads "nicht definiert";
 // skalarTitel is the caption of the dot-product

@@ -214,6 +214,30 @@ TEST(Rechenwert, QuotientGrosserZahlenBehaeltSeineSchranke)
     EXPECT_GT((Rechenwert::eingabe(1e-200) * Rechenwert::eingabe(1e-200)).radius(), 0);
 }
 
+// A constant given to fewer digits holds the value it stands for, and so
+// does what is computed with it: sin(30 · 3.141592 / 180) holds 1/2, and
+// the shown value is 0.5; a sine that misses 1/2 by more than the
+// constant's error is not 1/2.
+TEST(Rechenwert, EineKonstanteMitWenigerStellenHaeltIhrenWert)
+{
+    const Rechenwert pi7 = Rechenwert::naeherung(3.141592, Rechenwert::pi());
+    EXPECT_EQ(pi7.mitte(), 3.141592);
+    // π = 3.14159265358979...: the distance 6.5358979E-07, and no more than
+    // a few units beyond it.
+    EXPECT_TRUE(pi7.enthaelt(3.14159265358979323846));
+    EXPECT_GE(pi7.radius(), 6.5358979e-7);
+    EXPECT_LT(pi7.radius(), 6.5358980e-7);
+    const Rechenwert halbPi = Rechenwert::naeherung(1.5708, Rechenwert::pi() / 2);
+    EXPECT_TRUE(halbPi.enthaelt(1.57079632679489661923));
+    const Rechenwert s = sin(Rechenwert::exakt(30) * pi7 / 180);
+    EXPECT_TRUE(s.enthaelt(0.5));
+    EXPECT_EQ(s.gerundet(), 0.5);
+    EXPECT_FALSE(s.gleich(Rechenwert::exakt(0.5 + 1e-6)));
+    // Given exactly, it is exact but for the rounding of the value it
+    // stands for.
+    EXPECT_LE(Rechenwert::naeherung(0.5, Rechenwert::exakt(0.5)).radius(), 1e-300);
+}
+
 // Random school decimals through sums, differences and products: the exact
 // result lies in the ball, the writer shows it (the shortest decimal in the
 // ball is the exact one, which has few digits), and what it shows reads back

@@ -17,10 +17,24 @@ using Art = AufzeichnungsCanvas::Art;
 
 namespace {
 
-// The 3-4-5 triangle with its altitude: a, b, c, p, q, h.
-const Rechtwinkelmasse kDreiVierFuenf{3, 4, 5, 1.8, 3.2, 2.4, 36.8699, 53.1301};
+// The lengths and angles as typed: a, b, c, p, q, h, alfa, beta.
+Rechtwinkelmasse masse(const std::array<double, 8>& w)
+{
+    const auto e = [](double v) { return Rechenwert::eingabe(v); };
+    return {e(w[0]), e(w[1]), e(w[2]), e(w[3]), e(w[4]), e(w[5]), e(w[6]), e(w[7])};
+}
 
-double& laenge(Rechtwinkelmasse& m, char n)
+// The sides and angles as typed: a, b, c, alfa, beta, gamma.
+Dreieckteile teile(const std::array<double, 6>& w)
+{
+    const auto e = [](double v) { return Rechenwert::eingabe(v); };
+    return {e(w[0]), e(w[1]), e(w[2]), e(w[3]), e(w[4]), e(w[5])};
+}
+
+// The 3-4-5 triangle with its altitude: a, b, c, p, q, h.
+const Rechtwinkelmasse kDreiVierFuenf = masse({3, 4, 5, 1.8, 3.2, 2.4, 36.8699, 53.1301});
+
+Rechenwert& laenge(Rechtwinkelmasse& m, char n)
 {
     switch (n) {
     case 'a': return m.a;
@@ -34,14 +48,14 @@ double& laenge(Rechtwinkelmasse& m, char n)
 
 void erwarteDreiVierFuenf(const Rechtwinkelmasse& m, const std::string& fall)
 {
-    EXPECT_NEAR(m.a, 3, 1e-9) << fall;
-    EXPECT_NEAR(m.b, 4, 1e-9) << fall;
-    EXPECT_NEAR(m.c, 5, 1e-9) << fall;
-    EXPECT_NEAR(m.p, 1.8, 1e-9) << fall;
-    EXPECT_NEAR(m.q, 3.2, 1e-9) << fall;
-    EXPECT_NEAR(m.h, 2.4, 1e-9) << fall;
-    EXPECT_NEAR(m.alfa, 36.8699, 1e-4) << fall;
-    EXPECT_NEAR(m.beta, 53.1301, 1e-4) << fall;
+    EXPECT_NEAR(m.a.mitte(), 3, 1e-9) << fall;
+    EXPECT_NEAR(m.b.mitte(), 4, 1e-9) << fall;
+    EXPECT_NEAR(m.c.mitte(), 5, 1e-9) << fall;
+    EXPECT_NEAR(m.p.mitte(), 1.8, 1e-9) << fall;
+    EXPECT_NEAR(m.q.mitte(), 3.2, 1e-9) << fall;
+    EXPECT_NEAR(m.h.mitte(), 2.4, 1e-9) << fall;
+    EXPECT_NEAR(m.alfa.mitte(), 36.8699, 1e-4) << fall;
+    EXPECT_NEAR(m.beta.mitte(), 53.1301, 1e-4) << fall;
 }
 
 } // namespace
@@ -65,11 +79,11 @@ TEST(RechtwinkligLoesen, JedesPaarGibtDasGanzeDreieck)
 TEST(RechtwinkligLoesen, HypotenuseUndHoeheNehmenDasGroessereQ)
 {
     Rechtwinkelmasse m;
-    m.c = 5;
-    m.h = 2.4;
+    m.c = Rechenwert::eingabe(5);
+    m.h = Rechenwert::eingabe(2.4);
     ASSERT_TRUE(rechtwinkligLoesen(m));
-    EXPECT_NEAR(m.q, 3.2, 1e-9);
-    EXPECT_NEAR(m.p, 1.8, 1e-9);
+    EXPECT_NEAR(m.q.mitte(), 3.2, 1e-9);
+    EXPECT_NEAR(m.p.mitte(), 1.8, 1e-9);
 }
 
 // Lengths that allow no right triangle are refused and change nothing.
@@ -77,7 +91,7 @@ TEST(RechtwinkligLoesen, UnmoeglicheLaengenAendernNichts)
 {
     struct Fall {
         const char* name;
-        Rechtwinkelmasse m;
+        std::array<double, 8> m;
     };
     const Fall faelle[] = {
         {"leg longer than hypotenuse", {5, 0, 3, 0, 0, 0, 0, 0}},
@@ -90,15 +104,15 @@ TEST(RechtwinkligLoesen, UnmoeglicheLaengenAendernNichts)
         {"overflow", {1e200, 1e200, 0, 0, 0, 0, 0, 0}},
     };
     for (const Fall& f : faelle) {
-        Rechtwinkelmasse m = f.m;
-        m.alfa = 7;  // an angle from before stays as well
+        Rechtwinkelmasse m = masse(f.m);
+        m.alfa = Rechenwert::exakt(7);  // an angle from before stays as well
         EXPECT_FALSE(rechtwinkligLoesen(m)) << f.name;
-        EXPECT_EQ(m.a, f.m.a) << f.name;
-        EXPECT_EQ(m.b, f.m.b) << f.name;
-        EXPECT_EQ(m.c, f.m.c) << f.name;
-        EXPECT_EQ(m.p, f.m.p) << f.name;
-        EXPECT_EQ(m.h, f.m.h) << f.name;
-        EXPECT_EQ(m.alfa, 7) << f.name;
+        EXPECT_EQ(m.a.mitte(), f.m[0]) << f.name;
+        EXPECT_EQ(m.b.mitte(), f.m[1]) << f.name;
+        EXPECT_EQ(m.c.mitte(), f.m[2]) << f.name;
+        EXPECT_EQ(m.p.mitte(), f.m[3]) << f.name;
+        EXPECT_EQ(m.h.mitte(), f.m[5]) << f.name;
+        EXPECT_EQ(m.alfa.mitte(), 7) << f.name;
     }
 }
 
@@ -106,21 +120,14 @@ TEST(RechtwinkligLoesen, UnmoeglicheLaengenAendernNichts)
 // overwritten.
 TEST(RechtwinkligLoesen, ErstesPaarGewinntUndUeberschreibt)
 {
-    Rechtwinkelmasse m;
-    m.a = 3;
-    m.b = 4;
-    m.c = 99;
-    m.h = -2;
+    Rechtwinkelmasse m = masse({3, 4, 99, 0, 0, -2, 0, 0});
     ASSERT_TRUE(rechtwinkligLoesen(m));
     erwarteDreiVierFuenf(m, "a, b first");
 
-    Rechtwinkelmasse n;
-    n.c = -1;
-    n.a = 3;
-    n.b = 4;
+    Rechtwinkelmasse n = masse({3, 4, -1, 0, 0, 0, 0, 0});
     EXPECT_EQ(gegebeneLaengen(n), 2);
     ASSERT_TRUE(rechtwinkligLoesen(n));
-    EXPECT_NEAR(n.c, 5, 1e-9);
+    EXPECT_NEAR(n.c.mitte(), 5, 1e-9);
 }
 
 TEST(RechtwinkligTabelle, ZeileMitDenSpalten)
@@ -137,9 +144,7 @@ TEST(RechtwinkligTabelle, ZeileMitDenSpalten)
     // A value wider than its column is written in fewer digits, with a
     // blank before the next (it was cut to 9 characters and overwritten by
     // the next value: "12345674,00").
-    Rechtwinkelmasse gross;
-    gross.a = 123456789;
-    gross.b = 4;
+    const Rechtwinkelmasse gross = masse({123456789, 4, 0, 0, 0, 0, 0, 0});
     const QStringList g = rechtwinkligZeile(gross).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     ASSERT_EQ(g.size(), 8) << rechtwinkligZeile(gross).toStdString();
     EXPECT_TRUE(kxtest::zeigtWertAufSeineStellen(g[0], 123456789)) << g[0].toStdString();
@@ -147,9 +152,7 @@ TEST(RechtwinkligTabelle, ZeileMitDenSpalten)
 
     // The first column has the room of the others: two equal legs show the
     // same digits.
-    Rechtwinkelmasse gleich;
-    gleich.a = 987654321;
-    gleich.b = 987654321;
+    Rechtwinkelmasse gleich = masse({987654321, 987654321, 0, 0, 0, 0, 0, 0});
     ASSERT_TRUE(rechtwinkligLoesen(gleich));
     const QStringList s = rechtwinkligZeile(gleich).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     ASSERT_EQ(s.size(), 8) << rechtwinkligZeile(gleich).toStdString();
@@ -198,6 +201,7 @@ TEST(RechtwinkligZeichnen, DreiVierFuenfImMassstab)
 namespace {
 
 QString zwei(double v) { return formatMuster(v, "0.00"); }
+QString zwei(const Rechenwert& v) { return dreieckText(v).gezeigt; }
 
 } // namespace
 
@@ -206,8 +210,8 @@ TEST(BeliebigLoesen, DieFaelleDerFalltabelle)
     kxtest::LocaleWahl punkt(QLocale::c());
     struct Fall {
         const char* name;
-        Dreieckteile gegeben;
-        Dreieckteile erwartet;
+        std::array<double, 6> gegeben;
+        std::array<double, 6> erwartet;
     };
     const Fall faelle[] = {
         {"sss right", {3, 4, 5, 0, 0, 0}, {3, 4, 5, 36.87, 53.13, 90}},
@@ -229,23 +233,23 @@ TEST(BeliebigLoesen, DieFaelleDerFalltabelle)
         {"sss right alfa, larger sides", {41, 40, 9, 0, 0, 0}, {41, 40, 9, 90, 77.32, 12.68}},
     };
     for (const Fall& f : faelle) {
-        const Dreiecksloesung l = beliebigLoesen(f.gegeben);
+        const Dreiecksloesung l = beliebigLoesen(teile(f.gegeben));
         ASSERT_EQ(l.fall, Dreiecksfall::Geloest) << f.name;
         const Dreieckteile& t = l.teile;
-        const Dreieckteile& e = f.erwartet;
-        EXPECT_EQ(zwei(t.a), zwei(e.a)) << f.name;
-        EXPECT_EQ(zwei(t.b), zwei(e.b)) << f.name;
-        EXPECT_EQ(zwei(t.c), zwei(e.c)) << f.name;
-        EXPECT_EQ(zwei(t.alfa), zwei(e.alfa)) << f.name;
-        EXPECT_EQ(zwei(t.beta), zwei(e.beta)) << f.name;
-        EXPECT_EQ(zwei(t.gamma), zwei(e.gamma)) << f.name;
+        const std::array<double, 6>& e = f.erwartet;
+        EXPECT_EQ(zwei(t.a), zwei(e[0])) << f.name;
+        EXPECT_EQ(zwei(t.b), zwei(e[1])) << f.name;
+        EXPECT_EQ(zwei(t.c), zwei(e[2])) << f.name;
+        EXPECT_EQ(zwei(t.alfa), zwei(e[3])) << f.name;
+        EXPECT_EQ(zwei(t.beta), zwei(e[4])) << f.name;
+        EXPECT_EQ(zwei(t.gamma), zwei(e[5])) << f.name;
     }
 }
 
 TEST(BeliebigLoesen, FlaecheUmfangUndHoehen)
 {
     kxtest::LocaleWahl punkt(QLocale::c());
-    const Dreiecksloesung l = beliebigLoesen({3, 4, 5, 0, 0, 0});
+    const Dreiecksloesung l = beliebigLoesen(teile({3, 4, 5, 0, 0, 0}));
     ASSERT_EQ(l.fall, Dreiecksfall::Geloest);
     EXPECT_EQ(zwei(l.flaeche), "6.00");
     EXPECT_EQ(zwei(l.umfang), "12.00");
@@ -258,7 +262,7 @@ TEST(BeliebigLoesen, VerweigerteAufgaben)
 {
     struct Fall {
         const char* name;
-        Dreieckteile gegeben;
+        std::array<double, 6> gegeben;
         Dreiecksfall fall;
     };
     const Fall faelle[] = {
@@ -277,13 +281,13 @@ TEST(BeliebigLoesen, VerweigerteAufgaben)
         {"isosceles with an obtuse base angle", {3, 3, 0, 100, 0, 0}, Dreiecksfall::Unloesbar},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(beliebigLoesen(f.gegeben).fall, f.fall) << f.name;
+        EXPECT_EQ(beliebigLoesen(teile(f.gegeben)).fall, f.fall) << f.name;
 }
 
 TEST(BeliebigTabelle, ZeileMitDenSpalten)
 {
     kxtest::LocaleWahl de(kxtest::deutsch());
-    const Dreiecksloesung l = beliebigLoesen({3, 4, 5, 0, 0, 0});
+    const Dreiecksloesung l = beliebigLoesen(teile({3, 4, 5, 0, 0, 0}));
     const QString z = beliebigZeile(l.teile);
     EXPECT_EQ(z.size(), 68);
     EXPECT_EQ(z, QStringLiteral("3,00    4,00    5,00    36,87   53,13   90,00") + QString(23, QLatin1Char(' ')));
@@ -292,7 +296,7 @@ TEST(BeliebigTabelle, ZeileMitDenSpalten)
 TEST(BeliebigZeichnen, DreiVierFuenfImMassstab)
 {
     AufzeichnungsCanvas c;
-    const Dreiecksloesung l = beliebigLoesen({3, 4, 5, 0, 0, 0});
+    const Dreiecksloesung l = beliebigLoesen(teile({3, 4, 5, 0, 0, 0}));
     beliebigZeichnen(c, l.teile);
     const auto massstab = c.nur(Art::Massstab);
     ASSERT_EQ(massstab.size(), 1u);
@@ -322,7 +326,7 @@ TEST(BeliebigZeichnen, DreiVierFuenfImMassstab)
 TEST(BeliebigZeichnen, StumpferWinkelPasstInDenMassstab)
 {
     const struct {
-        Dreieckteile gegeben;
+        std::array<double, 6> gegeben;
         const char* was;
     } faelle[] = {
         {{10, 3, 0, 0, 0, 30}, "alfa obtuse"},
@@ -332,12 +336,12 @@ TEST(BeliebigZeichnen, StumpferWinkelPasstInDenMassstab)
     };
     for (const auto& f : faelle) {
         AufzeichnungsCanvas c;
-        const Dreiecksloesung l = beliebigLoesen(f.gegeben);
+        const Dreiecksloesung l = beliebigLoesen(teile(f.gegeben));
         ASSERT_EQ(l.fall, Dreiecksfall::Geloest) << f.was;
         beliebigZeichnen(c, l.teile);
         const Massstab m = c.nur(Art::Massstab).at(0).massstab;
-        const double M = std::max({l.teile.c, l.teile.b * std::sin(l.teile.alfa * 3.141593 / 180), l.teile.a,
-                                   l.teile.b});
+        const double a = l.teile.a.mitte(), b = l.teile.b.mitte(), cc = l.teile.c.mitte();
+        const double M = std::max({cc, b * std::sin(l.teile.alfa.mitte() * 3.141593 / 180), a, b});
         EXPECT_NEAR(m.links - m.rechts, 1.6 * 1.4 * M, 1e-9) << f.was;
         EXPECT_NEAR(m.oben - m.unten, 1.6 * M, 1e-9) << f.was;
         auto drin = [&](QPointF p, const char* teil) {
@@ -365,8 +369,9 @@ TEST(Rdreieck, LoestAusZweiSeiten)
     d.seitea(12);
     d.seiteb(18);
     EXPECT_TRUE(d.berechnen());
-    EXPECT_DOUBLE_EQ(d.seitec(), std::sqrt(468.0));
-    EXPECT_EQ(zahlText(d.seitec()), " 21.6333076527839");
+    EXPECT_DOUBLE_EQ(d.seitec().mitte(), std::sqrt(468.0));
+    // The plain form holds the digits of the root, no digit beyond.
+    EXPECT_NEAR(zahlLesenPunkt(ergebnisText(d.seitec(), Ergebnismuster::schlicht()).gezeigt), std::sqrt(468.0), 1e-13);
 
     // A second call works on the completed values and keeps them.
     rdreieck e;
@@ -375,16 +380,16 @@ TEST(Rdreieck, LoestAusZweiSeiten)
     ASSERT_TRUE(e.berechnen());
     const Rechtwinkelmasse vorher = e.werte();
     ASSERT_TRUE(e.berechnen());
-    EXPECT_DOUBLE_EQ(e.seitec(), 5);
-    EXPECT_DOUBLE_EQ(e.werte().h, vorher.h);
-    EXPECT_DOUBLE_EQ(e.werte().alfa, vorher.alfa);
+    EXPECT_DOUBLE_EQ(e.seitec().mitte(), 5);
+    EXPECT_DOUBLE_EQ(e.werte().h.mitte(), vorher.h.mitte());
+    EXPECT_DOUBLE_EQ(e.werte().alfa.mitte(), vorher.alfa.mitte());
 
     rdreieck f;
     f.seitea(3);
     f.seitec(5);
     ASSERT_TRUE(f.berechnen());
     erwarteDreiVierFuenf(f.werte(), "seitea 3, seitec 5");
-    EXPECT_DOUBLE_EQ(f.seiteb(), 4);
+    EXPECT_DOUBLE_EQ(f.seiteb().mitte(), 4);
 }
 
 TEST(Rdreieck, OhneLoesungBleibtAllesStehen)
@@ -392,18 +397,18 @@ TEST(Rdreieck, OhneLoesungBleibtAllesStehen)
     rdreieck nurC;
     nurC.seitec(5);
     EXPECT_FALSE(nurC.berechnen());
-    EXPECT_EQ(nurC.seitea(), 0);
-    EXPECT_EQ(nurC.seiteb(), 0);
-    EXPECT_EQ(nurC.seitec(), 5);
+    EXPECT_EQ(nurC.seitea().mitte(), 0);
+    EXPECT_EQ(nurC.seiteb().mitte(), 0);
+    EXPECT_EQ(nurC.seitec().mitte(), 5);
 
     rdreieck falsch;
     falsch.seitea(5);
     falsch.seitec(3);
     EXPECT_FALSE(falsch.berechnen());
-    EXPECT_EQ(falsch.seitea(), 5);
-    EXPECT_EQ(falsch.seiteb(), 0);
-    EXPECT_EQ(falsch.seitec(), 3);
-    EXPECT_EQ(falsch.werte().alfa, 0);
+    EXPECT_EQ(falsch.seitea().mitte(), 5);
+    EXPECT_EQ(falsch.seiteb().mitte(), 0);
+    EXPECT_EQ(falsch.seitec().mitte(), 3);
+    EXPECT_EQ(falsch.werte().alfa.mitte(), 0);
 }
 
 TEST(Rdreieck, TabellenzeileWieImFenster)

@@ -202,11 +202,13 @@ TEST_F(Dreieckfenster, KleineDreieckeBehaltenIhreWerte)
         return zahlLesenKomma(t);
     };
     // A box shows its value to the digits it shows, not 0 for a value that
-    // is not, and reads back as the value.
+    // is not, and reads back as the value within its rounding: the
+    // windows' π of seven digits leaves an angle, and what is computed from
+    // one, within 1E-6 of its value.
     const auto pruefen = [&](const QString& gezeigt, const QString& gelesen, double wert, const std::string& ort) {
         EXPECT_TRUE(kxtest::zeigtWertAufSeineStellen(QString(gezeigt).remove(QChar(0x00B0)), wert)) << ort << gezeigt.toStdString();
         EXPECT_NE(zahl(gezeigt), 0) << ort << gezeigt.toStdString();
-        EXPECT_NEAR(zahl(gelesen), wert, 1e-13 * wert) << ort << gelesen.toStdString();
+        EXPECT_NEAR(zahl(gelesen), wert, 1e-6 * wert) << ort << gelesen.toStdString();
     };
     const auto letzteZeile = [](QPlainTextEdit* t) {
         return t->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts).last();
@@ -220,20 +222,21 @@ TEST_F(Dreieckfenster, KleineDreieckeBehaltenIhreWerte)
             f.text(5)->setText(text(3.5 * k));
             f.command(1)->click();
             Rechtwinkelmasse m;
-            m.a = 2.1 * k;
-            m.q = 3.5 * k;
+            m.a = Rechenwert::eingabe(2.1 * k);
+            m.q = Rechenwert::eingabe(3.5 * k);
             ASSERT_TRUE(rechtwinkligLoesen(m));
-            const double werte[] = {m.a, m.b, m.c, m.p, m.q, m.h};
+            const double werte[] = {m.a.mitte(), m.b.mitte(), m.c.mitte(), m.p.mitte(), m.q.mitte(), m.h.mitte()};
             for (int i = 1; i <= 6; ++i)
                 pruefen(f.text(i)->text(), ergebnisLesen(f.text(i)), werte[i - 1], was + "right, box " + std::to_string(i) + " ");
             // The angles stand in labels, which no step reads: their digits.
-            for (const auto& [winkel, wert] : {std::pair{f.label1(), m.alfa}, std::pair{f.label2(), m.beta}})
+            for (const auto& [winkel, wert] : {std::pair{f.label1(), m.alfa.mitte()}, std::pair{f.label2(), m.beta.mitte()}})
                 EXPECT_TRUE(kxtest::zeigtWertAufSeineStellen(zahl(winkel->text()) == 0 ? QString() : winkel->text().remove(QChar(0x00B0)), wert))
                     << was << winkel->text().toStdString();
             const QString zeile = letzteZeile(f.text7());
             const QStringList spalten = zeile.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             ASSERT_EQ(spalten.size(), 8) << was << zeile.toStdString();
-            const double alle[] = {m.a, m.b, m.c, m.p, m.q, m.h, m.alfa, m.beta};
+            const double alle[] = {m.a.mitte(), m.b.mitte(), m.c.mitte(), m.p.mitte(),
+                                   m.q.mitte(), m.h.mitte(), m.alfa.mitte(), m.beta.mitte()};
             for (int i = 0; i < 8; ++i)
                 EXPECT_TRUE(kxtest::zeigtWertAufSeineStellen(spalten[i], alle[i]) && zahl(spalten[i]) != 0)
                     << was << zeile.toStdString();
@@ -253,12 +256,14 @@ TEST_F(Dreieckfenster, KleineDreieckeBehaltenIhreWerte)
             f.text(2)->setText(text(8 * k));
             f.text(3)->setText(text(9 * k));
             f.command(1)->click();
-            const Dreiecksloesung l = beliebigLoesen({7 * k, 8 * k, 9 * k, 0, 0, 0});
+            const auto e = [](double v) { return Rechenwert::eingabe(v); };
+            const Dreiecksloesung l = beliebigLoesen({e(7 * k), e(8 * k), e(9 * k), {}, {}, {}});
             ASSERT_EQ(l.fall, Dreiecksfall::Geloest);
-            const double werte[] = {l.teile.a, l.teile.b, l.teile.c, l.teile.alfa, l.teile.beta, l.teile.gamma};
+            const double werte[] = {l.teile.a.mitte(),    l.teile.b.mitte(),    l.teile.c.mitte(),
+                                    l.teile.alfa.mitte(), l.teile.beta.mitte(), l.teile.gamma.mitte()};
             for (int i = 1; i <= 6; ++i)
                 pruefen(f.text(i)->text(), ergebnisLesen(f.text(i)), werte[i - 1], was + "any, box " + std::to_string(i) + " ");
-            const double masse[] = {l.flaeche, l.umfang, l.ha, l.hb, l.hc};
+            const double masse[] = {l.flaeche.mitte(), l.umfang.mitte(), l.ha.mitte(), l.hb.mitte(), l.hc.mitte()};
             for (int i = 8; i <= 12; ++i)
                 pruefen(f.text(i)->text(), ergebnisLesen(f.text(i)), masse[i - 8], was + "any, box " + std::to_string(i) + " ");
             const QString zeile = letzteZeile(f.text7());
@@ -599,6 +604,93 @@ TEST_F(Dreieckfenster, Form50VerweigertMitPiepUndLeeremBild)
         for (int i = 1; i <= 6; ++i)
             EXPECT_EQ(f.text(i)->text(), QString::fromUtf8(fall.eingabe[size_t(i - 1)]));
     }
+}
+
+// Three sides of which two together are exactly as long as the third make
+// no triangle, with decimals as with whole numbers: 0,1 + 0,2 = 0,3 was
+// "solved" as a flat triangle with the angles 6.36E-07, 1.27E-06 and 180
+// and a negative area, where 1, 2, 3 is refused. Control: 0,3 / 0,4 / 0,5
+// is right-angled at C, its other angles those whose sines are 3/5 and
+// 4/5. In both languages, under both number settings.
+TEST_F(Dreieckfenster, Form50FlacheDreieckeWerdenVerweigert)
+{
+    struct Fall {
+        std::array<int, 3> zehntel;  // a, b, c
+    };
+    const Fall flach[] = {{{10, 20, 30}}, {{1, 2, 3}}, {{3, 4, 7}}, {{11, 22, 33}}, {{3, 2, 1}}};
+    kxtest::inJederEinstellung([&](const kxtest::Einstellung& e) {
+        const QString unloesbar = e.englisch ? QStringLiteral("The problem cannot be solved, or not uniquely.")
+                                             : QString::fromUtf8("Die Aufgabe ist nicht bzw. nicht eindeutig lösbar.");
+        const auto zahl = [](int zehntel) {
+            return QString::number(zehntel / 10) + QLocale().decimalPoint() + QString::number(zehntel % 10);
+        };
+        Form50 f;
+        for (const Fall& c : flach) {
+            SCOPED_TRACE(c.zehntel[0]);
+            eingeben(f, {"", "", "", "", "", ""});
+            for (int i = 0; i < 3; ++i)
+                f.text(i + 1)->setText(zahl(c.zehntel[size_t(i)]));
+            const int vorher = piepser_;
+            f.command(1)->click();
+            EXPECT_EQ(f.label1()->text(), unloesbar);
+            EXPECT_EQ(piepser_, vorher + 1);
+            EXPECT_TRUE(f.text(6)->text().isEmpty());
+            EXPECT_TRUE(f.text(8)->text().isEmpty());
+        }
+        eingeben(f, {"", "", "", "", "", ""});
+        f.text(1)->setText(zahl(3));
+        f.text(2)->setText(zahl(4));
+        f.text(3)->setText(zahl(5));
+        f.command(1)->click();
+        const double pi = std::acos(-1.0);
+        EXPECT_TRUE(f.label1()->text().isEmpty());
+        EXPECT_EQ(f.text(4)->text(), QLocale().toString(std::asin(3.0 / 5) * 180 / pi, 'f', 2));
+        EXPECT_EQ(f.text(5)->text(), QLocale().toString(std::asin(4.0 / 5) * 180 / pi, 'f', 2));
+        EXPECT_EQ(f.text(6)->text(), QLocale().toString(90.0, 'f', 2));
+        // The area 0,3 · 0,4 / 2.
+        EXPECT_EQ(f.text(8)->text(), QLocale().toString(0.06, 'f', 2));
+    });
+}
+
+// The triangle a = b = 0,1 with gamma = 60 is equilateral: c is 0,1 and
+// the angles 60. Its area √3/400 and heights √3/20 lie below 0,1, so two
+// decimals would drop their digits: they show the digits their computation
+// holds, in the separator of the column beside them (the area showed
+// ".00433013" beside "0,10"), none of them wrong (the window's π of
+// 3,141592 made the heights „.08660255“, „.08660253“, „.08660255“ against
+// 0,0866025404). In both languages, under both number settings.
+TEST_F(Dreieckfenster, Form50KleineMasseOhneFalscheStellen)
+{
+    const double wurzelDrei = std::sqrt(3.0);
+    kxtest::inJederEinstellung([&] {
+        Form50 f;
+        const QString komma = QLocale().decimalPoint();
+        const QString nullKomma1 = QStringLiteral("0") + komma + QStringLiteral("1");
+        eingeben(f, {"", "", "", "", "", "60"});
+        f.text(1)->setText(nullKomma1);
+        f.text(2)->setText(nullKomma1);
+        f.command(1)->click();
+        EXPECT_EQ(f.text(3)->text(), QLocale().toString(0.1, 'f', 2));
+        EXPECT_EQ(f.text(4)->text(), QLocale().toString(60.0, 'f', 2));
+        EXPECT_EQ(f.text(5)->text(), QLocale().toString(60.0, 'f', 2));
+        EXPECT_EQ(f.text(9)->text(), QLocale().toString(0.3, 'f', 2));
+        // The area and the three heights: "0", the separator, digits, and
+        // the shown value within a unit of its last digit of the true one.
+        const std::pair<int, double> masse[] = {
+            {8, wurzelDrei / 400}, {10, wurzelDrei / 20}, {11, wurzelDrei / 20}, {12, wurzelDrei / 20}};
+        for (const auto& [box, wahr] : masse) {
+            SCOPED_TRACE(box);
+            const QString t = f.text(box)->text();
+            ASSERT_TRUE(t.startsWith(QStringLiteral("0") + komma)) << t.toStdString();
+            const QString ziffern = t.mid(2);
+            EXPECT_FALSE(ziffern.isEmpty());
+            for (QChar z : ziffern)
+                EXPECT_TRUE(z.isDigit()) << t.toStdString();
+            const double gezeigt = QString(t).replace(komma, QStringLiteral(".")).toDouble();
+            EXPECT_LE(std::fabs(gezeigt - wahr), std::pow(10.0, -ziffern.size())) << t.toStdString();
+            EXPECT_LE(ziffern.size(), 10) << t.toStdString();
+        }
+    });
 }
 
 TEST_F(Dreieckfenster, Form50FlaechenfeldOptionenUndCE)

@@ -32,6 +32,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <numeric>
 
 using namespace kx;
 using namespace kxtest;
@@ -201,12 +202,11 @@ TEST(Abstandssuche, ZeigtDieWerteDerSuche)
 {
     LocaleWahl deutsch_{deutsch()};
     std::vector<double> werte;
-    abstandssucheZeigen(
-        [](double, double t) {
-            const double dx = -(1000 + t), dy = -5;
-            return dx * dx + dy * dy;
-        },
-        [&](double w) { werte.push_back(w); });
+    const auto d2 = [](double, double t) {
+        const double dx = -(1000 + t), dy = -5;
+        return dx * dx + dy * dy;
+    };
+    abstandssucheZeigen(d2, [&](double s, double t) { werte.push_back(std::sqrt(d2(s, t))); });
     ASSERT_FALSE(werte.empty());
     EXPECT_LE(werte.size(), 2400u);
     EXPECT_GT(werte.front(), werte.back());
@@ -225,35 +225,35 @@ TEST(Raumgeometrie, SehrGrosseUndSehrKleineRichtungen)
         EXPECT_NEAR(p.z / s, q.z / s, 1e-12) << was;
     };
     Abstand a = punktEbeneAbstand({1e200, 0, 5e200}, {0, 0, 0}, {1e200, 0, 0}, {0, 1e200, 0});
-    EXPECT_NEAR(a.abstand / 5e200, 1, 1e-12);
-    nahe(a.fuss2, {1e200, 0, 0}, "point and large plane");
+    EXPECT_NEAR(a.abstand.mitte() / 5e200, 1, 1e-12);
+    nahe(a.fuss2.punkt(), {1e200, 0, 0}, "point and large plane");
     a = punktEbeneAbstand({1, 2, 3}, {0, 0, 0}, {1e-200, 0, 0}, {0, 1e-200, 0});
-    EXPECT_NEAR(a.abstand, 3, 1e-12);
-    nahe(a.fuss2, {1, 2, 0}, "point and small plane");
+    EXPECT_NEAR(a.abstand.mitte(), 3, 1e-12);
+    nahe(a.fuss2.punkt(), {1, 2, 0}, "point and small plane");
     a = geradenAbstand({0, 0, 0}, {1e-200, 0, 0}, {5, 0, 1}, {0, 1e-200, 0});
-    EXPECT_NEAR(a.abstand, 1, 1e-12);
-    nahe(a.fuss1, {5, 0, 0}, "small lines, foot 1");
-    nahe(a.fuss2, {5, 0, 1}, "small lines, foot 2");
+    EXPECT_NEAR(a.abstand.mitte(), 1, 1e-12);
+    nahe(a.fuss1.punkt(), {5, 0, 0}, "small lines, foot 1");
+    nahe(a.fuss2.punkt(), {5, 0, 1}, "small lines, foot 2");
     a = geradenAbstand({0, 0, 0}, {1e200, 0, 0}, {3, 4, 1}, {0, 1e200, 0});
-    EXPECT_NEAR(a.abstand, 1, 1e-12);
-    nahe(a.fuss1, {3, 0, 0}, "large lines, foot 1");
-    nahe(a.fuss2, {3, 0, 1}, "large lines, foot 2");
+    EXPECT_NEAR(a.abstand.mitte(), 1, 1e-12);
+    nahe(a.fuss1.punkt(), {3, 0, 0}, "large lines, foot 1");
+    nahe(a.fuss2.punkt(), {3, 0, 1}, "large lines, foot 2");
     for (double g : {1e-200, 1e200}) {
-        const std::optional<std::array<Ergebnis, 4>> h = hesseform({1, 2, 3}, {g, 0, 0}, {0, g, 0});
+        const std::optional<std::array<Rechenwert, 4>> h = hesseform({1, 2, 3}, {g, 0, 0}, {0, g, 0});
         ASSERT_TRUE(h) << g;
         EXPECT_EQ((std::array<double, 4>{(*h)[0].wert(), (*h)[1].wert(), (*h)[2].wert(), (*h)[3].wert()}),
                   (std::array<double, 4>{0, 0, 1, -3}))
             << g;
-        const std::optional<Punkt3> s = geradeEbeneSchnitt({1, 2, 5}, {0, 0, g}, {0, 0, 0}, {g, 0, 0}, {0, g, 0});
+        const std::optional<Raumwert> s = geradeEbeneSchnitt({1, 2, 5}, {0, 0, g}, {0, 0, 0}, {g, 0, 0}, {0, g, 0});
         ASSERT_TRUE(s) << g;
-        nahe(*s, {1, 2, 0}, "line and plane");
+        nahe(s->punkt(), {1, 2, 0}, "line and plane");
         const Ebenenschnitt e = ebenenSchnitt({0, 0, 0}, {g, 0, 0}, {0, g, 0}, {0, 0, 0}, {0, 1, 0}, {0, 0, 1});
         ASSERT_TRUE(e.s1) << g;
-        EXPECT_NEAR(e.s1->x, 0, 1e-12) << g;
-        EXPECT_NEAR(e.s1->z, 0, 1e-12) << g;
-        EXPECT_NE(e.richtung.y, 0) << g;
-        EXPECT_EQ(e.richtung.x, 0) << g;
-        EXPECT_EQ(e.richtung.z, 0) << g;
+        EXPECT_NEAR(e.s1->x.wert(), 0, 1e-12) << g;
+        EXPECT_NEAR(e.s1->z.wert(), 0, 1e-12) << g;
+        EXPECT_NE(e.richtung.y.wert(), 0) << g;
+        EXPECT_EQ(e.richtung.x.wert(), 0) << g;
+        EXPECT_EQ(e.richtung.z.wert(), 0) << g;
     }
 }
 
@@ -266,8 +266,8 @@ TEST(Raumgeometrie, RichtungenJederGroesseWieBeiGroesseEins)
     const auto mal = [](double k, const Punkt3& v) { return Punkt3{k * v.x, k * v.y, k * v.z}; };
     const auto punkt = [](const Punkt3& p) { return std::vector<double>{p.x, p.y, p.z}; };
     const auto abstand = [&](const Abstand& a) {
-        std::vector<double> v{a.abstand};
-        for (const Punkt3& p : {a.fuss1, a.fuss2})
+        std::vector<double> v{a.abstand.wert()};
+        for (const Punkt3& p : {a.fuss1.punkt(), a.fuss2.punkt()})
             for (double w : punkt(p))
                 v.push_back(w);
         return v;
@@ -277,11 +277,11 @@ TEST(Raumgeometrie, RichtungenJederGroesseWieBeiGroesseEins)
         std::function<std::vector<double>(double k)> rechnen;  // the directions times k
     };
     const Fall faelle[] = {
-        {"angle 45", [&](double k) { return std::vector<double>{vektorwinkel(mal(k, {1, 1, 0}), mal(k, {1, 0, 0}))}; }},
-        {"angle 0", [&](double k) { return std::vector<double>{vektorwinkel(mal(k, {1, 0, 0}), mal(k, {2, 0, 0}))}; }},
-        {"angle 180", [&](double k) { return std::vector<double>{vektorwinkel(mal(k, {1, 2, 3}), mal(k, {-2, -4, -6}))}; }},
+        {"angle 45", [&](double k) { return std::vector<double>{vektorwinkel(mal(k, {1, 1, 0}), mal(k, {1, 0, 0})).mitte()}; }},
+        {"angle 0", [&](double k) { return std::vector<double>{vektorwinkel(mal(k, {1, 0, 0}), mal(k, {2, 0, 0})).mitte()}; }},
+        {"angle 180", [&](double k) { return std::vector<double>{vektorwinkel(mal(k, {1, 2, 3}), mal(k, {-2, -4, -6})).mitte()}; }},
         {"angle 1:1E90", [&](double k) {
-             return std::vector<double>{vektorwinkel(mal(k, {1, 2, 3}), mal(k * 1e90, {-2, 0.5, 1}))};
+             return std::vector<double>{vektorwinkel(mal(k, {1, 2, 3}), mal(k * 1e90, {-2, 0.5, 1})).mitte()};
          }},
         {"point and plane",
          [&](double k) { return abstand(punktEbeneAbstand({1, 2, 3}, {0, 0, 1}, mal(k, {1, 1, 0}), mal(k, {0, 1, 0}))); }},
@@ -294,31 +294,31 @@ TEST(Raumgeometrie, RichtungenJederGroesseWieBeiGroesseEins)
         {"parallel lines",
          [&](double k) { return abstand(geradenAbstand({1, 0, 0}, mal(k, {1, 0, 0}), {5, 2, 0}, mal(k, {-2, 0, 0}))); }},
         {"line and plane", [&](double k) {
-             const std::optional<Punkt3> s =
+             const std::optional<Raumwert> s =
                  geradeEbeneSchnitt({1, 2, 5}, mal(k, {0, 1, 1}), {0, 0, 0}, mal(k, {1, 0, 0}), mal(k, {1, 1, 0}));
-             return s ? punkt(*s) : std::vector<double>{};
+             return s ? punkt(s->punkt()) : std::vector<double>{};
          }},
         {"line parallel to the plane", [&](double k) {
-             const std::optional<Punkt3> s =
+             const std::optional<Raumwert> s =
                  geradeEbeneSchnitt({1, 2, 5}, mal(k, {1, 1, 0}), {0, 0, 0}, mal(k, {1, 0, 0}), mal(k, {0, 1, 0}));
-             return s ? punkt(*s) : std::vector<double>{};
+             return s ? punkt(s->punkt()) : std::vector<double>{};
          }},
         {"two planes", [&](double k) {
              const Ebenenschnitt e =
                  ebenenSchnitt({0, 0, 1}, mal(k, {1, 0, 0}), mal(k, {0, 1, 1}), {0, 0, 0}, mal(k, {0, 1, 0}), mal(k, {0, 0, 1}));
-             std::vector<double> v = e.s1 ? punkt(*e.s1) : std::vector<double>{};
+             std::vector<double> v = e.s1 ? punkt(e.s1->punkt()) : std::vector<double>{};
              // The direction of the line, not its length.
-             const double l = std::sqrt(e.richtung.x * e.richtung.x + e.richtung.y * e.richtung.y
-                                        + e.richtung.z * e.richtung.z);
-             for (double w : punkt(e.richtung))
+             const Punkt3 r = e.richtung.punkt();
+             const double l = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
+             for (double w : punkt(r))
                  v.push_back(w / l);
              return v;
          }},
         {"normal form", [&](double k) {
-             const std::optional<std::array<Ergebnis, 4>> h = hesseform({1, 2, 3}, mal(k, {1, 0, 1}), mal(k, {0, 2, 1}));
+             const std::optional<std::array<Rechenwert, 4>> h = hesseform({1, 2, 3}, mal(k, {1, 0, 1}), mal(k, {0, 2, 1}));
              std::vector<double> v;
              if (h)
-                 for (const Ergebnis& e : *h)
+                 for (const Rechenwert& e : *h)
                      v.push_back(e.wert());
              return v;
          }},
@@ -336,8 +336,8 @@ TEST(Raumgeometrie, RichtungenJederGroesseWieBeiGroesseEins)
     }
     // What has no value stays without one: a coordinate that is no number
     // gives no angle, never 90°.
-    EXPECT_TRUE(std::isnan(vektorwinkel({std::nan(""), 1, 0}, {1, 0, 0})));
-    EXPECT_TRUE(std::isnan(vektorwinkel({1, 0, 0}, {0, std::nan(""), 0})));
+    EXPECT_TRUE(std::isnan(vektorwinkel({std::nan(""), 1, 0}, {1, 0, 0}).mitte()));
+    EXPECT_TRUE(std::isnan(vektorwinkel({1, 0, 0}, {0, std::nan(""), 0}).mitte()));
 }
 
 TEST_F(GeometTest, GeradeUndEbeneSchnittpunktOderParallel)
@@ -369,6 +369,167 @@ TEST_F(GeometTest, GeradeUndEbeneSchnittpunktOderParallel)
         EXPECT_FALSE(f->label(22)->isHidden());
         EXPECT_EQ(f->label(22)->text(), QStringLiteral("Gerade und Ebene sind parallel"));
     }
+}
+
+// ---- results with the digits their computation holds ----------------------
+
+namespace {
+
+// An exact rational number, for the expected results of the tests below.
+struct Bruch {
+    long long z = 0, n = 1;
+};
+Bruch kuerzen(long long z, long long n)
+{
+    if (n < 0) {
+        z = -z;
+        n = -n;
+    }
+    const long long g = std::gcd(z < 0 ? -z : z, n);
+    return g > 1 ? Bruch{z / g, n / g} : Bruch{z, n};
+}
+Bruch operator+(Bruch a, Bruch b) { return kuerzen(a.z * b.n + b.z * a.n, a.n * b.n); }
+Bruch operator-(Bruch a, Bruch b) { return kuerzen(a.z * b.n - b.z * a.n, a.n * b.n); }
+Bruch operator*(Bruch a, Bruch b) { return kuerzen(a.z * b.z, a.n * b.n); }
+Bruch operator/(Bruch a, Bruch b) { return kuerzen(a.z * b.n, a.n * b.z); }
+using Bruchpunkt = std::array<Bruch, 3>;
+
+Bruch det3(const Bruchpunkt& u, const Bruchpunkt& v, const Bruchpunkt& w)
+{
+    return u[0] * (v[1] * w[2] - v[2] * w[1]) - u[1] * (v[0] * w[2] - v[2] * w[0]) + u[2] * (v[0] * w[1] - v[1] * w[0]);
+}
+
+// The digits of |z| / 10^stellen: the whole part and the decimals without
+// trailing zeros.
+std::pair<QString, QString> dezimalstellen(long long z, int stellen)
+{
+    QString ziffern = QString::number(z < 0 ? -z : z).rightJustified(stellen + 1, QLatin1Char('0'));
+    QString ganz = ziffern.left(ziffern.size() - stellen), rest = ziffern.right(stellen);
+    while (rest.endsWith(QLatin1Char('0')))
+        rest.chop(1);
+    return {ganz, rest};
+}
+
+// A decimal (a fraction whose denominator divides 10^9) as numerator over
+// 10^stellen.
+std::pair<long long, int> alsDezimal(Bruch b)
+{
+    long long z = b.z, n = b.n;
+    int stellen = 0;
+    while (n != 1 && stellen < 9) {
+        z *= 10;
+        ++stellen;
+        const long long g = std::gcd(z < 0 ? -z : z, n);
+        z /= g;
+        n /= g;
+    }
+    EXPECT_EQ(n, 1) << "not a decimal";
+    return {z, stellen};
+}
+
+// The plain form of the decimal z / 10^stellen: a blank before a number not
+// below 0, no 0 before the point, the exponent form below 1E-4 (" 5E-05").
+QString schlichtErwartet(Bruch b)
+{
+    const auto [z, stellen] = alsDezimal(b);
+    if (z == 0)
+        return QStringLiteral(" 0");
+    const QString vorzeichen = z < 0 ? QStringLiteral("-") : QStringLiteral(" ");
+    const auto [ganz, rest] = dezimalstellen(z, stellen);
+    if (ganz == QLatin1String("0") && rest.size() > 4 && rest.startsWith(QLatin1String("0000"))) {
+        QString ziffern = rest;
+        int exponent = 0;
+        while (ziffern.startsWith(QLatin1Char('0'))) {
+            ziffern.remove(0, 1);
+            ++exponent;
+        }
+        ++exponent;
+        const QString mantisse = ziffern.size() > 1 ? ziffern.left(1) + '.' + ziffern.mid(1) : ziffern;
+        return vorzeichen + mantisse + QStringLiteral("E-") + QString::number(exponent).rightJustified(2, '0');
+    }
+    return vorzeichen + (ganz == QLatin1String("0") ? QString() : ganz) + (rest.isEmpty() ? QString() : '.' + rest);
+}
+
+// A typed number z / 10^stellen as the number settings write it.
+QString getippt(long long z, int stellen)
+{
+    const auto [ganz, rest] = dezimalstellen(z, stellen);
+    return (z < 0 ? QStringLiteral("-") : QString()) + ganz + (rest.isEmpty() ? QString() : QLocale().decimalPoint() + rest);
+}
+
+} // namespace
+
+// "Gerade - Ebene" shows the intersection point with the digits its
+// computation holds: a coordinate whose computation leaves a rounding
+// leftover is 0 (the line (0; 1; 1) + t(1; 3; 1) met the x-y plane at z =
+// „-2.2E-16“), a small true one keeps its digits (5E-05), and the box keeps
+// the value it shows. The expected point is solved here in fractions. In
+// both languages, under both number settings.
+TEST_F(GeometTest, SchnittpunktMitDenStellenSeinerRechnung)
+{
+    struct Fall {
+        const char* name;
+        int stellen;                            // the numbers are in units of 10^-stellen
+        std::array<long long, 15> werte;        // P1, a1, P2, a2, b2
+    };
+    const Fall faelle[] = {
+        {"control: the z axis and z = 2", 0, {0, 0, 5, 0, 0, 1, 0, 0, 2, 1, 0, 0, 0, 1, 0}},
+        {"the x-y plane", 0, {0, 1, 1, 1, 3, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0}},
+        {"the x-y plane, decimals", 1, {25, 25, 10, 30, -20, 10, 0, 0, 0, 10, 0, 0, 0, 10, 0}},
+        {"a slanted plane", 1, {3, 7, 1, 1, 2, 3, 0, 0, 0, 1, 1, 0, 0, 1, 1}},
+        {"a true small coordinate", 5, {0, 0, 500000, 0, 0, 100000, 0, 0, 5, 100000, 0, 0, 0, 100000, 0}},
+    };
+    kxtest::inJederEinstellung([&] {
+        f->fallWaehlen(Raumfall::GeradeEbene);
+        for (const Fall& c : faelle) {
+            SCOPED_TRACE(c.name);
+            std::array<Bruchpunkt, 5> v;
+            std::array<QString, 18> texte;
+            const std::array<int, 5> platz{0, 3, 9, 12, 15};  // P1, a1, P2, a2, b2 among the 18 boxes
+            long long einheit = 1;
+            for (int i = 0; i < c.stellen; ++i)
+                einheit *= 10;
+            for (size_t k = 0; k < 5; ++k)
+                for (size_t i = 0; i < 3; ++i) {
+                    v[k][i] = kuerzen(c.werte[3 * k + i], einheit);
+                    texte[size_t(platz[k]) + i] = getippt(c.werte[3 * k + i], c.stellen);
+                }
+            const std::array<int, 18> nummern{1, 2, 3, 8, 7, 6, 4, 5, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
+            for (size_t i = 0; i < 18; ++i)
+                f->text(nummern[i])->setText(texte[i]);
+            // P1 + x a1 = P2 + y a2 + z b2.
+            const Bruchpunkt minusA{Bruch{} - v[1][0], Bruch{} - v[1][1], Bruch{} - v[1][2]};
+            const Bruchpunkt rechts{v[0][0] - v[2][0], v[0][1] - v[2][1], v[0][2] - v[2][2]};
+            const Bruch x = det3(rechts, v[3], v[4]) / det3(minusA, v[3], v[4]);
+            f->command(17)->click();
+            for (size_t i = 0; i < 3; ++i) {
+                const Bruch s = v[0][i] + x * v[1][i];
+                QLineEdit* box = f->text(23 + int(i));
+                EXPECT_EQ(box->text(), schlichtErwartet(s)) << i;
+                EXPECT_EQ(ergebnisLesen(box), box->text()) << i;
+            }
+        }
+    });
+}
+
+// "Ebene - Ebene": the plane 3x + 2y + z = 6 as (2; 0; 0) + t(-2; 3; 0) +
+// u(-2; 0; 6) and the x-z plane meet in a line with y = 0 in its point and
+// its direction (both showed ±2.2E-16), which lies in both planes.
+TEST_F(GeometTest, SchnittgeradeOhneRundungsreste)
+{
+    kxtest::inJederEinstellung([&] {
+        f->fallWaehlen(Raumfall::EbeneEbene);
+        figuren({"2", "0", "0", "-2", "3", "0", "-2", "0", "6", "0", "0", "0", "1", "0", "0", "0", "0", "1"});
+        f->command(17)->click();
+        EXPECT_EQ(f->text(24)->text(), QStringLiteral(" 0"));
+        EXPECT_EQ(f->text(27)->text(), QStringLiteral(" 0"));
+        // The boxes show the start of the numbers and keep them whole.
+        const auto wert = [this](int n) { return zahlLesenPunkt(ergebnisLesen(f->text(n))); };
+        const double x = wert(23), z = wert(25), dx = wert(26), dz = wert(28);
+        EXPECT_NEAR(3 * x + z, 6, 1e-13);
+        EXPECT_NE(dz, 0);
+        EXPECT_NEAR(3 * dx + dz, 0, 1e-13 * std::fabs(dz));
+    });
 }
 
 TEST_F(GeometTest, EbenenSchnittgeradeAuchVonGleichenPunkten)
@@ -566,8 +727,9 @@ TEST_F(GeometTest, EbenenformZeigtDenAnfangDerZahlen)
     ebenenform({"1", "2", "3", "1", "1", "0", "0", "1", "1"});
     f->command(2)->click();
     EXPECT_EQ(f->text(9)->text(), QStringLiteral("-.57735"));
-    // The normal (1; -1; 1) over sqrt 3, kept to the last bit.
-    EXPECT_EQ(zahlLesenPunkt(ergebnisLesen(f->text(9))), -1 / std::sqrt(3.0));
+    // The normal (1; -1; 1) over sqrt 3, kept within the rounding of its
+    // computation.
+    EXPECT_NEAR(zahlLesenPunkt(ergebnisLesen(f->text(9))), -1 / std::sqrt(3.0), 1e-15);
     for (int n : {10, 9, 11, 38})
         EXPECT_EQ(f->text(n)->cursorPosition(), 0) << n;
     f->text(10)->setText(QStringLiteral("1"));

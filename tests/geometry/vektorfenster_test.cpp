@@ -303,12 +303,102 @@ TEST_F(Vektorfenster, RundungsresteZeigenNull)
         f->text(1)->setText(QStringLiteral("1E-5"));
         f->text(8)->setText(QStringLiteral("2E-5"));
         f->command(4)->click();
-        EXPECT_EQ(f->text(9)->text(), QStringLiteral(" 2E-10"));
+        EXPECT_EQ(f->text(9)->text(), QStringLiteral("2E-10"));
         f->text(7)->setText(QStringLiteral("1E-5"));
         f->command(3)->click();
         EXPECT_EQ(f->text(9)->text(), muster(0, 1));
         EXPECT_EQ(f->text(10)->text(), muster(0, 1));
-        EXPECT_EQ(f->text(11)->text(), QStringLiteral(" 1E-10"));
+        EXPECT_EQ(f->text(11)->text(), QStringLiteral("1E-10"));
+        schliessen();
+    });
+}
+
+// A small difference shows the digits its computation holds: 1,00001 - 1
+// is 1E-05 (it showed 1.0000000000066E-05), and a value the pattern
+// "####0.0###" holds keeps the pattern. Each expected text is written here
+// from the difference in whole millionths. In both languages, under both
+// number settings.
+TEST_F(Vektorfenster, KleineDifferenzenMitDenStellenIhrerRechnung)
+{
+    struct Fall {
+        const char* name;
+        long long p, q;  // the x coordinates in millionths
+    };
+    const Fall faelle[] = {
+        {"control: 1,0001 - 1", 1000100, 1000000},
+        {"control: 1000,1 - 1000", 1000100000, 1000000000},
+        {"1,00001 - 1", 1000010, 1000000},
+        {"0,3 - 0,29999", 300000, 299990},
+        {"1,000001 - 1", 1000001, 1000000},
+        {"1 - 1,00001", 1000000, 1000010},
+    };
+    // z millionths as typed, and as "####0.0###" shows them where four
+    // decimals hold them, else in the exponent form of their one digit.
+    const auto getippt = [](long long z) {
+        const QString r = QString::number(z % 1000000).rightJustified(6, QLatin1Char('0'));
+        return QString::number(z / 1000000) + QLocale().decimalPoint() + r;
+    };
+    const auto gezeigt = [](long long z) {
+        const QString vorzeichen = z < 0 ? QStringLiteral("-") : QString();
+        const long long b = z < 0 ? -z : z;
+        if (b % 100 != 0) {
+            int exponent = 6;
+            long long m = b;
+            while (m % 10 == 0) {
+                m /= 10;
+                --exponent;
+            }
+            EXPECT_LT(m, 10) << "one digit";
+            return vorzeichen + QString::number(m) + QStringLiteral("E-0") + QString::number(exponent);
+        }
+        QString r = QString::number(b % 1000000).rightJustified(6, QLatin1Char('0')).left(4);
+        while (r.size() > 1 && r.endsWith(QLatin1Char('0')))
+            r.chop(1);
+        return vorzeichen + QString::number(b / 1000000) + QLocale().decimalPoint() + r;
+    };
+    kxtest::inJederEinstellung([&] {
+        Form5* f = oeffnen();
+        ASSERT_NE(f, nullptr);
+        for (const Fall& c : faelle) {
+            SCOPED_TRACE(c.name);
+            vektorenSetzen(f, {"", "", ""}, {"", "", ""});
+            f->text(1)->setText(getippt(c.p));
+            f->text(8)->setText(getippt(c.q));
+            f->command(2)->click();
+            const QString null = QStringLiteral("0") + QLocale().decimalPoint() + QStringLiteral("0");
+            EXPECT_EQ(ergebnis(f), (std::array<QString, 3>{gezeigt(c.p - c.q), null, null}));
+            EXPECT_EQ(ergebnisLesen(f->text(9)), f->text(9)->text());
+        }
+        schliessen();
+    });
+}
+
+// The angle's formula takes 1,5708 for π/2 and 3,14159265 for π, which puts
+// it about 2,1E-4° below the true angle: "####0.0#" shows its two decimals
+// where they hold the angle, and a smaller angle the digits the formula
+// holds. The angle of (1; 0,01; 0) is 0,5729°, that of (1; 0,001; 0)
+// 0,0573° (it showed .0570850956514448°), of which 0,057 is all the formula
+// holds. In both languages, under both number settings.
+TEST_F(Vektorfenster, KleineWinkelMitDenStellenDerFormel)
+{
+    kxtest::inJederEinstellung([&] {
+        Form5* f = oeffnen();
+        ASSERT_NE(f, nullptr);
+        const QString komma = QLocale().decimalPoint();
+        const struct {
+            const char* q;
+            QString erwartet;
+        } faelle[] = {
+            {"0.01", QStringLiteral("0") + komma + QStringLiteral("57\u00B0")},
+            {"0.001", QStringLiteral("0") + komma + QStringLiteral("057\u00B0")},
+        };
+        for (const auto& c : faelle) {
+            SCOPED_TRACE(c.q);
+            vektorenSetzen(f, {"1", "0", "0"}, {"1", "", "0"});
+            f->text(7)->setText(QString::fromLatin1(c.q).replace(QLatin1Char('.'), komma));
+            f->command(5)->click();
+            EXPECT_EQ(f->text(9)->text(), c.erwartet);
+        }
         schliessen();
     });
 }
@@ -318,10 +408,12 @@ TEST_F(Vektorfenster, RundungsresteZeigenNull)
 TEST_F(Vektorfenster, TauschenTraegtDenGanzenWert)
 {
     Form5* f = oeffnen();
-    // p - q = (2/3 - 0; 0,1 + 0,2; 0): shown with four decimals, kept whole.
+    // p - q = (2/3 - 0; 0,1 + 0,2; 0): shown with four decimals, kept as
+    // the shortest decimal within the rounding of the computation (0,3, not
+    // 0.30000000000000004).
     vektorenSetzen(f, {"0,6666666666666666", "0,1", "0"}, {"0", "-0,2", "0"});
     f->command(2)->click();
-    const std::array<double, 3> r{0.6666666666666666, 0.1 + 0.2, 0};
+    const std::array<double, 3> r{0.6666666666666666, 0.3, 0};
     const std::array<QString, 3> gezeigt = ergebnis(f);
     EXPECT_EQ(gezeigt[0], QStringLiteral("0,6667"));
     EXPECT_EQ(gezeigt[1], QStringLiteral("0,3"));
@@ -369,7 +461,8 @@ TEST_F(Vektorfenster, GetauschteTexteZeigenIhrenAnfang)
     f->command(10)->click();
     f->command(7)->click();
     EXPECT_EQ(f->text(1)->text(), QStringLiteral("-.57735027"));
-    EXPECT_EQ(zahlLesenKomma(ergebnisLesen(f->text(1))), -1 / std::sqrt(3.0));
+    // The whole number within the rounding of the computation.
+    EXPECT_NEAR(zahlLesenKomma(ergebnisLesen(f->text(1))), -1 / std::sqrt(3.0), 1e-15);
     f->command(6)->click();
     f->command(8)->click();
     for (int n : {1, 2, 3, 6, 7, 8, 9, 10, 11})
