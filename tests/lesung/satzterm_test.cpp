@@ -29,8 +29,11 @@
 
 #include <cmath>
 #include <complex>
+#include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 using namespace kx;
@@ -164,10 +167,51 @@ std::string satzZahl(std::optional<double> v)
     return t;
 }
 
-void reellerSatz(const Sprache& s, const Baum& b, const std::string& text, const std::string& satz,
-                 const std::string& konstanten)
+// The points at which the window's reading of the typed text has the tree's
+// value (the other properties judge the rest, and a point where rounding
+// decides says nothing): x for a real term, z for a complex one. Taken
+// while no constant is defined, as the record is written.
+std::vector<double> reellePunkte(const Sprache& s, const Baum& b, const std::string& text)
 {
+    std::vector<double> punkte;
+    const Fensterlesung f = fensterLesen(QString::fromLatin1(text.c_str()), *s.lesart, buchstabenwerte());
     for (const double x : {0.3, 1.7}) {
+        Belegung werte = buchstabenwerte();
+        werte['x'] = x;
+        if (reellVergleichen(b, werte, f.wert(x)) == Vergleich::Gleich)
+            punkte.push_back(x);
+    }
+    return punkte;
+}
+
+bool komplexGleich(const std::optional<Komplex>& soll, const std::optional<std::complex<double>>& ist,
+                   long double groesste)
+{
+    if (soll.has_value() != ist.has_value())
+        return false;
+    return !soll || std::abs(Komplex(ist->real(), ist->imag()) - *soll) <= 1e-8L * (1 + groesste);
+}
+
+std::vector<std::complex<double>> komplexePunkte(const Baum& b, const std::string& text)
+{
+    std::vector<std::complex<double>> punkte;
+    const Termlesung l = termLesen(QString::fromLatin1(text.c_str()), lesarten::komplex);
+    const GelesenerTerm* g = std::get_if<GelesenerTerm>(&l);
+    if (!g)
+        return punkte;
+    for (const std::complex<double> z : {std::complex<double>(0.6, -0.8), std::complex<double>(1.2, 0.5)}) {
+        long double groesste = 0;
+        const std::optional<Komplex> soll = komplexerWert(b, Komplex(z.real(), z.imag()), groesste);
+        if (groesste <= 1e6L && komplexGleich(soll, gelesenerKomplexerWert(*g, z), groesste))
+            punkte.push_back(z);
+    }
+    return punkte;
+}
+
+void reellerSatz(const Sprache& s, const Baum& b, const std::string& text, const std::string& satz,
+                 const std::vector<double>& punkte, const std::string& konstanten)
+{
+    for (const double x : punkte) {
         Belegung werte = buchstabenwerte();
         werte['x'] = x;
         for (const std::string& gelesen : {satz, geladen(satz)}) {
@@ -185,21 +229,17 @@ void reellerSatz(const Sprache& s, const Baum& b, const std::string& text, const
     }
 }
 
-void komplexerSatz(const Baum& b, const std::string& text, const std::string& satz, const std::string& konstanten)
+void komplexerSatz(const Baum& b, const std::string& text, const std::string& satz,
+                   const std::vector<std::complex<double>>& punkte, const std::string& konstanten)
 {
-    for (const std::complex<double> z : {std::complex<double>(0.6, -0.8), std::complex<double>(1.2, 0.5)}) {
+    for (const std::complex<double> z : punkte) {
         long double groesste = 0;
         const std::optional<Komplex> soll = komplexerWert(b, Komplex(z.real(), z.imag()), groesste);
-        if (groesste > 1e6L)
-            continue;
         for (const std::string& gelesen : {satz, geladen(satz)}) {
             const auto ist = komplexerSatzwert(gelesen, z);
             if (!ist)
                 RC_FAIL("komplex: \"" + text + "\" kept as \"" + satz + "\" does not read beside " + konstanten);
-            bool gleich = soll.has_value() == ist->has_value();
-            if (soll && *ist)
-                gleich = std::abs(Komplex((*ist)->real(), (*ist)->imag()) - *soll) <= 1e-8L * (1 + groesste);
-            if (!gleich)
+            if (!komplexGleich(soll, *ist, groesste))
                 RC_FAIL("komplex: \"" + text + "\" kept as \"" + satz + "\" beside " + konstanten + " differs at z = "
                         + satzZahl(z.real()) + (z.imag() < 0 ? "" : "+") + satzZahl(z.imag()) + "i");
         }
@@ -214,7 +254,8 @@ using namespace lesung;
 // its term typed glued or with every "*", read by the window, written into
 // the window's record with no constant defined, then up to ten constants
 // named like the letters defined, and the record read back as a redraw and
-// a reload read it. The equations, the number boxes and the formulas keep
+// a reload read it: it reads, and has the tree's value at each point where
+// the window's reading of the typed text had it. The equations, the number boxes and the formulas keep
 // no term in a sheet record. Where a window computes with the constants, a
 // constant named e (or E) is the user's e before "^" too, as it is when
 // typed: there the constants defined later are the others.
@@ -233,6 +274,10 @@ TEST(Satzterm, EinSatzBehaeltSeinenWertBeiSpaeterenKonstanten)
                 // are the other properties' matter).
                 if (saetze.empty())
                     return;
+                const bool komplex = s.weg == Weg::Komplex;
+                const std::vector<double> reell = komplex ? std::vector<double>{} : reellePunkte(s, b, text);
+                const std::vector<std::complex<double>> komplexe =
+                    komplex ? komplexePunkte(b, text) : std::vector<std::complex<double>>{};
                 std::vector<SpaeteKonstante> waehlbar;
                 for (const SpaeteKonstante& k : spaeteKonstanten())
                     if (!s.lesart->konstanten || (std::string_view(k.name) != "e" && std::string_view(k.name) != "E"))
@@ -248,11 +293,16 @@ TEST(Satzterm, EinSatzBehaeltSeinenWertBeiSpaeterenKonstanten)
                     }
                 spaeteKonstantenSetzen(gewaehlt);
                 const std::string konstanten = "the constants " + (namen.empty() ? std::string("(none)") : namen);
-                for (const std::string& satz : saetze)
-                    if (s.weg == Weg::Komplex)
-                        komplexerSatz(b, text, satz, konstanten);
+                for (const std::string& satz : saetze) {
+                    const bool liest = komplex ? komplexTextLesen(satz).has_value() : satzwert(s, satz, 0.3).has_value();
+                    if (!liest)
+                        RC_FAIL(std::string(s.name) + ": \"" + text + "\" kept as \"" + satz
+                                + "\" does not read beside " + konstanten);
+                    if (komplex)
+                        komplexerSatz(b, text, satz, komplexe, konstanten);
                     else
-                        reellerSatz(s, b, text, satz, konstanten);
+                        reellerSatz(s, b, text, satz, reell, konstanten);
+                }
             })) << s.name;
     spaeteKonstantenSetzen({});
     setzeNachrichtenersatz({});
