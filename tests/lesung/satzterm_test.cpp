@@ -261,10 +261,13 @@ using namespace lesung;
 // typed: there the constants defined later are the others.
 TEST(Satzterm, EinSatzBehaeltSeinenWertBeiSpaeterenKonstanten)
 {
-    setzeNachrichtenersatz([](QMessageBox&) { return QMessageBox::Ok; });
     for (const Weg weg : {Weg::Reell, Weg::Komplex})
         for (const Sprache& s : sprachen(weg))
             EXPECT_TRUE(rc::check(std::string(s.name), [s] {
+                // A window's refusal is told in a box, answered at once (the
+                // value of a typed term of z = f(x, y) sets its own answer and
+                // takes it away).
+                setzeNachrichtenersatz([](QMessageBox&) { return QMessageBox::Ok; });
                 spaeteKonstantenSetzen({});
                 const Baum b = *term(Rahmen{s, {}, false});
                 const Form f = *rc::gen::element(Form::Geklebt, Form::Stern);
