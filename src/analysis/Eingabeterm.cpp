@@ -1,20 +1,12 @@
 #include "analysis/Eingabeterm.h"
 
 #include "common/Cp1252.h"
-#include "common/Tippabstand.h"
-#include "render/Graph.h"
+#include "common/Oberflaechensprache.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Rueckfrage.h"
-#include "shell/ShellZustand.h"
-#include "term/TermAuswerten.h"
-#include "term/Termlaeufe.h"
+#include "term/Einsetzen.h"
 
-#include <QRegularExpression>
-
-#include <algorithm>
-#include <array>
-#include <cctype>
-#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace kx {
@@ -59,9 +51,20 @@ std::optional<GelesenerTerm> eingabetermLesen(const QString& eingabe, const Lesa
     return eingabeGelesen(eingabe, Termeingabe::wieGetippt(nachGleich(eingabe), lesart));
 }
 
+Satzterm satztermSchreiben(const GelesenerTerm& g)
+{
+    // Each letter goes in as itself, in the case its entry lists it; a
+    // variable always goes in.
+    const std::string_view buchstaben = g.lesart().variablen;
+    std::vector<Einsetzung> werte;
+    for (const char c : buchstaben)
+        werte.push_back({c, Einsetzwert::variable(c)});
+    return Satzterm(werteEinsetzen(g.vorlage(), buchstaben, werte).value_or(g.text()));
+}
+
 std::optional<GelesenerTerm> gespeichertenTermLesen(const std::string& gespeichert, const Lesart& lesart)
 {
-    Termlesung l = getipptenTermLesen(Termeingabe::wieGetippt(fromCp1252(gespeichert), lesart), Leertext::Null);
+    Termlesung l = getipptenTermLesen(Termeingabe::gespeichert(fromCp1252(gespeichert), lesart), Leertext::Null);
     if (GelesenerTerm* g = std::get_if<GelesenerTerm>(&l))
         return std::move(*g);
     return std::nullopt;

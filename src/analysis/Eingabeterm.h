@@ -34,10 +34,31 @@ std::optional<Termablehnung> zweitesGleich(const QString& eingabe);
 // caption.
 std::optional<GelesenerTerm> eingabetermLesen(const QString& eingabe, const Lesart& lesart);
 
-// The term a sheet record keeps (cp1252, as the window wrote it from what
-// the check read), read again by the window's entry for a redraw or a
-// printout, silently: nothing where it does not read (a damaged or crafted
-// file), and the record draws nothing.
+// The term a sheet record keeps of a read term (cp1252): the text the check
+// read with each letter of the window written as the window's entry lists
+// it (" z = X Y": "x*y", " y = 2 + (-1)^N/N" of a sequence: "2+(-1)^n/n"),
+// its products and the arguments of its function words written out as the
+// check read them. Only satztermSchreiben makes one, so every record of a
+// read term holds what gespeichertenTermLesen reads back by the same entry
+// to the same term.
+class Satzterm {
+public:
+    const std::string& text() const { return text_; }
+
+private:
+    explicit Satzterm(std::string text) : text_(std::move(text)) {}
+    friend Satzterm satztermSchreiben(const GelesenerTerm& g);
+    std::string text_;
+};
+Satzterm satztermSchreiben(const GelesenerTerm& g);
+
+// The term a sheet record keeps (cp1252, as satztermSchreiben wrote it, or
+// as an older record holds it), read again by the window's entry for a
+// redraw, a reload or a printout, silently: nothing where it does not read
+// (a damaged or crafted file), and the record draws nothing. A window that
+// computes without the user's constants reads its records without them:
+// a constant defined after the record was written (N, X, Y, e) changes
+// nothing, and an older record's "N", "X" or "Y" is the window's letter.
 std::optional<GelesenerTerm> gespeichertenTermLesen(const std::string& gespeichert, const Lesart& lesart);
 
 // How a window draws the term it read from the input bar: with the user's

@@ -76,7 +76,7 @@ std::string mitVariable(const GelesenerTerm& g, char variable)
 
 } // namespace
 
-Folgenterm::Folgenterm(const GelesenerTerm& g) : text_(mitVariable(g, 'N')), inX_(mitVariable(g, 'X')) {}
+Folgenterm::Folgenterm(const GelesenerTerm& g) : text_(satztermSchreiben(g).text()), inX_(mitVariable(g, 'X')) {}
 
 std::optional<Folgenterm> folgentermLesen(const QString& eingabe)
 {

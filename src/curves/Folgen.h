@@ -20,9 +20,10 @@ struct Wiedergabe;
 // readers below make one, so nothing else reaches the drawing or the values.
 class Folgenterm {
 public:
-    // The text a record holds and its caption shows: the read term with N
-    // put in for n, normalised ("sin n/n": "SIN(N)/N"). folgentextLesen reads
-    // it back to the same term.
+    // The text a record holds and its caption shows: the read term as a
+    // record keeps it (satztermSchreiben), n written as the sequence entry
+    // lists it ("sin n/n": "sin(n)/n"). folgentextLesen reads it back to the
+    // same term whatever constants are defined later.
     const std::string& text() const { return text_; }
     // What the evaluator works with: the read term with X put in for n by the
     // one function that puts a window's values in, normalised.
@@ -41,8 +42,9 @@ private:
 std::optional<Folgenterm> folgentermLesen(const QString& eingabe);
 
 // The term a "FOLGE" or "REIHE" record holds (Folgenterm::text, cp1252),
-// read again by the same check without a word: nothing where it does not
-// read, and the record draws nothing. Older records hold the same text.
+// read again by the same check without a word and without the user's
+// constants: nothing where it does not read, and the record draws nothing.
+// Older records hold the normalised term in "N", which reads as n.
 std::optional<Folgenterm> folgentextLesen(const std::string& gespeichert);
 
 // The most values of n one record draws; a record with more (only a damaged

@@ -187,7 +187,7 @@ void Form77::zeichnen()
             s, Objektart::FREIHE,
             [&](int k) {
                 BlattObjekte& t = z.blattObjekte;
-                const QString text = fromCp1252(reihenText(*g));
+                const QString text = fromCp1252(satztermSchreiben(*g).text());
                 t.setzen(s, k, 3, Zelle(text));
                 t.setzen(s, k, 4, a.blattEinheit[i]);
                 t.setzen(s, k, 5, a.blattVerschiebungX[i]);

@@ -135,8 +135,7 @@ std::optional<GelesenerTerm> reihenTermLesen(const std::string& gespeichert)
 
 std::string reihenText(const GelesenerTerm& g)
 {
-    // A variable for a letter always goes in.
-    return g.eingesetzt({{'n', Einsetzwert::variable('n')}}).value_or(g.text());
+    return satztermSchreiben(g).text();
 }
 
 std::optional<std::string> reihenTerm(const GelesenerTerm& g, double n)

@@ -2,6 +2,7 @@
 #include "analysis/Modellauftrag.h"
 
 #include "analysis/Blattknoepfe.h"
+#include "analysis/Eingabeterm.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Cp1252.h"
 #include "graph3d/Hoehenbilder.h"
@@ -45,10 +46,11 @@ DreiDFenster zweiVariablen()
     a.exAktion = [] { fensterZeigen(QStringLiteral("Form80")); };
     a.drahtmodus = QStringLiteral("DDGRAF");
     a.objektart = Objektart::DDGRAF;
-    // The record keeps the text the check read, which its replay reads again.
+    // The record keeps the term the check read, written as a record keeps
+    // it (x and y in lower case), which its replay reads again.
     a.term = [](const QString& eingabe) -> std::optional<std::string> {
         const std::optional<Hoehenterm> g = zweiVariablenTermLesen(eingabe);
-        return g ? std::optional<std::string>(g->gelesen().text()) : std::nullopt;
+        return g ? std::optional<std::string>(satztermSchreiben(g->gelesen()).text()) : std::nullopt;
     };
     return a;
 }

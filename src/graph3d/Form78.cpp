@@ -1,6 +1,7 @@
 #include "graph3d/Form78.h"
 
 #include "analysis/Blattknoepfe.h"
+#include "analysis/Eingabeterm.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
@@ -76,10 +77,11 @@ Kartenfenster hoehenlinien()
     a.hilfeThema = QStringLiteral("HLINIE");
     a.objektart = Objektart::HLINIE;
     a.ablesung = &BlattZustand::hoehenablesung;
-    // The record keeps the text the check read, which its replay reads again.
+    // The record keeps the term the check read, written as a record keeps
+    // it (x and y in lower case), which its replay reads again.
     a.term = [](const QString& eingabe) -> std::optional<std::string> {
         const std::optional<Hoehenterm> g = zweiVariablenTermLesen(eingabe);
-        return g ? std::optional<std::string>(g->gelesen().text()) : std::nullopt;
+        return g ? std::optional<std::string>(satztermSchreiben(g->gelesen()).text()) : std::nullopt;
     };
     return a;
 }

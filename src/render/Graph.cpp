@@ -11,6 +11,7 @@
 #include "render/Kurve.h"
 #include "render/Kurventext.h"
 #include "shell/ShellZustand.h"
+#include "term/Einsetzen.h"
 #include "term/TermAuswerten.h"
 #include "term/Termwoerter.h"
 
@@ -229,6 +230,23 @@ std::optional<std::string> definitionGelesen(int slot)
     return e.term;
 }
 
+// The value of the constant of a slot put in for each of its placeholders
+// in a text, written by the one writer of a value into a term as a factor,
+// bracketed where what stands beside it would run into it.
+void konstanteEinsetzen(std::string& text, int slot, double wert)
+{
+    const std::string zahl = termzahl(wert, Termstelle::Faktor).value_or("0");
+    std::string aus;
+    for (size_t p = 0; p < text.size(); ++p) {
+        if (text[p] != platzhalter(slot)) {
+            aus += text[p];
+            continue;
+        }
+        aus += zahlAnStelle(zahl, aus.empty() ? 0 : aus.back(), p + 1 < text.size() ? text[p + 1] : 0);
+    }
+    text = std::move(aus);
+}
+
 } // namespace
 
 void TermMitKonstantenAuswerten(double& ergebnis, std::string& term, double& x, const int& n)
@@ -259,7 +277,7 @@ void TermMitKonstantenAuswerten(double& ergebnis, std::string& term, double& x, 
         for (int j = 1; j < i && !ohneWert; ++j)
             if (d.find(platzhalter(j)) != std::string::npos) {
                 if (werte[size_t(j)])
-                    replac(std::string(1, platzhalter(j)), "(" + termzahl(*werte[size_t(j)], Termstelle::Allein).value_or("0") + ")", d);
+                    konstanteEinsetzen(d, j, *werte[size_t(j)]);
                 else
                     ohneWert = true;
             }
@@ -279,8 +297,7 @@ void TermMitKonstantenAuswerten(double& ergebnis, std::string& term, double& x, 
             continue;
         }
         werte[i] = v;
-        if (term.find(platzhalter(i)) != std::string::npos)
-            replac(std::string(1, platzhalter(i)), "(" + termzahl(v, Termstelle::Allein).value_or("0") + ")", term);
+        konstanteEinsetzen(term, i, v);
     }
 
     double xe = x;

@@ -233,11 +233,13 @@ bool hilfsfunktion(int slot)
 
 // The typed text read once, as the steps of the check share it: its runs of
 // letters, read by the window's entry with the names of every user constant
-// as words (a blank ends a run), and the numbers the check of the numbers
-// read in it. Every later step writes or judges from this reading.
+// as words (none for a record's term, namenBis 0; a blank ends a run), and
+// the numbers the check of the numbers read in it. Every later step writes
+// or judges from this reading.
 struct Textlesung {
     Textlesung(const QString& z, const Lesart& l, int bis)
-        : zitat(z), getippt(toCp1252(z)), lesart(l), namenBis(bis), art(konstantenLesart(l, plaetze)),
+        : zitat(z), getippt(toCp1252(z)), lesart(l), namenBis(bis),
+          art(bis > 0 ? konstantenLesart(l, plaetze) : Variablenlesart(l, {})),
           laeufe(laeufeLesen(getippt, art))
     {
     }

@@ -73,6 +73,14 @@ struct Termeingabe {
     {
         return Termeingabe(std::move(definition), lesarten::definition, slot);
     }
+    // The term a sheet record keeps, read by the entry of the window that
+    // wrote it: where the entry reads the user constants, the names of every
+    // slot are its words; where not, no name is read at all, so that a
+    // constant defined after the record was written changes nothing.
+    static Termeingabe gespeichert(QString text, const Lesart& lesart)
+    {
+        return Termeingabe(std::move(text), lesart, lesart.konstanten ? kAlleKonstanten : 0);
+    }
 
     // The text as typed, blanks kept, without a left side (an equation
     // whole): its characters, numbers and runs of letters are read in it,
@@ -82,7 +90,9 @@ struct Termeingabe {
     const Lesart& lesart;
     // Where the entry reads the user constants, the names of the slots 1 to
     // namenBis - 1 are its words (kAlleKonstanten: all of them; a constant's
-    // definition: those before its own slot).
+    // definition: those before its own slot). Elsewhere every name is read
+    // to be named as one the window does not know; 0: no name is read at
+    // all (a record's term).
     int namenBis;
 
 private:

@@ -114,7 +114,10 @@ Lauf laufLesen(std::string_view text, size_t anfang, const Variablenlesart& art)
         return l;
     };
     while (p < text.size() && laufbuchstabe(static_cast<unsigned char>(text[p]))) {
-        const bool nameHier = !eigenerBuchstabe(text[p], art)
+        // A constant's name before "^" is the name only where the window
+        // reads the constants; where it does not, the "e" of "e^" is exp,
+        // as it is with no constant defined.
+        const bool nameHier = art.lesart.konstanten && !eigenerBuchstabe(text[p], art)
                               && std::any_of(art.namen.begin(), art.namen.end(),
                                              [&](const std::string& n) { return nameSteht(text, p, n); });
         if (!nameHier && eHoch(text, p, art.lesart.komplex)) {

@@ -214,8 +214,11 @@ bool laufbuchstabe(unsigned char c);
 // - where art.lesart.eAllein, a run that is a lone "e" (in either case, no
 //   digit, point or comma right before it, none of them, "^" or "(" right
 //   after it) is Euler's number, before any name or letter of the window;
-// - a name of a user constant that stands whole before "^" ("Kante^3");
-// - an "e" right before "^" is the "e^" of exp (real language);
+// - where the entry reads the user constants (art.lesart.konstanten), a
+//   name of a user constant that stands whole before "^" ("Kante^3");
+// - an "e" right before "^" is the "e^" of exp (real language), also
+//   beside a constant named e or E in a window that computes without the
+//   constants;
 // - else the longest of the function words, the names of the user
 //   constants (read whole, digits and all, in exactly their case; none
 //   starts at a letter of the window in the case the entry lists it, which

@@ -14,6 +14,7 @@
 #include "analysis/Form10.h"
 #include "termui/Eingabeleiste.h"
 #include "shell/Kleinfenster.h"
+#include "shell/ShellZustand.h"
 #include "termui/Formelansicht.h"
 #include "termui/TermFensterHilfe.h"
 
@@ -24,6 +25,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <utility>
 
 using namespace kx;
 
@@ -517,6 +519,37 @@ TEST_F(Stammfenster, LiestDenTermWieFxIhnLiest)
         }
     }
     kxtest::spracheSetzen(QStringLiteral("german"));
+}
+
+// The antiderivative computes without the user's constants: beside a
+// constant e (the physics value 1,602·10^-19) the "e^" of the term is the
+// exponential, as with no constant defined (the control, run first): the
+// same result and the same word, and no refusal. In German and English,
+// with a decimal comma and a point.
+TEST_F(Stammfenster, EineKonstanteEIstKeinExponentialE)
+{
+    kxtest::inJederEinstellung([&] {
+        for (const char* term : {" y = e^x", " y = 3x^2 + e^(2x)"}) {
+            SCOPED_TRACE(term);
+            auto rechnen = [&] {
+                Fensterregister::instanz().schliessen(QStringLiteral("Stamm"));
+                eingabeTextSetzen(QString::fromLatin1(term));
+                Stamm* w = oeffnen();
+                EXPECT_NE(w, nullptr);
+                meldungen.clear();
+                w->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+                EXPECT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
+                return std::make_pair(w->text2()->text(), w->label2()->text());
+            };
+            const auto ohne = rechnen();
+            EXPECT_TRUE(ohne.first.contains(QStringLiteral("e^"))) << ohne.first.toStdString();
+            shellZustand().nutzerNamen[1] = QStringLiteral("e");
+            shellZustand().nutzerDefinitionen[1] = QStringLiteral("1,602*10^(-19)");
+            EXPECT_EQ(rechnen(), ohne);
+            shellZustand().nutzerNamen[1].clear();
+            shellZustand().nutzerDefinitionen[1].clear();
+        }
+    });
 }
 
 TEST_F(Stammfenster, BreiteUndGeoeffnetVomFensterBeliebig)

@@ -419,10 +419,10 @@ TEST_F(Folgen, FensterRechnetUndZeichnet)
     f->command(5)->click();
     ASSERT_EQ(anzahl(1), 2);
     EXPECT_EQ(feld(1, 2, 2).text(), QStringLiteral("REIHE"));
-    EXPECT_EQ(feld(1, 2, 3).text(), QStringLiteral("2N+1"));
+    EXPECT_EQ(feld(1, 2, 3).text(), QStringLiteral("2n+1"));
     EXPECT_DOUBLE_EQ(feld(1, 2, 8).zahl(), 0.5);
     EXPECT_EQ(feld(1, 2, 9).zahl(), 3);
-    EXPECT_EQ(BlattFenster::offen(1)->windowTitle(), QStringLiteral("(1) y = 2N+1"));
+    EXPECT_EQ(BlattFenster::offen(1)->windowTitle(), QStringLiteral("(1) y = 2n+1"));
 
     // More than 10000 values of n: the message names nmax, no record.
     f->text(2)->setText(QStringLiteral("20000"));
@@ -462,9 +462,9 @@ TEST_F(Folgen, NeuzeichnenUeberspringtZuGrosseBereiche)
 
 // The plainest sequences of a book, typed in the input bar as a user types
 // them: the window's values at its default boxes and at n = 4, the partial
-// sum from nmin = 1 to 4, the record it stores (the text records have
-// always held: blanks gone, upper case, N for n), and the bars a redraw of
-// that record draws. Expected values come from the definition of each term.
+// sum from nmin = 1 to 4, the record it stores (the term as the check read
+// it, blanks gone, n in lower case), and the bars a redraw of that record
+// draws. Expected values come from the definition of each term.
 TEST_F(Folgen, GetippteFolgenRechnenSpeichernUndZeichnenNeu)
 {
     renderZustand().ziele.abmelden(1);
@@ -474,12 +474,12 @@ TEST_F(Folgen, GetippteFolgenRechnenSpeichernUndZeichnenNeu)
         const char* gespeichert;
         double (*a)(int);
     } faelle[] = {
-        {"a(n) = n", "N", [](int n) { return double(n); }},
-        {"a(n) = 1/n", "1/N", [](int n) { return 1.0 / n; }},
-        {"a(n) = (-1)^n/n", "(-1)^N/N", [](int n) { return (n % 2 ? -1.0 : 1.0) / n; }},
-        {"a(n) = sin n", "SIN(N)", [](int n) { return std::sin(double(n)); }},
-        {"a(n) = n mod 3", "NMOD3", [](int n) { return double(n % 3); }},
-        {"a(n) = e^n", "EXPN", [](int n) { return std::exp(double(n)); }},
+        {"a(n) = n", "n", [](int n) { return double(n); }},
+        {"a(n) = 1/n", "1/n", [](int n) { return 1.0 / n; }},
+        {"a(n) = (-1)^n/n", "(-1)^n/n", [](int n) { return (n % 2 ? -1.0 : 1.0) / n; }},
+        {"a(n) = sin n", "sin(n)", [](int n) { return std::sin(double(n)); }},
+        {"a(n) = n mod 3", "nmod3", [](int n) { return double(n % 3); }},
+        {"a(n) = e^n", "e^n", [](int n) { return std::exp(double(n)); }},
     };
     // The result box shows 15 significant digits.
     auto nahe = [](double gezeigt, double v) { EXPECT_NEAR(gezeigt, v, 1e-12 * (1 + std::fabs(v))); };

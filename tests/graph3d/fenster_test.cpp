@@ -423,18 +423,18 @@ TEST_F(Fenster3D, GetippteProdukteZeichnenIhrenTerm)
         const char* getippt;
         const char* ausgeschrieben;
         const char* falsch; // a misreading whose picture differs; nullptr: none asserted
-        const char* gespeichert; // the text the record keeps
+        const char* gespeichert; // the text the record keeps: the products as read, x and y in lower case
     };
     const Fall faelle[] = {
         {"z = x^2+y^2", "z = (x)^2+(y)^2", "z = x^2+y", "x^2+y^2"},
-        {"z = 2xy", "z = 2*x*y", "z = 2*x", "2xy"},
-        {"z = x y", "z = x*y", "z = x+y", "xy"},
+        {"z = 2xy", "z = 2*x*y", "z = 2*x", "2x*y"},
+        {"z = x y", "z = x*y", "z = x+y", "x*y"},
         {"z = sin(x) y", "z = sin(x)*y", "z = sin(x*y)", "sin(x)y"},
-        {"z = sin x y", "z = sin(x)*y", "z = sin(x*y)", "sinxy"},
-        {"z = 3yx-y", "z = 3*y*x-y", "z = 3*y-y", "3yx-y"},
+        {"z = sin x y", "z = sin(x)*y", "z = sin(x*y)", "sin(x)*y"},
+        {"z = 3yx-y", "z = 3*y*x-y", "z = 3*y-y", "3y*x-y"},
         {"z = y mod 3+x", "z = (y mod 3)+x", "z = y+x", "ymod3+x"},
-        {"z = x*y+siny", "z = x*y+sin(y)", "z = x*y+sin(x)", "x*y+siny"},
-        {"z = yy-x", "z = y*y-x", "z = y-x", "yy-x"},
+        {"z = x*y+siny", "z = x*y+sin(y)", "z = x*y+sin(x)", "x*y+sin(y)"},
+        {"z = yy-x", "z = y*y-x", "z = y-x", "y*y-x"},
     };
     for (const char* name : {"DDGRAF", "Form78"}) {
         auto* f = fenster<ZweiVariablenFenster>(name);

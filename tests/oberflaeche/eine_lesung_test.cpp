@@ -114,6 +114,8 @@ std::optional<double> gezeigterWert(const Fenstertreiber& t, const QString& term
 const std::map<QString, std::vector<std::pair<const char*, const char*>>>& umschreibungen()
 {
     static const std::map<QString, std::vector<std::pair<const char*, const char*>>> u{
+        // The values of the user constants put into the drawn graph.
+        {"render/Graph.cpp", {{"Form10", "graphZeichnen"}}},
         {"shell/Termpruefung.cpp",
          {{"Form85", "berechnen"},
           {"Form10", "graphZeichnen"},

@@ -519,6 +519,51 @@ TEST_F(Termleser, KonstanteOderUnbekannterBuchstabeWirdNieZuKeinemErgebnis)
     }
 }
 
+// With a user constant e (the physics value 1,602·10^-19), "e^" is the
+// exponential in every window that computes without the constants, as with
+// no constant defined: "2*e^0" shows there what 2 shows, without a word;
+// where a window reads the constants, e^0 is the constant's power 0, 1 as
+// well. The control: a lone e ("(2+e*0)") is the user's constant, taken where
+// the window reads the constants (what 2 shows) and named where it does not.
+// In German and English, with a decimal comma and a point.
+TEST_F(Termleser, EineKonstanteEHindertDieExponentialfunktionNicht)
+{
+    ShellZustand& sh = shellZustand();
+    sh.nutzerNamen[1] = QStringLiteral("e");
+    sh.nutzerDefinitionen[1] = QStringLiteral("1,602*10^(-19)");
+    KoordinatensystemAnlegen(1);
+    BlattFenster::oeffnen(1);
+    for (int s = 1; s <= 4; ++s)
+        basis[size_t(s)] = blattZustand().blattObjekte.anzahl(s);
+    kxtest::inJederEinstellung([&] {
+        const QString konstante = englischeOberflaeche()
+                                      ? QStringLiteral("\"e\" is a constant; this window computes without constants.")
+                                      : QString::fromUtf8("\u201Ee\u201C ist eine Konstante; dieses Fenster rechnet ohne "
+                                                          "Konstanten.");
+        for (const auto& [datei, a] : aufrufer())
+            for (const Termleserart& l : a.lesarten) {
+                SCOPED_TRACE(datei.toStdString() + " " + l.fenster);
+                const QString vorlage = QString::fromLatin1(l.term);
+                auto mit = [&](const char* k) {
+                    QString t = vorlage;
+                    return t.replace(QLatin1Char('K'), QString::fromLatin1(k));
+                };
+                const auto [wert, wertMeldungen] = lesen(l, mit("2"));
+                ASSERT_TRUE(wertMeldungen.empty()) << wertMeldungen[0].toStdString();
+                const auto [hoch, hochMeldungen] = lesen(l, mit("2*e^0"));
+                EXPECT_TRUE(hochMeldungen.empty()) << hochMeldungen.front().toStdString();
+                EXPECT_EQ(hoch, wert);
+                const auto [allein, alleinMeldungen] = lesen(l, mit("(2+e*0)"));
+                if (alleinMeldungen.empty()) {
+                    EXPECT_EQ(allein, wert);
+                } else {
+                    EXPECT_EQ(alleinMeldungen.size(), 1u);
+                    EXPECT_TRUE(alleinMeldungen[0].endsWith(konstante)) << alleinMeldungen[0].toStdString();
+                }
+            }
+    });
+}
+
 // In English the constant is named in English, as the unknown word is.
 TEST_F(Termleser, KonstanteAufEnglisch)
 {
