@@ -34,6 +34,13 @@ std::optional<Termablehnung> zweitesGleich(const QString& eingabe);
 // caption.
 std::optional<GelesenerTerm> eingabetermLesen(const QString& eingabe, const Lesart& lesart);
 
+// The same reading without the message: the read term, or the refusal for a
+// window that tells it itself when it can (after the press on a slider).
+Termlesung eingabetermPruefen(const QString& eingabe, const Lesart& lesart);
+// Tells a refusal of eingabetermPruefen in a message box, as
+// eingabetermLesen tells it.
+void eingabeAblehnungMelden(const Termablehnung& a);
+
 // The term a sheet record keeps (cp1252, as the window wrote it from what
 // the check read), read again by the window's entry for a redraw or a
 // printout, silently: nothing where it does not read (a damaged or crafted
