@@ -1,25 +1,20 @@
 #include "curves/Reglerablehnung.h"
 
+#include "shell/Maustaste.h"
 #include "shell/Zahlfeld.h"
 
 #include <QAbstractSlider>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QWidget>
 
 #include <utility>
 
 namespace kx {
 
-Reglerablehnung::Reglerablehnung(QWidget* fenster)
-    : QObject(fenster), fenster_(fenster), wache_(new Loslasswache(this))
-{
-}
+Reglerablehnung::Reglerablehnung(QWidget* fenster) : QObject(fenster), fenster_(fenster) {}
 
 void Reglerablehnung::beobachten(QAbstractSlider* regler)
 {
@@ -63,37 +58,7 @@ void Reglerablehnung::ablehnen(Merker& m, const QString& text, std::function<voi
     // action (the slider's repeat) draw nothing and tell nothing.
     m.text = text;
     m.handlung = handlung_;
-    if (!maustasteGehalten()) {
-        sagen();
-        return;
-    }
-    if (ausstehend_.empty())
-        QCoreApplication::instance()->installEventFilter(wache_);
-    ausstehend_.push_back(std::move(sagen));
-}
-
-bool Reglerablehnung::maustasteGehalten() const
-{
-    return gedrueckt_ || QGuiApplication::mouseButtons() != Qt::NoButton;
-}
-
-void Reglerablehnung::loslassen()
-{
-    gedrueckt_ = false;
-    // Told after the slider has taken the release and stopped its repeat.
-    if (!ausstehend_.empty())
-        QTimer::singleShot(0, this, [this] { losgelassen(); });
-}
-
-void Reglerablehnung::losgelassen()
-{
-    if (ausstehend_.empty() || maustasteGehalten())
-        return;
-    QCoreApplication::instance()->removeEventFilter(wache_);
-    std::vector<std::function<void()>> sagen;
-    sagen.swap(ausstehend_);
-    for (const std::function<void()>& s : sagen)
-        s();
+    nachDemLoslassen(fenster_, std::move(sagen), gedrueckt_);
 }
 
 bool Reglerablehnung::eventFilter(QObject* o, QEvent* e)
@@ -118,7 +83,7 @@ bool Reglerablehnung::eventFilter(QObject* o, QEvent* e)
         break;
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(e)->buttons() == Qt::NoButton)
-            loslassen();
+            gedrueckt_ = false;
         break;
     case QEvent::Wheel:
         ++handlung_;
@@ -134,13 +99,6 @@ bool Reglerablehnung::eventFilter(QObject* o, QEvent* e)
     default:
         break;
     }
-    return QObject::eventFilter(o, e);
-}
-
-bool Reglerablehnung::Loslasswache::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->buttons() == Qt::NoButton)
-        ablehnung_->loslassen();
     return QObject::eventFilter(o, e);
 }
 

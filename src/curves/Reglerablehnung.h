@@ -5,9 +5,8 @@
 // its text exactly as typed when it is refused, and told once per action of
 // the user on a slider (a press of the mouse, a key or the wheel, with all
 // the steps its repeat makes), at once when the text has changed. A refusal
-// raised while the mouse button is held is told once the button is released:
-// a modal box opened under the held button would take its release from the
-// slider, whose repeat then never stops.
+// raised while the mouse button is held is told once the button is released
+// (nachDemLoslassen), and the slider stays where the press left it.
 #include "analysis/Eingabeterm.h"
 
 #include <QObject>
@@ -15,7 +14,6 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 class QAbstractSlider;
 class QLineEdit;
@@ -45,9 +43,6 @@ public:
     // the window judges it. False after the refusal was told as above.
     bool zahlLesen(const QLineEdit* box, double& wert);
 
-    // Whether a refusal waits for the mouse button to be released.
-    bool wartet() const { return !ausstehend_.empty(); }
-
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -62,25 +57,8 @@ private:
     // Remembers the refusal of text for m and tells it by sagen: at once, or
     // after the release of the held mouse button.
     void ablehnen(Merker& m, const QString& text, std::function<void()> sagen);
-    bool maustasteGehalten() const;
-    // The mouse button was released: the waiting refusals are told once the
-    // release has reached its widget.
-    void loslassen();
-    void losgelassen();
-
-    // Watches the whole program for the release while a refusal waits (the
-    // button may be released over another widget).
-    class Loslasswache : public QObject {
-    public:
-        explicit Loslasswache(Reglerablehnung* a) : QObject(a), ablehnung_(a) {}
-    protected:
-        bool eventFilter(QObject* o, QEvent* e) override;
-    private:
-        Reglerablehnung* ablehnung_;
-    };
 
     QWidget* fenster_;
-    Loslasswache* wache_;
     Merker term_;
     Merker zahl_;
     long long handlung_ = 0;
@@ -88,8 +66,6 @@ private:
     // given by that press already counts (it comes before the press).
     bool gedrueckt_ = false;
     bool fokusDurchKlick_ = false;
-    // The refusals to be told after the release, in their order.
-    std::vector<std::function<void()>> ausstehend_;
 };
 
 } // namespace kx

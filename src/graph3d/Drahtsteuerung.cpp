@@ -11,6 +11,7 @@
 #include "sheets/Dateilisten.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Kleinfenster.h"
+#include "shell/Maustaste.h"
 #include "shell/Rueckfrage.h"
 
 #include <QCheckBox>
@@ -19,14 +20,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <cmath>
 
@@ -180,18 +178,9 @@ void Drahtsteuerung::zentrumLesen()
 
 void Drahtsteuerung::meldungZeigen(QWidget* fenster, const QString& text)
 {
-    // A message box opened while a scroll bar is held would take the release
-    // of the mouse button, and the bar would go on turning the model: the
-    // message waits until the button is up.
-    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
-        QPointer<QWidget> w(fenster);
-        QTimer::singleShot(50, fenster, [this, w, text] {
-            if (w)
-                meldungZeigen(w, text);
-        });
-        return;
-    }
-    warnen(fenster, QStringLiteral("Kurvanix"), text);
+    // A message raised while a scroll bar is held waits until the button is
+    // up, so that the bar stops turning the model where it was let go.
+    nachDemLoslassen(fenster, [fenster, text] { warnen(fenster, QStringLiteral("Kurvanix"), text); });
 }
 
 void Drahtsteuerung::versatzLesen()

@@ -1,0 +1,52 @@
+// A message raised while a mouse button is held waits for its release: the
+// button pressed on a window as the system delivers it, the messages told
+// after the release in their order, one whose window has gone dropped.
+#include "shell/Maustaste.h"
+
+#include <QGuiApplication>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using namespace kx;
+
+TEST(Maustaste, MeldungWartetAufDasLoslassen)
+{
+    QWidget fenster;
+    fenster.resize(200, 100);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    QWindow* w = fenster.windowHandle();
+    ASSERT_NE(w, nullptr);
+    std::vector<int> gesagt;
+
+    // No button held: told at once.
+    nachDemLoslassen(&fenster, [&] { gesagt.push_back(1); });
+    EXPECT_EQ(gesagt, std::vector<int>({1}));
+
+    QTest::mousePress(w, Qt::LeftButton, {}, QPoint(20, 20));
+    ASSERT_EQ(QGuiApplication::mouseButtons(), Qt::LeftButton);
+    auto weg = std::make_unique<QObject>();
+    nachDemLoslassen(&fenster, [&] { gesagt.push_back(2); });
+    nachDemLoslassen(weg.get(), [&] { gesagt.push_back(3); });
+    nachDemLoslassen(&fenster, [&] { gesagt.push_back(4); });
+    weg.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gesagt.size(), 1u) << "told under the held button";
+    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(20, 20));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gesagt, std::vector<int>({1, 2, 4}));
+
+    // A press the caller saw on its own widget alone counts as held too.
+    nachDemLoslassen(&fenster, [&] { gesagt.push_back(5); }, true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gesagt.size(), 3u);
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(20, 20));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gesagt, std::vector<int>({1, 2, 4, 5}));
+}
