@@ -25,7 +25,6 @@ namespace kx {
 
 class Reglerablehnung;
 
-
 class Reglerrahmen : public Eingabefenster {
     Q_OBJECT
 public:

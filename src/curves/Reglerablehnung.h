@@ -29,7 +29,8 @@ public:
 
     // Watches a slider of the window for the actions of the user on it and
     // for the mouse button held on it. Called after the window's own event
-    // filter is installed on it, so that the helper sees a press first.
+    // filter is installed on it, so that the helper sees the focus a click
+    // gives before the window's handler of the focus reads anything.
     void beobachten(QAbstractSlider* regler);
     // A press of a button that draws (not a slider) starts an action of its
     // own: a refusal is told again, whatever the sliders told before.
