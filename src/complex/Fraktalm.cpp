@@ -17,7 +17,6 @@
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/Kleinfenster.h"
-#include "shell/Maustaste.h"
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
@@ -536,8 +535,7 @@ std::optional<Fraktalauftrag> Fraktalm::auftragLesen(int art)
         ziel = f.gelesen() ? f.wert() : 0.0;
         if (f.gelesen() || std::find(benutzt.begin(), benutzt.end(), n) == benutzt.end())
             return true;
-        // A zoom click reads the boxes while the button is down.
-        nachDemLoslassen(this, [f, this] { f.melden(this); });
+        f.melden(this);
         return false;
     };
     if (!feld(1, a.cRe) || !feld(2, a.cIm) || !feld(5, a.a) || !feld(3, a.b) || !feld(6, a.q[0])

@@ -11,7 +11,6 @@
 #include "sheets/Dateilisten.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Kleinfenster.h"
-#include "shell/Maustaste.h"
 #include "shell/Rueckfrage.h"
 
 #include <QCheckBox>
@@ -178,9 +177,10 @@ void Drahtsteuerung::zentrumLesen()
 
 void Drahtsteuerung::meldungZeigen(QWidget* fenster, const QString& text)
 {
-    // A message raised while a scroll bar is held waits until the button is
-    // up, so that the bar stops turning the model where it was let go.
-    nachDemLoslassen(fenster, [fenster, text] { warnen(fenster, QStringLiteral("Kurvanix"), text); });
+    // Raised while a scroll bar is held, the message waits until the button
+    // is up (nachricht), so that the bar stops turning the model where it was
+    // let go.
+    warnen(fenster, QStringLiteral("Kurvanix"), text);
 }
 
 void Drahtsteuerung::versatzLesen()

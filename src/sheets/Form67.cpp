@@ -14,7 +14,6 @@
 #include "shell/Fensterregister.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Kleinfenster.h"
-#include "shell/Maustaste.h"
 #include "shell/Piepser.h"
 #include "shell/ShellZustand.h"
 #include "shell/Zahlfeld.h"
@@ -633,16 +632,9 @@ void Form67::druecken(int n, int knopf, double x, double y)
     const QString modus = z.modus;
     const bool mitBreite = modus != QLatin1String("RADIEREN") && modus != QLatin1String("TEXT");
     double breite = 0;
-    if (mitBreite) {
-        // Read at the press on the sheet: a box without a number is named
-        // once the button is up.
-        const Feldzahl f = feldzahl(text1_, politik::zahl);
-        if (!f.gelesen()) {
-            nachDemLoslassen(this, [f, this] { f.melden(this); });
-            st.zugLaeuft = false;
-            return;
-        }
-        breite = f.wert();
+    if (mitBreite && !zahlfeldLesen(this, text1_, politik::zahl, breite)) {
+        st.zugLaeuft = false;
+        return;
     }
     if (mitBreite && !breiteTauglich(breite)) {
         piepen();
