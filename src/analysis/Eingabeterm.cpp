@@ -25,30 +25,26 @@ std::optional<Termablehnung> zweitesGleich(const QString& eingabe)
     return Termablehnung{Termablehnung::Grund::ZweitesGleich, eingabe, QStringLiteral("="), {}};
 }
 
-namespace {
-
-// The typed text as the bar reads it: a second "=" is refused quoting the
-// whole text, else what follows the first "=" goes to the one check (the
-// bar's " y = " is the term 0). A refusal is told once.
-std::optional<GelesenerTerm> eingabeGelesen(const QString& eingabe, const Termeingabe& termeingabe)
+Termlesung eingabetermPruefen(const QString& eingabe, const Lesart& lesart)
 {
-    Termlesung t = [&]() -> Termlesung {
-        if (std::optional<Termablehnung> a = zweitesGleich(eingabe))
-            return *std::move(a);
-        return getipptenTermLesen(termeingabe, Leertext::Null);
-    }();
-    if (const Termablehnung* a = std::get_if<Termablehnung>(&t)) {
-        warnen(hauptfenster(), QStringLiteral("Kurvanix"), a->text(englischeOberflaeche()));
-        return std::nullopt;
-    }
-    return std::get<GelesenerTerm>(std::move(t));
+    if (std::optional<Termablehnung> a = zweitesGleich(eingabe))
+        return *std::move(a);
+    return getipptenTermLesen(Termeingabe::wieGetippt(nachGleich(eingabe), lesart), Leertext::Null);
 }
 
-} // namespace
+void eingabeAblehnungMelden(const Termablehnung& a)
+{
+    warnen(hauptfenster(), QStringLiteral("Kurvanix"), a.text(englischeOberflaeche()));
+}
 
 std::optional<GelesenerTerm> eingabetermLesen(const QString& eingabe, const Lesart& lesart)
 {
-    return eingabeGelesen(eingabe, Termeingabe::wieGetippt(nachGleich(eingabe), lesart));
+    Termlesung t = eingabetermPruefen(eingabe, lesart);
+    if (const Termablehnung* a = std::get_if<Termablehnung>(&t)) {
+        eingabeAblehnungMelden(*a);
+        return std::nullopt;
+    }
+    return std::get<GelesenerTerm>(std::move(t));
 }
 
 Satzterm satztermSchreiben(const GelesenerTerm& g)

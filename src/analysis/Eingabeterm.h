@@ -34,6 +34,13 @@ std::optional<Termablehnung> zweitesGleich(const QString& eingabe);
 // caption.
 std::optional<GelesenerTerm> eingabetermLesen(const QString& eingabe, const Lesart& lesart);
 
+// The same reading without the message: the read term, or the refusal for a
+// window that tells it itself when it can (after the press on a slider).
+Termlesung eingabetermPruefen(const QString& eingabe, const Lesart& lesart);
+// Tells a refusal of eingabetermPruefen in a message box, as
+// eingabetermLesen tells it.
+void eingabeAblehnungMelden(const Termablehnung& a);
+
 // The term a sheet record keeps of a read term (cp1252): the text the check
 // read with each letter of the window written as the window's entry lists
 // it (" z = X Y": "x*y", " y = 2 + (-1)^N/N" of a sequence: "2+(-1)^n/n"),

@@ -1,10 +1,10 @@
 #include "animations/Reglerrahmen.h"
 
 #include "analysis/Eingabeterm.h"
-#include "shell/Zahlfeld.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Zahlformat.h"
 #include "curves/Hintergrundbild.h"
+#include "curves/Reglerablehnung.h"
 #include "curves/dynamik.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattZustand.h"
@@ -19,7 +19,6 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,6 +53,8 @@ Reglerrahmen::Reglerrahmen(const char* name, const QString& titel, const QString
     hscroll1_->setPageStep(1);
     hscroll1_->setFocusPolicy(Qt::StrongFocus);
     hscroll1_->installEventFilter(this);
+    ablehnung_ = new Reglerablehnung(this);
+    ablehnung_->beobachten(hscroll1_);
 
     const int y = 45 + rahmenHoehe + zwischenraum + 90;
     werkzeugLabel(this, "Label12", QStringLiteral("Blatt"), links, y + 15, 600, 255);
@@ -185,58 +186,20 @@ void Reglerrahmen::reglerStellen(int wert)
 
 std::optional<GelesenerTerm> Reglerrahmen::frameTermLesen(const QString& eingabe, const Lesart& lesart)
 {
-    if (abgelehntGesetzt_ && eingabe == abgelehnt_ && abgelehntBei_ == handlung_)
-        return std::nullopt;
-    // Marked refused before the question: the slider's own repeat goes on
-    // while the message is open, and its frames are the same action.
-    abgelehnt_ = eingabe;
-    abgelehntGesetzt_ = true;
-    abgelehntBei_ = handlung_;
-    std::optional<GelesenerTerm> g = eingabetermLesen(eingabe, lesart);
-    if (g)
-        abgelehntGesetzt_ = false;
-    return g;
+    return ablehnung_->termLesen(eingabe, lesart);
 }
 
 bool Reglerrahmen::frameZahlLesen(const QLineEdit* box, double& wert)
 {
     // A number beyond the range is its infinite value, which the frame
     // judges by its own check.
-    const Feldzahl f = feldzahl(box, politik::fenstertitelBisUnendlich);
-    if (f.gelesen()) {
-        // Typed right, the box is named again the next time it is wrong.
-        if (abgelehnteZahl_.startsWith(f.feld() + QChar(0)))
-            abgelehnteZahl_.clear();
-        wert = f.wert();
-        return true;
-    }
-    const QString schluessel = f.feld() + QChar(0) + f.text();
-    if (schluessel == abgelehnteZahl_ && zahlAbgelehntBei_ == handlung_)
-        return false;
-    // Marked refused before the message, as a refused term is.
-    abgelehnteZahl_ = schluessel;
-    zahlAbgelehntBei_ = handlung_;
-    f.melden(this);
-    return false;
+    return ablehnung_->zahlLesen(box, wert);
 }
 
 bool Reglerrahmen::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == hscroll1_) {
-        switch (e->type()) {
-        case QEvent::FocusIn: reglerFokus(); break;
-        // A press of the mouse, a key or the wheel on the slider starts an
-        // action of the user; the repeat of a held button or key does not.
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel: ++handlung_; break;
-        case QEvent::KeyPress:
-            if (!static_cast<QKeyEvent*>(e)->isAutoRepeat())
-                ++handlung_;
-            break;
-        default: break;
-        }
-    }
+    if (o == hscroll1_ && e->type() == QEvent::FocusIn)
+        reglerFokus();
     return Eingabefenster::eventFilter(o, e);
 }
 

@@ -23,6 +23,7 @@ class QScrollBar;
 
 namespace kx {
 
+class Reglerablehnung;
 
 class Reglerrahmen : public Eingabefenster {
     Q_OBJECT
@@ -87,11 +88,11 @@ protected:
     void reglerStellen(int wert);
 
     // The term of the input bar for a frame, read by the one check by the
-    // window's entry (eingabetermLesen): a term that cannot be evaluated is
-    // reported once per action of the user on the slider (a press of the
-    // mouse, a key or the wheel, with all the steps its repeat makes, the
-    // message's own time included), and at once when the text has changed;
-    // nothing then.
+    // window's entry: a term that cannot be evaluated is reported once per
+    // action of the user on the slider (a press of the mouse, a key or the
+    // wheel, with all the steps its repeat makes), at once when the text as
+    // typed has changed, and after the release of a held mouse button
+    // (Reglerablehnung); nothing then.
     std::optional<GelesenerTerm> frameTermLesen(const QString& eingabe, const Lesart& lesart);
     // The number of a box of the window (marked with alsZahlfeld) for a
     // frame, read whole: a box that holds no number is named in a message
@@ -115,17 +116,7 @@ private:
     Blatthintergrund hintergrund_;
     int reglerLinks_ = 0;
     int reglerRechts_ = 100;
-    // The input-bar text last refused for a frame.
-    QString abgelehnt_;
-    bool abgelehntGesetzt_ = false;
-    // The box texts last refused for a frame, and the action they were
-    // refused in.
-    QString abgelehnteZahl_;
-    long long zahlAbgelehntBei_ = -1;
-    // The actions of the user on the slider, counted, and the one in which
-    // the term was refused last.
-    long long handlung_ = 0;
-    long long abgelehntBei_ = 0;
+    Reglerablehnung* ablehnung_ = nullptr;
     // Until the load has ended the slider draws nothing.
     bool aufbau_ = true;
 };

@@ -8,6 +8,7 @@
 #include "common/Zahlformat.h"
 #include "curves/Hintergrundbild.h"
 #include "curves/Kurvenschar.h"
+#include "curves/Reglerablehnung.h"
 #include "curves/Scharfelder.h"
 #include "curves/dynamik.h"
 #include "render/Zeichenlauf.h"
@@ -75,6 +76,9 @@ anit::anit(QWidget* parent) : QWidget(parent)
     hscroll1_->setRange(0, 100);
     hscroll1_->setFocusPolicy(Qt::StrongFocus);
     hscroll1_->installEventFilter(this);
+    // A refusal is told once per action on the slider, after the press.
+    ablehnung_ = new Reglerablehnung(this);
+    ablehnung_->beobachten(hscroll1_);
     werkzeugLabel(frame2, "Label6", QStringLiteral("t ="), 60, 600, 480, 255);
     label5_ = werkzeugLabel(frame2, "Label5", QString(), 600, 585, 1200, 285);
     label5_->setAutoFillBackground(true);
@@ -102,26 +106,12 @@ int anit::gewaehltesBlatt() const
     return 1;
 }
 
-bool anit::lesen(Bereich& b, bool immerMelden)
+bool anit::lesen(Bereich& b)
 {
-    double* werte[] = {&b.von, &b.bis, &b.schritt};
-    for (int i = 0; i < 3; ++i) {
-        // A number beyond the range is its infinite value, which the window
-        // names by its own check.
-        const Feldzahl f = feldzahl(texte_[i], politik::fenstertitelBisUnendlich);
-        if (f.gelesen()) {
-            *werte[i] = f.wert();
-            continue;
-        }
-        const QString alle = texte_[0]->text() + QChar(0) + texte_[1]->text() + QChar(0) + texte_[2]->text();
-        if (immerMelden || abgelehnteZahlen_ != alle) {
-            abgelehnteZahlen_ = alle;
-            f.melden(this);
-        }
-        return false;
-    }
-    abgelehnteZahlen_.reset();
-    return true;
+    // A number beyond the range is its infinite value, which the picture of
+    // such a t names.
+    return ablehnung_->zahlLesen(texte_[0], b.von) && ablehnung_->zahlLesen(texte_[1], b.bis)
+           && ablehnung_->zahlLesen(texte_[2], b.schritt);
 }
 
 void anit::bildZeichnen(const GelesenerTerm& g, double t, const Bereich& b)
@@ -149,28 +139,22 @@ void anit::bildZeichnen(const GelesenerTerm& g, double t, const Bereich& b)
         ++bilder_;
 }
 
-std::optional<GelesenerTerm> anit::termLesen(bool immerMelden)
+std::optional<GelesenerTerm> anit::termLesen()
 {
-    const QString text = eingabeText();
-    if (!immerMelden && abgelehnt_ && *abgelehnt_ == text)
-        return std::nullopt;
-    std::optional<GelesenerTerm> g = eingabetermLesen(text, lesarten::schar);
-    if (g)
-        abgelehnt_.reset();
-    else
-        abgelehnt_ = text;
-    return g;
+    return ablehnung_->termLesen(eingabeText(), lesarten::schar);
 }
 
 void anit::starten()
 {
     if (laeuft_ || zeichnungLaeuft())
         return;
-    const std::optional<GelesenerTerm> g = termLesen(true);
+    // "Starten" tells a refusal whatever the slider told before.
+    ablehnung_->neueHandlung();
+    const std::optional<GelesenerTerm> g = termLesen();
     if (!g)
         return;
     Bereich b;
-    if (!lesen(b, true))
+    if (!lesen(b))
         return;
     if (Form59* tafel = Form59::laden())
         for (int n = 1; n <= 4; ++n)
@@ -222,10 +206,10 @@ void anit::abbrechen()
 
 void anit::reglerVorbereiten()
 {
-    // The same texts are named once: the message takes the focus from the
-    // slider, which gets it back afterwards.
+    // The focus comes with the press on the slider, which names a refusal
+    // once for both.
     Bereich b;
-    if (!lesen(b, false) || b.schritt == 0)
+    if (!lesen(b) || b.schritt == 0)
         return;
     const double anzahl = std::floor(std::fabs(b.bis - b.von) / std::fabs(b.schritt) + 1e-9);
     hscroll1_->blockSignals(true);
@@ -240,11 +224,11 @@ void anit::reglerVorbereiten()
 void anit::reglerGeaendert()
 {
     Bereich b;
-    if (!lesen(b, false))
+    if (!lesen(b))
         return;
     const int m = hscroll1_->maximum();
     const double t = rasterwertZwischen(b.von, b.bis, hscroll1_->value(), m);
-    const std::optional<GelesenerTerm> g = termLesen(false);
+    const std::optional<GelesenerTerm> g = termLesen();
     if (!g)
         return;
     blattVorbereiten(gewaehltesBlatt());

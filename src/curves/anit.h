@@ -20,6 +20,8 @@ class QScrollBar;
 
 namespace kx {
 
+class Reglerablehnung;
+
 class anit : public QWidget {
     Q_OBJECT
 public:
@@ -57,15 +59,14 @@ private:
     };
     // Reads the three boxes whole; a number beyond the range of numbers is
     // taken as it reads (the picture of such a t says "nicht definiert").
-    // A box that holds no number is named in a message (the slider names the
-    // same texts once, until they change) and false returned.
-    bool lesen(Bereich& b, bool immerMelden);
+    // A box that holds no number is named in a message (once per action of
+    // the user, after the press: Reglerablehnung) and false returned.
+    bool lesen(Bereich& b);
     // The picture of the read term g at t.
     void bildZeichnen(const GelesenerTerm& g, double t, const Bereich& b);
     // The input-bar term as the check reads it, in t: a refusal is reported
-    // (the slider reports a term once, until it changes) and nothing comes
-    // back.
-    std::optional<GelesenerTerm> termLesen(bool immerMelden);
+    // (once per action of the user, after the press) and nothing comes back.
+    std::optional<GelesenerTerm> termLesen();
 
     QLineEdit* texte_[3] = {};
     QRadioButton* optionen_[4] = {};
@@ -73,10 +74,7 @@ private:
     QLabel* label5_ = nullptr;
     QPushButton* commands_[4] = {};
     Blatthintergrund hintergrund_;
-    // The input-bar text last refused for the slider.
-    std::optional<QString> abgelehnt_;
-    // The texts of the boxes last refused for the slider.
-    std::optional<QString> abgelehnteZahlen_;
+    Reglerablehnung* ablehnung_ = nullptr;
     bool abbruch_ = false;
     bool laeuft_ = false;
     bool schliessen_ = false;

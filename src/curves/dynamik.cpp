@@ -9,6 +9,7 @@
 #include "common/Zahlformat.h"
 #include "curves/Hintergrundbild.h"
 #include "curves/Kurvenschar.h"
+#include "curves/Reglerablehnung.h"
 #include "curves/Scharfelder.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattFenster.h"
@@ -111,11 +112,16 @@ dynamik::dynamik(QWidget* parent) : Kurvenfenster(parent)
 
     for (QLineEdit* t : texte_)
         connect(t, &QLineEdit::textChanged, this, [this] { MasStab(); });
-    for (QScrollBar* r : regler_)
+    // Every step of a slider draws; a refusal is told once per action on the
+    // sliders, after the press (Reglerablehnung).
+    ablehnung_ = new Reglerablehnung(this);
+    for (QScrollBar* r : regler_) {
+        ablehnung_->beobachten(r);
         connect(r, &QScrollBar::valueChanged, this, [this] {
             if (!zeichnungLaeuft())
                 zeichnen();
         });
+    }
     connect(command1_, &QPushButton::clicked, this, [this] { hintergrundNehmen(); });
     connect(command4_, &QPushButton::clicked, this, [this] { koordinatensystemNeu(); });
     for (QRadioButton* o : optionen_)
@@ -174,21 +180,12 @@ void dynamik::zeichnen()
         koordinatensystemNeu();
     const int s = gewaehltesBlatt();
     blattZustand().ausgabeZiel = s;
-    // A box that holds no number draws nothing and is named, once while
-    // the boxes stay as typed (the sliders redraw at every move).
-    for (int i = 0; i < 9; ++i) {
-        if (feldwert(i))
-            continue;
-        QString alle;
-        for (const QLineEdit* t : texte_)
-            alle += t->text() + QChar(0);
-        if (abgelehnteZahlen_ != alle) {
-            abgelehnteZahlen_ = alle;
-            feldzahl(texte_[i], politik::fenstertitelBisUnendlich).melden(this);
-        }
-        return;
+    // A box that holds no number draws nothing and is named.
+    for (QLineEdit* t : texte_) {
+        double gelesen = 0;
+        if (!ablehnung_->zahlLesen(t, gelesen))
+            return;
     }
-    abgelehnteZahlen_.reset();
     double werte[4];
     for (int i = 0; i < 4; ++i) {
         werte[i] = wert(i);
@@ -198,16 +195,10 @@ void dynamik::zeichnen()
         labels_[i]->repaint();
     }
     // A term the check refuses draws nothing and is refused naming its
-    // fault, once while it stays typed (the sliders redraw at every move).
-    QString getippt = nachGleich(eingabeText());
-    getippt.remove(QLatin1Char(' '));
-    if (getippt == abgelehnt_)
+    // fault.
+    const std::optional<GelesenerTerm> g = ablehnung_->termLesen(eingabeText(), lesarten::dynamik);
+    if (!g)
         return;
-    const std::optional<GelesenerTerm> g = eingabetermLesen(eingabeText(), lesarten::dynamik);
-    if (!g) {
-        abgelehnt_ = getippt;
-        return;
-    }
     // The sliders' values go into the read term; the labels show them as
     // the user sees them.
     std::optional<std::string> term = g->eingesetzt({{'a', Einsetzwert::zahl(werte[0])},
@@ -217,7 +208,6 @@ void dynamik::zeichnen()
     if (!term)
         return;
     term_ = std::move(*term);
-    abgelehnt_.reset();
     if (BlattFenster* f = BlattFenster::offen(s))
         f->setWindowTitle(QStringLiteral("y = ") + fromCp1252(term_));
     rahmenZeichnen(s, hintergrund_.fuer(s), term_, farbeVon(shellZustand().farbeGraph));

@@ -17,6 +17,8 @@ class QScrollBar;
 
 namespace kx {
 
+class Reglerablehnung;
+
 // The slider maximum of a range from von to bis in steps of schritt, as the
 // slider windows count it: Int((bis - von) / schritt + 0.5), capped at 64000.
 // Nothing when the step is 0 or the count does not fit a 16-bit slider
@@ -68,8 +70,7 @@ private:
     int massstab_[4] = {100, 100, 100, 100};
     Blatthintergrund hintergrund_;
     std::string term_;
-    std::optional<QString> abgelehnt_;  // the typed term last refused, not refused again
-    std::optional<QString> abgelehnteZahlen_;  // the boxes' texts last refused, likewise
+    Reglerablehnung* ablehnung_ = nullptr;
 };
 
 } // namespace kx

@@ -19,14 +19,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <cmath>
 
@@ -180,17 +177,9 @@ void Drahtsteuerung::zentrumLesen()
 
 void Drahtsteuerung::meldungZeigen(QWidget* fenster, const QString& text)
 {
-    // A message box opened while a scroll bar is held would take the release
-    // of the mouse button, and the bar would go on turning the model: the
-    // message waits until the button is up.
-    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
-        QPointer<QWidget> w(fenster);
-        QTimer::singleShot(50, fenster, [this, w, text] {
-            if (w)
-                meldungZeigen(w, text);
-        });
-        return;
-    }
+    // Raised while a scroll bar is held, the message waits until the button
+    // is up (nachricht), so that the bar stops turning the model where it was
+    // let go.
     warnen(fenster, QStringLiteral("Kurvanix"), text);
 }
 

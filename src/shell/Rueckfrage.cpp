@@ -1,8 +1,12 @@
 #include "shell/Rueckfrage.h"
 
+#include "shell/Maustaste.h"
 #include "shell/ShellZustand.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPointer>
 
 #include <utility>
 
@@ -31,6 +35,15 @@ QMessageBox::StandardButton nachricht(QWidget* eltern, QMessageBox::Icon symbol,
                                       const QString& text, QMessageBox::StandardButtons knoepfe,
                                       QMessageBox::StandardButton standard)
 {
+    // A message with OK alone raised while a mouse button is held is shown
+    // once the button is released (a question waits for its answer).
+    if (knoepfe == QMessageBox::Ok && QGuiApplication::mouseButtons() != Qt::NoButton) {
+        nachDemLoslassen(QCoreApplication::instance(),
+                         [fenster = QPointer<QWidget>(eltern), symbol, titel, text, standard] {
+                             nachricht(fenster, symbol, titel, text, QMessageBox::Ok, standard);
+                         });
+        return QMessageBox::Ok;
+    }
     QMessageBox box(symbol, titel, text, knoepfe, eltern);
     box.setTextFormat(Qt::PlainText);
     const bool englisch = englischeOberflaeche();

@@ -16,6 +16,9 @@ QString knopfText(QMessageBox::StandardButton knopf, bool englisch);
 
 // Shows a modal box with the given buttons and returns the one pressed
 // (Escape and closing the box give the No or Cancel button when it has one).
+// A box with OK alone raised while a mouse button is held is shown once the
+// button is released (nachDemLoslassen), over its window when that is still
+// there, and OK returned at once: no such box opens under a held button.
 QMessageBox::StandardButton nachricht(QWidget* eltern, QMessageBox::Icon symbol, const QString& titel,
                                       const QString& text, QMessageBox::StandardButtons knoepfe = QMessageBox::Ok,
                                       QMessageBox::StandardButton standard = QMessageBox::NoButton);

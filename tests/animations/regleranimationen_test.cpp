@@ -440,8 +440,9 @@ TEST_F(Regleranimationen, RahmenRechnenMitDenKonstantenDesGraphen)
     EXPECT_TRUE(meldungen.empty()) << meldungen[0].toStdString();
 }
 
-// One press on the slider, with the steps its repeat makes while the
-// message is open, is one action: one message. The next press is another.
+// One press on the slider, with the steps its repeat makes before the
+// release and while the message is open, is one action: one message, told
+// once the button is up. The next press is another.
 TEST_F(Regleranimationen, AbgelehnterTermEinmalJeHandlung)
 {
     eingabeTextSetzen(QStringLiteral("y = 2+*x"));
@@ -467,6 +468,7 @@ TEST_F(Regleranimationen, AbgelehnterTermEinmalJeHandlung)
         QMouseEvent hoch(QEvent::MouseButtonRelease, p, r->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
                          Qt::NoModifier);
         QApplication::sendEvent(r, &hoch);
+        QApplication::processEvents();
     };
     druecken();
     EXPECT_EQ(meldungen.size(), 1u);

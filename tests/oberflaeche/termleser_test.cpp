@@ -216,16 +216,14 @@ const std::map<QString, Aufrufer>& aufrufer()
                 als<Form44>(w)->text(7)->setText(QStringLiteral("1"));
                 als<Form44>(w)->manuellZeichnen();
             }}}}},
-        {"curves/dynamik.cpp",
-         {1, {{"dynamik", "a*x+K", [](QWidget* w, const QString&) { als<dynamik>(w)->zeichnen(); }}}}},
-        {"curves/anit.cpp",
-         {1, {{"anit", "t*x+K", [](QWidget* w, const QString&) { als<anit>(w)->reglerGeaendert(); }}}}},
+        {"curves/Reglerablehnung.cpp",
+         {1,
+          {{"dynamik", "a*x+K", [](QWidget* w, const QString&) { als<dynamik>(w)->zeichnen(); }},
+           {"anit", "t*x+K", [](QWidget* w, const QString&) { als<anit>(w)->reglerGeaendert(); }},
+           {"AnimaInt", "K*x", [](QWidget* w, const QString&) { als<AnimaInt>(w)->UnterteilungZeichnen(4); }},
+           {"DQuot", "K*x^2", [](QWidget* w, const QString&) { als<DQuot>(w)->zeichnen(); }}}}},
         {"curves/Form77.cpp",
          {1, {{"Form77", "x^n+K", [](QWidget* w, const QString&) { als<Form77>(w)->zeichnen(); }}}}},
-        {"animations/Reglerrahmen.cpp",
-         {1,
-          {{"AnimaInt", "K*x", [](QWidget* w, const QString&) { als<AnimaInt>(w)->UnterteilungZeichnen(4); }},
-           {"DQuot", "K*x^2", [](QWidget* w, const QString&) { als<DQuot>(w)->zeichnen(); }}}}},
         {"animations/DQuot.cpp",
          {1, {{"DQuot", "K*x^2", [](QWidget* w, const QString&) { als<DQuot>(w)->graphEintragen(); }}}}},
         {"animations/Form57.cpp",
@@ -354,7 +352,7 @@ using namespace termleser;
 TEST(TermleserListe, JederAufruferHatSeineZeilen)
 {
     std::map<QString, int> gefunden =
-        kxtest::aufrufeInDenQuellen(QRegularExpression(QStringLiteral(R"(\beingabetermLesen\()")));
+        kxtest::aufrufeInDenQuellen(QRegularExpression(QStringLiteral(R"(\b(eingabetermLesen|eingabetermPruefen)\()")));
     gefunden.erase(QStringLiteral("analysis/Eingabeterm.cpp"));
     std::map<QString, int> erwartet;
     for (const auto& [datei, a] : aufrufer()) {
@@ -407,8 +405,8 @@ TEST(TermleserListe, JederLeserDerEingabezeileHatSeineTuer)
         {"curves/Form44.cpp", {{"eingabetermLesen", "AbleitungAnfordern"}}},
         {"curves/Form68.cpp", {{"parameterpaarLesen", "polartermeLesen"}, "\"&y(t)=\" appends its marker"}},
         {"curves/Form77.cpp", {{"eingabetermLesen"}}},
-        {"curves/anit.cpp", {{"eingabetermLesen"}}},
-        {"curves/dynamik.cpp", {{"eingabetermLesen"}}},
+        {"curves/anit.cpp", {{"termLesen"}}},
+        {"curves/dynamik.cpp", {{"termLesen"}}},
         {"graph3d/DDGRAF.cpp", {{"zweiVariablenTermLesen"}}},
         {"graph3d/Form78.cpp", {{"zweiVariablenTermLesen"}}},
         {"graph3d/Form80.cpp", {{"zweiVariablenTermLesen"}}},
@@ -424,10 +422,10 @@ TEST(TermleserListe, JederLeserDerEingabezeileHatSeineTuer)
     static const std::map<QString, QString> tuerIn{
         {"eingabetermLesen", "analysis/Eingabeterm.cpp"},   {"stammtermLesen", "animations/Stamm.cpp"},
         {"termZeichnen", "analysis/Funktionsfenster.cpp"},  {"AbleitungAnfordern", "analysis/Auftragsterm.cpp"},
-        {"kurzinfoTermLesen", "analysis/Kurzinfo.cpp"},     {"frameTermLesen", "animations/Reglerrahmen.cpp"},
+        {"kurzinfoTermLesen", "analysis/Kurzinfo.cpp"},     {"frameTermLesen", "curves/Reglerablehnung.cpp"},
         {"parameterpaarLesen", "analysis/Parameterterm.cpp"}, {"polartermeLesen", "analysis/Parameterterm.cpp"},
         {"zweiVariablenTermLesen", "graph3d/Hoehenfarbe.cpp"}, {"komplexTermLesen", "graph3d/Komplexterm.cpp"},
-        {"folgentermLesen", "curves/Folgen.cpp"},
+        {"folgentermLesen", "curves/Folgen.cpp"},        {"termLesen", "curves/Reglerablehnung.cpp"},
     };
     const std::map<QString, int> gefunden =
         kxtest::aufrufeInDenQuellen(QRegularExpression(QStringLiteral(R"(\beingabeText\(\))")));
@@ -446,7 +444,7 @@ TEST(TermleserListe, JederLeserDerEingabezeileHatSeineTuer)
     }
     EXPECT_EQ(gefunden, erwartet) << "a reader of the input bar came or went: say what it does with the text";
     const std::map<QString, int> pruefer = kxtest::aufrufeInDenQuellen(
-        QRegularExpression(QStringLiteral(R"(\b(getipptenTermLesen|eingabetermLesen)\()")));
+        QRegularExpression(QStringLiteral(R"(\b(getipptenTermLesen|eingabetermLesen|eingabetermPruefen)\()")));
     for (const auto& [tuer, datei] : tuerIn)
         EXPECT_TRUE(pruefer.count(datei)) << tuer.toStdString() << ": " << datei.toStdString()
                                           << " does not ask the check";

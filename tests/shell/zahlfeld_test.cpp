@@ -1,6 +1,7 @@
 // The reader of number boxes: a number, a fraction or a constant term is its
 // value; anything else is refused naming the box, in both languages, and the
 // comma and the point read alike under any number settings.
+#include "testhilfe.h"
 #include "shell/ShellZustand.h"
 #include "shell/Zahlfeld.h"
 #include "shell/Rueckfrage.h"
