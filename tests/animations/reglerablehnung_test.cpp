@@ -14,6 +14,7 @@
 #include "render/Canvas.h"
 #include "render/Graph.h"
 #include "sheets/BlattFenster.h"
+#include "sheets/Plotprozeduren.h"
 #include "shell/Rueckfrage.h"
 #include "termui/Eingabeleiste.h"
 

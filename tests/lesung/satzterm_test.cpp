@@ -110,7 +110,7 @@ Satzwert satzwert(const Sprache& s, const std::string& satz, double x)
         const std::optional<Folgenterm> t = folgentextLesen(satz);
         if (!t)
             return std::nullopt;
-        return endlich(folgenwertBerechnen(*t, b.at('n')));
+        return endlich(folgenwertBerechnen(*t, b.at('n')).mitte());
     }
     if (s.lesart == &lesarten::reihe) {
         const std::optional<GelesenerTerm> g = reihenTermLesen(satz);
