@@ -1,7 +1,6 @@
 #include "common/Zahlformat.h"
 
 #include "common/Cp1252.h"
-#include "common/Rundung.h"
 
 #include <QLocale>
 
@@ -886,53 +885,6 @@ QString kurzUndGenau(double v)
 
 } // namespace
 
-Ergebnis Ergebnis::summe(std::initializer_list<double> summanden)
-{
-    double wert = 0, groesse = 0;
-    for (double s : summanden) {
-        wert += s;
-        groesse += std::fabs(s);
-    }
-    return {wert, groesse, int(summanden.size())};
-}
-
-Ergebnis Ergebnis::summe(const std::vector<double>& summanden)
-{
-    double wert = 0, groesse = 0;
-    for (double s : summanden) {
-        wert += s;
-        groesse += std::fabs(s);
-    }
-    return {wert, groesse, int(summanden.size())};
-}
-
-Ergebnis Ergebnis::summe(std::initializer_list<Ergebnis> summanden)
-{
-    double wert = 0, groesse = 0;
-    int glieder = 0;
-    for (const Ergebnis& s : summanden) {
-        wert += s.wert_;
-        groesse += s.groesse_;
-        glieder += s.glieder_;
-    }
-    return {wert, groesse, glieder};
-}
-
-double Ergebnis::wert() const
-{
-    return std::isfinite(wert_) && gleichBisAufRundung(0) ? 0 : wert_;
-}
-
-bool Ergebnis::gleichBisAufRundung(double anderer) const
-{
-    // Terms whose sizes add up beyond the range of numbers (1.7E308 twice
-    // and -1.7E308, summed in smaller units) leave no measure of their
-    // rounding: the value stands as computed.
-    if (!std::isfinite(groesse_))
-        return anderer == wert_;
-    return imRundungsrauschen(anderer - wert_, groesse_, std::max(glieder_, 1), einheitenJeGlied);
-}
-
 Ergebnistext ergebnisText(const Rechenwert& w, Ergebnismuster form)
 {
     // -0 shows as 0.
@@ -964,14 +916,6 @@ Ergebnistext ergebnisText(const Rechenwert& w, Ergebnismuster form)
     // The digits the ball holds, as the pattern writes its separator.
     const QString genau = Landesform(v);
     return mitGanzem(genau, zahlLesenKomma(genau));
-}
-
-Ergebnistext ergebnisText(const Ergebnis& e, Ergebnismuster form)
-{
-    const double r = std::isfinite(e.groesse())
-                         ? rundungsfaktor(std::max(e.glieder(), 1), einheitenJeGlied) * e.groesse()
-                         : 0.0;
-    return ergebnisText(RechenwertBau::ball(e.roh(), r), form);
 }
 
 } // namespace kx

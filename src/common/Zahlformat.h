@@ -6,7 +6,6 @@
 #include <QString>
 #include <cmath>
 #include <functional>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -110,47 +109,6 @@ double zahlLesenOhneLeerzeichen(QString text);
 double zahlLesenLocale(const QString& text, bool* ok = nullptr);
 
 // ---- results shown to the pupil ---------------------------------------------
-// A computed value together with the size of the terms it came from (the sum
-// of the sizes of its summands) and their number. Each term of a sum adds a
-// few units of the last place of its size to the sum's rounding (Rundung.h),
-// so a value within that distance of 0 is a 0 whose computation did not come
-// out exactly (0,1*3 + 0,3*(-1) gives 5.55E-17); a small value of small terms
-// keeps its digits (1E-5 * 2E-5 = 2E-10).
-class Ergebnis {
-public:
-    Ergebnis(double wert, double groesse, int glieder)
-        : wert_(wert), groesse_(std::fabs(groesse)), glieder_(glieder)
-    {
-    }
-    // A value made by products, quotients and roots alone: its rounding is
-    // measured against itself.
-    static Ergebnis einzeln(double wert) { return {wert, wert, 1}; }
-    // The sum of the summands (a difference is a sum with a negated term).
-    static Ergebnis summe(std::initializer_list<double> summanden);
-    static Ergebnis summe(const std::vector<double>& summanden);
-    // The sum of results: their roundings add up, and so do their sizes.
-    static Ergebnis summe(std::initializer_list<Ergebnis> summanden);
-    // The value and its size times or divided by a number.
-    Ergebnis mal(double faktor) const { return {wert_ * faktor, groesse_ * faktor, glieder_}; }
-    Ergebnis durch(double teiler) const { return {wert_ / teiler, groesse_ / teiler, glieder_}; }
-    // The value as it is shown and kept: 0 where it lies within the rounding
-    // of its computation, else the value as computed.
-    double wert() const;
-    // Whether another number lies within the rounding of this value (the
-    // 0,06 a pattern shows of 0.059999999999999984).
-    bool gleichBisAufRundung(double anderer) const;
-    // The same value with its size, judged: a leftover is 0 from here on.
-    Ergebnis beurteilt() const { return {wert(), groesse_, glieder_}; }
-    double groesse() const { return groesse_; }
-    int glieder() const { return glieder_; }
-    double roh() const { return wert_; }
-
-private:
-    double wert_;
-    double groesse_;
-    int glieder_;
-};
-
 // How a window shows its results: a pattern of formatMuster ("####0.0###",
 // "0.00"), the plain number text of zahlText (" .5"), or that text with a 0
 // before the point ("0.5", "-0.25", " 3").
@@ -194,7 +152,5 @@ struct Ergebnistext {
 // the ball where gezeigt shows fewer digits: what a box keeps for the next
 // step.
 Ergebnistext ergebnisText(const Rechenwert& w, Ergebnismuster form);
-// The same for a value measured against the size of its terms.
-Ergebnistext ergebnisText(const Ergebnis& e, Ergebnismuster form);
 
 } // namespace kx

@@ -215,7 +215,7 @@ TEST(Folgenwerte, ErgebnistexteUndSummen)
     };
     for (const Fall& f : {Fall{3, " 3"}, Fall{0.5, "0.5"}, Fall{1.5, " 1.5"}, Fall{-0.25, "-0.25"},
                           Fall{0, " 0"}, Fall{-7, "-7"}})
-        EXPECT_EQ(ergebnisText(Ergebnis::einzeln(f.v), Ergebnismuster::schlichtMitNull()).gezeigt,
+        EXPECT_EQ(ergebnisText(Rechenwert::exakt(f.v), Ergebnismuster::schlichtMitNull()).gezeigt,
                   QString::fromLatin1(f.text))
             << f.v;
     // A member (von = bis: the value of the term) or a sum: its value, NaN
