@@ -3,8 +3,7 @@
 // school numbers a test types are decimals, and sums, differences and
 // products of decimals are decimals again, so the true result is known to
 // the last digit without a double in between. The text a window must show
-// for it follows the rule of the one writer of results as the issue states
-// it: a pattern's digits where the pattern keeps at least two significant
+// for it follows the rule of the one writer of results: a pattern's digits where the pattern keeps at least two significant
 // digits or shows the value exactly, else all the digits of the value, in
 // the locale's separator, in exponent form below 1E-4; 0 never with a sign.
 #include <QLocale>
@@ -12,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include "common/Rechenwert.h"
+
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -117,12 +120,10 @@ inline Dezimal gerundet(Dezimal d, int n)
     return {d.ziffern < 0 ? -q : q, n};
 }
 
-// The decimal with at least min decimals, in the separator of QLocale().
-inline QString dezimalText(Dezimal d, int min)
+// The decimal's digits as they stand, with trenner before its places
+// ("-12.0345"; "0,3" with a comma, as a pupil types it).
+inline std::string ziffernText(Dezimal d, char trenner = '.')
 {
-    d = gekuerzt(d);
-    if (d.stellen < min)
-        d = aufStellen(d, min);
     const bool negativ = d.ziffern < 0;
     unsigned __int128 z = negativ ? -d.ziffern : d.ziffern;
     std::string t;
@@ -132,10 +133,46 @@ inline QString dezimalText(Dezimal d, int min)
     } while (z);
     if (int(t.size()) <= d.stellen)
         t.insert(0, size_t(d.stellen + 1 - int(t.size())), '0');
+    if (d.stellen > 0)
+        t.insert(t.size() - size_t(d.stellen), 1, trenner);
+    return (negativ ? "-" : "") + t;
+}
+
+// The double nearest to the decimal, and the decimal in extended precision
+// (19 digits: exact for the decimals of the tests).
+inline double naechster(Dezimal d)
+{
+    const std::string t = ziffernText(d);
+    double v = 0;
+    std::from_chars(t.data(), t.data() + t.size(), v);
+    return v;
+}
+inline long double genau(Dezimal d)
+{
+    return std::strtold(ziffernText(d).c_str(), nullptr);
+}
+
+// Whether the exact decimal lies within a computed value's ball.
+inline bool imBall(const kx::Rechenwert& w, long double exakt)
+{
+    return std::fabs(exakt - (long double)w.mitte()) <= (long double)w.radius();
+}
+inline bool imBall(const kx::Rechenwert& w, Dezimal d)
+{
+    return imBall(w, genau(d));
+}
+
+// The decimal with at least min decimals, in the separator of QLocale().
+inline QString dezimalText(Dezimal d, int min)
+{
+    d = gekuerzt(d);
+    if (d.stellen < min)
+        d = aufStellen(d, min);
+    const std::string t = ziffernText({d.ziffern < 0 ? -d.ziffern : d.ziffern, d.stellen});
     QString s = QString::fromStdString(t);
     if (d.stellen > 0)
-        s.insert(s.size() - d.stellen, QLocale().decimalPoint());
-    return (negativ && d.ziffern != 0 ? QStringLiteral("-") : QString()) + s;
+        s.replace(s.size() - d.stellen - 1, 1, QLocale().decimalPoint());
+    return (d.ziffern < 0 ? QStringLiteral("-") : QString()) + s;
 }
 
 // What the one writer shows for the exact result d in a pattern of min to

@@ -4,6 +4,7 @@
 // extended precision.
 #include "common/Rechenwert.h"
 #include "common/Zahlformat.h"
+#include "dezimalerwartung.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -17,80 +18,8 @@ namespace {
 
 using kx::Ergebnismuster;
 using kx::Rechenwert;
-
-// An exact decimal: ziffern / 10^stellen.
-struct Dezimal {
-    __int128 ziffern = 0;
-    int stellen = 0;
-};
-
-__int128 zehnHoch(int n)
-{
-    __int128 p = 1;
-    while (n-- > 0)
-        p *= 10;
-    return p;
-}
-
-Dezimal aufStellen(Dezimal a, int stellen)
-{
-    a.ziffern *= zehnHoch(stellen - a.stellen);
-    a.stellen = stellen;
-    return a;
-}
-
-Dezimal plus(Dezimal a, Dezimal b)
-{
-    const int s = std::max(a.stellen, b.stellen);
-    return {aufStellen(a, s).ziffern + aufStellen(b, s).ziffern, s};
-}
-
-Dezimal minus(Dezimal a, Dezimal b)
-{
-    b.ziffern = -b.ziffern;
-    return plus(a, b);
-}
-
-Dezimal mal(Dezimal a, Dezimal b)
-{
-    return {a.ziffern * b.ziffern, a.stellen + b.stellen};
-}
-
-// The decimal as text ("-12.0345"), which from_chars reads to the nearest
-// double.
-std::string text(Dezimal d)
-{
-    const bool negativ = d.ziffern < 0;
-    unsigned __int128 z = negativ ? -d.ziffern : d.ziffern;
-    std::string t;
-    do {
-        t.insert(t.begin(), char('0' + int(z % 10)));
-        z /= 10;
-    } while (z);
-    if (int(t.size()) <= d.stellen)
-        t.insert(0, size_t(d.stellen + 1 - int(t.size())), '0');
-    if (d.stellen > 0)
-        t.insert(t.size() - size_t(d.stellen), 1, '.');
-    return (negativ ? "-" : "") + t;
-}
-
-double naechster(Dezimal d)
-{
-    const std::string t = text(d);
-    double v = 0;
-    std::from_chars(t.data(), t.data() + t.size(), v);
-    return v;
-}
-
-// The exact decimal lies within the ball: |exact − middle| ≤ radius,
-// judged in extended precision (the middle and the radius are doubles, the
-// exact value a decimal that long double holds to 19 digits).
-bool imBall(const Rechenwert& w, Dezimal d)
-{
-    const std::string t = text(d);
-    const long double exakt = std::strtold(t.c_str(), nullptr);
-    return std::fabs(exakt - (long double)w.mitte()) <= (long double)w.radius();
-}
+using kxtest::Dezimal;
+using kxtest::naechster;
 
 Rechenwert gelesen(Dezimal d)
 {
@@ -255,24 +184,25 @@ TEST(Rechenwert, SchuldezimalenRechnenBisAufDieLetzteStelle)
         Rechenwert w;
         switch (artVerteilung(zufall)) {
         case 0:
-            exakt = plus(a, b);
+            exakt = a + b;
             w = gelesen(a) + gelesen(b);
             break;
         case 1:
-            exakt = minus(mal(a, b), mal(c, b));
+            exakt = a * b - c * b;
             w = gelesen(a) * gelesen(b) - gelesen(c) * gelesen(b);
             break;
         case 2:
-            exakt = minus(minus(a, b), minus(a, b));
+            exakt = (a - b) - (a - b);
             w = (gelesen(a) - gelesen(b)) - (gelesen(a) - gelesen(b));
             break;
         default:
-            exakt = plus(mal(a, b), c);
+            exakt = a * b + c;
             w = gelesen(a) * gelesen(b) + gelesen(c);
             break;
         }
-        SCOPED_TRACE(text(a) + " " + text(b) + " " + text(c) + " = " + text(exakt));
-        ASSERT_TRUE(imBall(w, exakt));
+        SCOPED_TRACE(kxtest::ziffernText(a) + " " + kxtest::ziffernText(b) + " " + kxtest::ziffernText(c) + " = " +
+                     kxtest::ziffernText(exakt));
+        ASSERT_TRUE(kxtest::imBall(w, exakt));
         ASSERT_EQ(w.gerundet(), naechster(exakt));
         ASSERT_EQ(w.istNull(), exakt.ziffern == 0);
         for (const auto* sprache : {"C", "de_DE"}) {
@@ -314,13 +244,13 @@ TEST(Rechenwert, FunktionenTragenDieRundungIhresArguments)
             // An argument made by a sum of two decimals, so that it carries
             // a rounding of its own; near 1 for acos and asin.
             const Dezimal a{zifferVerteilung(zufall), 5}, b{zifferVerteilung(zufall), 5};
-            const Dezimal x = f.oben == 1 ? minus(Dezimal{1, 0}, mal(a, a)) : plus(a, b);
-            const long double exakt = std::strtold(text(x).c_str(), nullptr);
+            const Dezimal x = f.oben == 1 ? Dezimal{1, 0} - a * a : a + b;
+            const long double exakt = kxtest::genau(x);
             if (exakt < f.unten || exakt > f.oben)
                 continue;
             const Rechenwert w = f.f(f.oben == 1 ? Rechenwert::exakt(1) - gelesen(a) * gelesen(a)
                                                   : gelesen(a) + gelesen(b));
-            SCOPED_TRACE(std::string(f.name) + "(" + text(x) + ")");
+            SCOPED_TRACE(std::string(f.name) + "(" + kxtest::ziffernText(x) + ")");
             ASSERT_LE(std::fabs(f.l(exakt) - (long double)w.mitte()), (long double)w.radius());
         }
     }

@@ -2,6 +2,7 @@
 // rounding: checked against exact truths (school decimals multiplied out in
 // 128 bits, and the constants the term language names).
 #include "term/TermAuswerten.h"
+#include "dezimalerwartung.h"
 
 #include <gtest/gtest.h>
 
@@ -14,60 +15,14 @@ namespace {
 
 using kx::Rechenwert;
 
-// An exact decimal: ziffern / 10^stellen.
-struct Dezimal {
-    __int128 ziffern = 0;
-    int stellen = 0;
-};
-
-Dezimal aufStellen(Dezimal a, int stellen)
-{
-    while (a.stellen < stellen) {
-        a.ziffern *= 10;
-        ++a.stellen;
-    }
-    return a;
-}
-
-Dezimal plus(Dezimal a, Dezimal b)
-{
-    const int s = std::max(a.stellen, b.stellen);
-    return {aufStellen(a, s).ziffern + aufStellen(b, s).ziffern, s};
-}
-
-Dezimal negiert(Dezimal a)
-{
-    return {-a.ziffern, a.stellen};
-}
-
-Dezimal mal(Dezimal a, Dezimal b)
-{
-    return {a.ziffern * b.ziffern, a.stellen + b.stellen};
-}
+using kxtest::Dezimal;
+using kxtest::imBall;
+using kxtest::naechster;
 
 // The decimal with a point ("-12.0345") or, with komma, as a pupil types it.
 std::string text(Dezimal d, bool komma = false)
 {
-    const bool negativ = d.ziffern < 0;
-    unsigned __int128 z = negativ ? -d.ziffern : d.ziffern;
-    std::string t;
-    do {
-        t.insert(t.begin(), char('0' + int(z % 10)));
-        z /= 10;
-    } while (z);
-    if (int(t.size()) <= d.stellen)
-        t.insert(0, size_t(d.stellen + 1 - int(t.size())), '0');
-    if (d.stellen > 0)
-        t.insert(t.size() - size_t(d.stellen), 1, komma ? ',' : '.');
-    return (negativ ? "-" : "") + t;
-}
-
-double naechster(Dezimal d)
-{
-    const std::string t = text(d);
-    double v = 0;
-    std::from_chars(t.data(), t.data() + t.size(), v);
-    return v;
+    return kxtest::ziffernText(d, komma ? ',' : '.');
 }
 
 int signifikanteStellen(Dezimal d)
@@ -79,16 +34,6 @@ int signifikanteStellen(Dezimal d)
     for (; z != 0; z /= 10)
         ++n;
     return n;
-}
-
-bool imBall(const Rechenwert& w, long double exakt)
-{
-    return std::fabs(exakt - (long double)w.mitte()) <= (long double)w.radius();
-}
-
-bool imBall(const Rechenwert& w, Dezimal d)
-{
-    return imBall(w, std::strtold(text(d).c_str(), nullptr));
 }
 
 Rechenwert wertVon(const std::string& term, Rechenwert x, bool grad, bool& fehler)
@@ -230,15 +175,15 @@ TEST(TermRechenwert, ZufaelligeSchuldezimalen)
         switch (welche) {
         case 0:
             term = text(a, true) + "+" + text(b, true) + "-" + text(c, true);
-            wahr = plus(plus(a, b), negiert(c));
+            wahr = a + b - c;
             break;
         case 1:
             term = text(a, true) + "*" + text(b, true) + "-" + text(c, true) + "*" + text(b, true);
-            wahr = plus(mal(a, b), negiert(mal(c, b)));
+            wahr = a * b - c * b;
             break;
         case 2:
             term = "(x - " + text(b, true) + ")^2";
-            wahr = mal(plus(a, negiert(b)), plus(a, negiert(b)));
+            wahr = (a - b) * (a - b);
             break;
         default:
             term = "x/" + text(b, true);
