@@ -162,6 +162,24 @@ inline bool imBall(const kx::Rechenwert& w, Dezimal d)
     return imBall(w, genau(d));
 }
 
+// The significant digits of a shown number (" .01" -> 1, " 1E-05" -> 1).
+inline int gezeigteZiffern(const QString& text)
+{
+    QString t = text.trimmed();
+    const qsizetype e = t.indexOf(QLatin1Char('E'));
+    if (e >= 0)
+        t.truncate(e);
+    QString ziffern;
+    for (QChar c : t)
+        if (c.isDigit())
+            ziffern += c;
+    while (ziffern.startsWith(QLatin1Char('0')))
+        ziffern.remove(0, 1);
+    while (ziffern.endsWith(QLatin1Char('0')))
+        ziffern.chop(1);
+    return int(ziffern.size());
+}
+
 // The decimal with at least min decimals, in the separator of QLocale().
 inline QString dezimalText(Dezimal d, int min)
 {

@@ -1,6 +1,7 @@
 // Sequences and series as bars: the bars on a sheet and on the printer, the
 // pause between them, the records of the sequence window, and the single
 // values and partial sums.
+#include "dezimalerwartung.h"
 #include "kurven_testhilfe.h"
 
 #include "analysis/Werkzeugflaechen.h"
@@ -275,24 +276,6 @@ TEST_F(Folgen, SummeOhneRundungsrest)
     });
 }
 
-// The significant digits of a shown number ("0,00100" -> 1, " 1E-05" -> 1).
-int gezeigteZiffern(const QString& text)
-{
-    QString t = text.trimmed();
-    const qsizetype e = t.indexOf(QLatin1Char('E'));
-    if (e >= 0)
-        t.truncate(e);
-    QString ziffern;
-    for (QChar c : t)
-        if (c.isDigit())
-            ziffern += c;
-    while (ziffern.startsWith(QLatin1Char('0')))
-        ziffern.remove(0, 1);
-    while (ziffern.endsWith(QLatin1Char('0')))
-        ziffern.chop(1);
-    return int(ziffern.size());
-}
-
 int ziffernVon(long long zaehler)
 {
     while (zaehler != 0 && zaehler % 10 == 0)
@@ -345,7 +328,7 @@ TEST_F(Folgen, GliedUndSummeZeigenDenWahrenWert)
             const QString gezeigt = f->text(4)->text();
             const double wahr = double(c.zaehler) / std::pow(10.0, c.stellen);
             EXPECT_EQ(zahlLesenKomma(gezeigt), wahr) << gezeigt.toStdString();
-            EXPECT_LE(gezeigteZiffern(gezeigt), std::max(ziffernVon(c.zaehler), 1)) << gezeigt.toStdString();
+            EXPECT_LE(kxtest::gezeigteZiffern(gezeigt), std::max(ziffernVon(c.zaehler), 1)) << gezeigt.toStdString();
         }
         Fensterregister::instanz().schliessen(QStringLiteral("Form31"));
     });

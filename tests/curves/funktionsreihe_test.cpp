@@ -641,3 +641,68 @@ TEST_F(Funktionsreihen, TermWirdBeimLaengstenNGeprueft)
     EXPECT_NEAR(s[spalte(0)], h, 1e-12);
     EXPECT_NEAR(s[spalte(3)], h, 1e-12);
 }
+
+// "Zeichnen" with the factorial of a bracket in n: the last curve is the
+// partial sum up to the last n, worked out here, in the window and again
+// when the sheet is redrawn from its record; nothing is refused.
+TEST_F(Funktionsreihen, FakultaetEinerKlammerInNWirdGelesen)
+{
+    struct Fall {
+        const char* getippt;
+        int von, bis;
+        std::function<double(int n, double x)> glied;
+    };
+    const Fall faelle[] = {
+        {"x^(n+1)/(n+1)!", 0, 8, [](int n, double x) { return std::pow(x, n + 1) / fakultaet(n + 1); }},
+        {"x^(2*n)/(2*n)!", 0, 6, [](int n, double x) { return std::pow(x, 2 * n) / fakultaet(2 * n); }},
+        {"(-1)^n x^(2*n+1)/(2*n+1)!", 0, 6,
+         [](int n, double x) { return std::pow(-1, n) * std::pow(x, 2 * n + 1) / fakultaet(2 * n + 1); }},
+        {"x^(3 n + 2)/(3 n + 2)!", 0, 4,
+         [](int n, double x) { return std::pow(x, 3 * n + 2) / fakultaet(3 * n + 2); }},
+        {"x^n/n!", 0, 8, [](int n, double x) { return std::pow(x, n) / fakultaet(n); }},
+    };
+    KoordinatensystemAnlegen(1);
+    BlattFenster::oeffnen(1);
+    kxtest::inJederEinstellung([&] {
+        Form77* f = oeffnen<Form77>("Form77");
+        ASSERT_NE(f, nullptr);
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(fall.getippt);
+            blattZustand().blattObjekte.setzeAnzahl(1, 1);
+            f->text(4)->setText(QString::number(fall.von));
+            f->text(5)->setText(QString::number(fall.bis));
+            f->text(6)->setText(QStringLiteral("1"));
+            eingabeTextSetzen(QStringLiteral(" f(x,n) = ") + QString::fromLatin1(fall.getippt));
+            auto summe = [&](double x) {
+                double y = 0;
+                for (int n = fall.von; n <= fall.bis; ++n)
+                    y += fall.glied(n, x);
+                return y;
+            };
+            auto pruefen = [&](const AufzeichnungsCanvas& bild) {
+                for (const double x : {-1.0, 0.5, 1.0}) {
+                    const std::optional<double> zeile = zeileDerLetztenKurve(bild, x);
+                    ASSERT_TRUE(zeile) << x;
+                    EXPECT_NEAR(*zeile, 240 - 30 * summe(x), 1.0) << "x = " << x;
+                }
+            };
+            {
+                AufzeichnungsCanvas bild;
+                renderZustand().ziele.anmelden(1, &bild);
+                meldungen.clear();
+                f->command(2)->click();
+                renderZustand().ziele.abmelden(1);
+                EXPECT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
+                EXPECT_EQ(f->kombi2()->count(), fall.bis - fall.von + 1);
+                EXPECT_EQ(anzahl(1), 2);
+                pruefen(bild);
+            }
+            // The record of the series draws the same when the sheet is redrawn.
+            AufzeichnungsCanvas wieder;
+            renderZustand().ziele.anmelden(1, &wieder);
+            BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+            renderZustand().ziele.abmelden(1);
+            pruefen(wieder);
+        }
+    });
+}

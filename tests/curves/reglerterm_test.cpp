@@ -4,6 +4,7 @@
 // the animation of f(t, x) check the term with the longest value they put
 // in, so a term the evaluator cannot hold at some value is refused before
 // anything is drawn.
+#include "dezimalerwartung.h"
 #include "testhilfe.h"
 #include "common/Oberflaechensprache.h"
 #include "kurven_testhilfe.h"
@@ -94,16 +95,10 @@ TEST_F(Reglerterm, GezeichneterTermHatDieWerteDerRegler)
 // (one to three decimals) in the separator of the number settings.
 QString reglerText(long long zaehler, int stellen)
 {
-    const bool negativ = zaehler < 0;
-    QString t = QString::number(negativ ? -zaehler : zaehler);
-    if (t.size() <= stellen)
-        t.prepend(QString(stellen + 1 - int(t.size()), QLatin1Char('0')));
-    t.insert(t.size() - stellen, QLatin1Char('.'));
-    while (t.endsWith(QLatin1Char('0')))
-        t.chop(1);
-    if (t.endsWith(QLatin1Char('.')))
-        t.append(QLatin1Char('0'));
-    return (negativ ? QStringLiteral("-") : QString()) + t;
+    QString t = QString::fromStdString(kxtest::ziffernText(kxtest::gekuerzt({zaehler, stellen})));
+    if (!t.contains(QLatin1Char('.')))
+        t.append(QStringLiteral(".0"));
+    return t;
 }
 
 // A slider at position k stands for von + k·(bis − von)/maximum, the

@@ -1,5 +1,6 @@
 // Value tables: the display lines, the file format and its reader's limits,
 // and the numeric interpolation and statistics windows around them.
+#include "dezimalerwartung.h"
 #include "statistik_testhilfe.h"
 #include "zahlpruefung.h"
 
@@ -612,36 +613,7 @@ TEST_F(Wertetabellen, StatistikZeigtRundungsresteAlsNull)
 // A decimal zaehler / 10^stellen in plain digits with a point ("0.00001").
 QString dezimalText(long long zaehler, int stellen)
 {
-    const bool negativ = zaehler < 0;
-    QString t = QString::number(negativ ? -zaehler : zaehler);
-    if (stellen > 0) {
-        if (t.size() <= stellen)
-            t.prepend(QString(stellen + 1 - int(t.size()), QLatin1Char('0')));
-        t.insert(t.size() - stellen, QLatin1Char('.'));
-        while (t.endsWith(QLatin1Char('0')))
-            t.chop(1);
-        if (t.endsWith(QLatin1Char('.')))
-            t.chop(1);
-    }
-    return negativ ? QLatin1Char('-') + t : t;
-}
-
-// The significant digits of a shown number (" .01" -> 1, " 1E-05" -> 1).
-int gezeigteZiffern(const QString& text)
-{
-    QString t = text.trimmed();
-    const qsizetype e = t.indexOf(QLatin1Char('E'));
-    if (e >= 0)
-        t.truncate(e);
-    QString ziffern;
-    for (QChar c : t)
-        if (c.isDigit())
-            ziffern += c;
-    while (ziffern.startsWith(QLatin1Char('0')))
-        ziffern.remove(0, 1);
-    while (ziffern.endsWith(QLatin1Char('0')))
-        ziffern.chop(1);
-    return int(ziffern.size());
+    return QString::fromStdString(kxtest::ziffernText(kxtest::gekuerzt({zaehler, stellen})));
 }
 
 // A typed term stands in the list as the shortest decimal within its
@@ -715,7 +687,7 @@ TEST_F(Wertetabellen, GetippteTermeStehenMitIhremWahrenWert)
                 SCOPED_TRACE(e.feld->objectName().toStdString() + ": " + gezeigt.toStdString());
                 const QString wahr = dezimalText(e.zaehler, e.stellen);
                 EXPECT_EQ(zahlLesenKomma(gezeigt), wahr.toDouble());
-                EXPECT_LE(gezeigteZiffern(gezeigt), gezeigteZiffern(wahr));
+                EXPECT_LE(kxtest::gezeigteZiffern(gezeigt), kxtest::gezeigteZiffern(wahr));
             }
             // The deviation in units of 10^-(2s + 4): a decimal shown as
             // itself, a fraction (over 3) to the digits the box holds.
@@ -724,7 +696,7 @@ TEST_F(Wertetabellen, GetippteTermeStehenMitIhremWahrenWert)
             if (quadrate % (n - 1) == 0) {
                 const QString wahr = dezimalText((long long)(quadrate / (n - 1)), 2 * s + 4);
                 EXPECT_EQ(zahlLesenKomma(abweichung), wahr.toDouble());
-                EXPECT_LE(gezeigteZiffern(f->text4()->text()), gezeigteZiffern(wahr));
+                EXPECT_LE(kxtest::gezeigteZiffern(f->text4()->text()), kxtest::gezeigteZiffern(wahr));
             } else {
                 const long double wahr = (long double)quadrate / (n - 1) / std::pow(10.0L, 2 * s + 4);
                 EXPECT_NEAR(zahlLesenKomma(abweichung), wahr, 1e-14L * wahr);
