@@ -1,5 +1,6 @@
 // The stand-in numeric equation program: the solutions it writes for
 // equations as typed, its refusals, and its run on the exchange files.
+#include "wurzelliste.h"
 #include "Gleichungloesen.h"
 #include "exchange/Austauschprotokoll.h"
 #include "geschwistertest.h"
@@ -72,20 +73,8 @@ TEST_F(AequorProgramm, OhneAufgabeKommtDieFehlerantwort)
 // change of x cos(x) - 0,2 on a fine grid, halved down to its root.
 TEST_F(AequorProgramm, HoechstensZweihundertLoesungenNaheNull)
 {
-    const auto f = [](double x) { return x * std::cos(x) - 0.2; };
-    std::vector<double> alle;
-    for (double a = -1000; a < 1000; a += 0.001) {
-        double l = a, r = a + 0.001;
-        if ((f(l) < 0) == (f(r) < 0))
-            continue;
-        for (int i = 0; i < 100; ++i) {
-            const double m = (l + r) / 2;
-            ((f(l) < 0) == (f(m) < 0) ? l : r) = m;
-        }
-        alle.push_back((l + r) / 2);
-    }
+    std::vector<double> alle = kxtest::wurzelnVonXCosX();
     ASSERT_GT(alle.size(), aequor::kHoechsteAnzahl);
-    std::sort(alle.begin(), alle.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); });
     // Ties at the edge of the list would leave the choice open.
     ASSERT_LT(std::fabs(alle[aequor::kHoechsteAnzahl - 1]), std::fabs(alle[aequor::kHoechsteAnzahl]) - 1e-4);
     alle.resize(aequor::kHoechsteAnzahl);

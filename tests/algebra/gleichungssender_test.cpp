@@ -4,6 +4,7 @@
 // from it. Driven as a user works: the equation typed, the button pressed,
 // the answer read where the window shows it, with the real equation
 // programs of the build.
+#include "wurzelliste.h"
 #include "algebra/Form12.h"
 #include "algebra/Form16.h"
 #include "algebra/Form3.h"
@@ -436,21 +437,9 @@ TEST_F(GleichungssenderTest, BruchVorBuchstabeUndQuadratIstFaktor)
 TEST_F(GleichungssenderTest, NumerischZeigtDieLoesungenNaheNull)
 {
     ASSERT_TRUE(QFile::link(QStringLiteral(KX_AEQUOR), bin.filePath("aequor")));
-    const auto f = [](double x) { return x * std::cos(x) - 0.2; };
-    std::vector<double> wurzeln;
-    for (double a = -1000; a < 1000; a += 0.001) {
-        double l = a, r = a + 0.001;
-        if ((f(l) < 0) == (f(r) < 0))
-            continue;
-        for (int i = 0; i < 100; ++i) {
-            const double m = (l + r) / 2;
-            ((f(l) < 0) == (f(m) < 0) ? l : r) = m;
-        }
-        wurzeln.push_back((l + r) / 2);
-    }
+    std::vector<double> wurzeln = kxtest::wurzelnVonXCosX();
     const size_t gezeigt = 200;
     ASSERT_GT(wurzeln.size(), gezeigt);
-    std::sort(wurzeln.begin(), wurzeln.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); });
     wurzeln.resize(gezeigt);
     std::sort(wurzeln.begin(), wurzeln.end());
     kxtest::inJederEinstellung([&] {

@@ -1,6 +1,7 @@
 // A zoom click on the fractal while a box of the fractal holds no number:
 // the box is named once the mouse button is up, not under the held button
 // (whose release the message box would take from the picture).
+#include "meldungsprotokoll.h"
 #include "testhilfe.h"
 
 #include "complex/Fraktalm.h"
@@ -24,13 +25,9 @@ TEST(Zoomklick, FeldOhneZahlNachDemLoslassenGenannt)
     const QString vorher = QDir::currentPath();
     QDir::setCurrent(ordner.path());
     shellZustand() = ShellZustand{};
-    QStringList meldungen;
-    int unterGehaltenerTaste = 0;
-    setzeNachrichtenersatz([&](QMessageBox& box) {
-        meldungen << box.text();
-        unterGehaltenerTaste += QGuiApplication::mouseButtons() != Qt::NoButton;
-        return QMessageBox::Ok;
-    });
+    kxtest::Meldungsprotokoll protokoll;
+    QStringList& meldungen = protokoll.meldungen;
+    int& unterGehaltenerTaste = protokoll.unterGehaltenerTaste;
     kxtest::inJederEinstellung([&](const kxtest::Einstellung& e) {
         meldungen.clear();
         Fraktalm f;
@@ -52,6 +49,5 @@ TEST(Zoomklick, FeldOhneZahlNachDemLoslassenGenannt)
             << meldungen[0].toStdString();
         EXPECT_FALSE(f.zeichnet());
     });
-    setzeNachrichtenersatz({});
     QDir::setCurrent(vorher);
 }

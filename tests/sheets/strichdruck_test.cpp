@@ -1,6 +1,7 @@
 // A stroke begun on the sheet with a width box that holds no number: the
 // box is named once the mouse button is up, not in a box opened under the
 // held button (which would take its release from the sheet's picture).
+#include "meldungsprotokoll.h"
 #include "blatt_testhilfe.h"
 #include "testhilfe.h"
 
@@ -26,13 +27,9 @@ class Strichdruck : public kxtest::BlattTest {};
 
 TEST_F(Strichdruck, BreiteOhneZahlNachDemLoslassenGenannt)
 {
-    QStringList meldungen;
-    int unterGehaltenerTaste = 0;
-    setzeNachrichtenersatz([&](QMessageBox& box) {
-        meldungen << box.text();
-        unterGehaltenerTaste += QGuiApplication::mouseButtons() != Qt::NoButton;
-        return QMessageBox::Ok;
-    });
+    kxtest::Meldungsprotokoll protokoll;
+    QStringList& meldungen = protokoll.meldungen;
+    int& unterGehaltenerTaste = protokoll.unterGehaltenerTaste;
     ASSERT_NE(Form59::laden(), nullptr);
     KoordinatensystemAnlegen(1);
     BlattFenster* f = BlattFenster::offen(1);
@@ -60,7 +57,6 @@ TEST_F(Strichdruck, BreiteOhneZahlNachDemLoslassenGenannt)
         EXPECT_EQ(unterGehaltenerTaste, 0);
         EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), vorher);
     }
-    setzeNachrichtenersatz({});
 }
 
 } // namespace
