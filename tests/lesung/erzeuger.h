@@ -192,6 +192,19 @@ inline std::string inSchreibung(std::string w, unsigned muster)
     return w;
 }
 
+// A number as a pupil types it, whole or with one or two decimals (bruch
+// gives them) after a comma or a point, and the same with a point.
+inline std::pair<std::string, std::string> getippteZahl(int ganz, int stellen, int bruch, bool komma)
+{
+    std::string text = std::to_string(ganz), punkt = text;
+    if (stellen > 0) {
+        const std::string b = stellen == 1 ? std::to_string(bruch % 10) : std::to_string(100 + bruch).substr(1);
+        text += (komma ? "," : ".") + b;
+        punkt += "." + b;
+    }
+    return {text, punkt};
+}
+
 // A number as typed: an integer, or a decimal with a comma or a point.
 inline rc::Gen<Baum> zahl(bool imaginaer)
 {
@@ -199,13 +212,7 @@ inline rc::Gen<Baum> zahl(bool imaginaer)
                                        rc::gen::arbitrary<bool>()),
                         [imaginaer](std::tuple<int, int, int, bool> t) {
                             const auto [ganz, stellen, bruch, komma] = t;
-                            std::string text = std::to_string(ganz), punkt = text;
-                            if (stellen > 0) {
-                                const std::string b =
-                                    stellen == 1 ? std::to_string(bruch % 10) : std::to_string(100 + bruch).substr(1);
-                                text += (komma ? "," : ".") + b;
-                                punkt += "." + b;
-                            }
+                            const auto [text, punkt] = getippteZahl(ganz, stellen, bruch, komma);
                             Knoten k{Knoten::Art::Zahl};
                             k.zahl = std::strtod(punkt.c_str(), nullptr);
                             k.text = text;

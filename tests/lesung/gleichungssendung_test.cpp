@@ -11,6 +11,7 @@
 // The seed is fixed: RC_PARAMS, when set, chooses another seed or more
 // cases, e.g. RC_PARAMS="seed=7 max_success=3000" kx_tests_lesung.
 #include "baum.h"
+#include "erzeuger.h"
 
 #include "Gleichungloesen.h"
 #include "Polynom.h"
@@ -96,13 +97,7 @@ rc::Gen<Teil> gleichungszahl()
                                        rc::gen::arbitrary<bool>()),
                         [](std::tuple<int, int, int, bool> t) {
                             const auto [ganz, stellen, bruch, komma] = t;
-                            std::string text = std::to_string(ganz), punkt = text;
-                            if (stellen > 0) {
-                                const std::string b =
-                                    stellen == 1 ? std::to_string(bruch % 10) : std::to_string(100 + bruch).substr(1);
-                                text += (komma ? "," : ".") + b;
-                                punkt += "." + b;
-                            }
+                            const auto [text, punkt] = lesung::getippteZahl(ganz, stellen, bruch, komma);
                             Knoten k{A::Zahl};
                             k.text = text;
                             k.zahl = std::strtod(punkt.c_str(), nullptr);
