@@ -430,8 +430,9 @@ TEST_F(Integralwerkzeuge, TangenteHaeltDieGezeigtenStellen)
         const bool senkrecht = normale.startsWith(QStringLiteral(" x = "));
         ASSERT_EQ(anzahl(1), vorher + (senkrecht ? 1 : 2));
         EXPECT_EQ(feld(1, vorher + 1, 3), tangente);
-        if (!senkrecht)
+        if (!senkrecht) {
             EXPECT_EQ(feld(1, vorher + 2, 3), normale);
+        }
     };
     // The number settings and the language as they were, after the table.
     const kxtest::LocaleWahl vorherigeZahlen{QLocale()};
