@@ -114,7 +114,7 @@ TEST_F(Reglerterm, ReglerwertIstSeinRasterwert)
         long long zaehler; // the true value zaehler / 10^stellen
         int stellen;
     } faelle[] = {
-        // the plainest case and the control first (the Part's example)
+        // the plainest cases first, then the slider from -5 to 5 at -0,2
         {"0", "10", "0.1", 25, 25, 1},
         {"0", "1", "0.1", 3, 3, 1},
         {"-5", "5", "0.1", 48, -2, 1},
