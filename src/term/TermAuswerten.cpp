@@ -505,19 +505,14 @@ bool TermMaschine::jenseitsDesZahlbereichs(double x, bool grad)
 
 namespace {
 
-// The term language's constants as written, each as a ball that holds the
-// written value and the true one: π is 3.14159 in a term and 3.141592 in
-// the degree conversion, a right angle 1.5708.
-Rechenwert geschriebeneKonstante(double geschrieben, double wahr)
-{
-    return Rechenwert::mitFehler(geschrieben, geschrieben - wahr);
-}
-constexpr double kPiWahr = 3.14159265358979323846;
+// The term language writes π as 3.14159 in a term and 3.141592 in the
+// degree conversion, a right angle as 1.5708: each is a ball that holds the
+// written value and the true one (Rechenwert::naeherung).
 constexpr double kPiImTerm = 3.14159;
 
 Rechenwert rechterWinkelBall()
 {
-    return geschriebeneKonstante(kRechterWinkel, kPiWahr / 2);
+    return Rechenwert::naeherung(kRechterWinkel, Rechenwert::pi() / 2);
 }
 
 // The literal as typed: a whole number (no digit but 0 after the point) is
@@ -526,7 +521,7 @@ Rechenwert rechterWinkelBall()
 Rechenwert literalBall(std::string_view text, double wert)
 {
     if (wert == kPiImTerm)
-        return geschriebeneKonstante(kPiImTerm, kPiWahr);
+        return Rechenwert::naeherung(kPiImTerm, Rechenwert::pi());
     const std::size_t punkt = text.find('.');
     const bool ganz = punkt == std::string_view::npos
                       || text.find_first_not_of('0', punkt + 1) == std::string_view::npos;
@@ -560,7 +555,7 @@ std::vector<std::string_view> literaltexte(std::string_view tokenterm)
 // The angle in radians; in degrees by the system's π (3.141592).
 Rechenwert winkel(const Rechenwert& l, bool grad)
 {
-    return grad ? l * geschriebeneKonstante(3.141592, kPiWahr) / 180 : l;
+    return grad ? l * Rechenwert::naeherung(3.141592, Rechenwert::pi()) / 180 : l;
 }
 
 Rechenwert arcsinBall(const Rechenwert& l)
