@@ -164,16 +164,17 @@ void Form38::berechnen()
     // else the one over the same step backwards; with a pole between the
     // points, or no values on one piece of the graph, there is no slope to
     // show.
-    const Tangentenquotient t = tangentenquotient([&f](double x) { return f.wert(x); }, x0, f0, schritt, f1, 0.0005);
+    const Punktwert werte = [&f](double x) { return f.wert(x); };
+    const Tangentenquotient t = tangentenquotient(werte, x0, f0, schritt, f1, 0.0005);
     if (!t.vorhanden()) {
         const QString text = t.polnaehe ? polnaeheText() : nichtDefiniertText();
         ergebnisSetzen(texte_[1], text);
         ergebnisSetzen(texte_[2], text);
         return;
     }
-    // The slope as judged: within the rounding of its values it is 0, and
-    // the normal is the vertical line x = x0.
-    const Rechenwert anstieg = Rechenwert::mitFehler(t.differenz / t.schritt, t.fehler);
+    // The slope as judged: within its error it is 0, and the normal is the
+    // vertical line x = x0.
+    const Rechenwert anstieg = Rechenwert::mitFehler(t.differenz / t.schritt, anstiegsfehler(werte, x0, schritt, t));
     const double m = anstieg.wert();
     const Geradenzahlen tangente = geradeDurch(m, x0, f0);
     // A slope or an intercept beyond the range of numbers exists, but no

@@ -203,9 +203,7 @@ Tangentenquotient tangentenquotient(const Punktwert& f, double x0, double f0, do
     const double fr = f(xr);
     if (quotientGilt(f, x0, f0, xv, f1, aufloesung)) {
         if (std::isfinite(fr) && seitenEinesAnstiegs(f, x0, f0, h, f1, fr, aufloesung)) {
-            ueber(f1 - fr, xv - xr, std::abs(f1) + std::abs(fr));
-            t.fehler += zentralerFehler(f, x0, h, t.differenz / t.schritt);
-            return t;
+            return ueber(f1 - fr, xv - xr, std::abs(f1) + std::abs(fr));
         }
         return ueber(f1 - f0, h, std::abs(f1) + std::abs(f0));
     }
@@ -275,6 +273,11 @@ QString polnaeheText()
 {
     return englischeOberflaeche() ? QStringLiteral("not defined (pole nearby)")
                                   : QString::fromUtf8("nicht definiert (Polstelle in der Nähe)");
+}
+
+double anstiegsfehler(const Punktwert& f, double x0, double h, const Tangentenquotient& t)
+{
+    return t.fehler + (t.schritt > h ? zentralerFehler(f, x0, h, t.differenz / t.schritt) : 0);
 }
 
 } // namespace kx

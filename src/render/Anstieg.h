@@ -24,9 +24,8 @@ struct Tangentenquotient {
     // The step the difference spans (2h central, else h); NaN with no
     // quotient.
     double schritt = std::numeric_limits<double>::quiet_NaN();
-    // A bound on the error of the slope differenz / schritt: the rounding
-    // of the values, and for the central quotient the error of its step.
-    // A slope within it of 0 cannot be told from 0.
+    // The rounding of the values in the slope differenz / schritt; the
+    // error of the central quotient's step is anstiegsfehler's.
     double fehler = 0;
     // With no quotient: true when f grows beyond every bound between the
     // points of a quotient (a pole lies there); false when f has no value
@@ -59,6 +58,13 @@ struct Tangentenquotient {
 // nor where neither side has values on one piece.
 Tangentenquotient tangentenquotient(const Punktwert& f, double x0, double f0, double h, double f1,
                                     double aufloesung);
+// A bound on the error of the slope of t, the quotient tangentenquotient
+// gave for x0 and h: the rounding of its values, and for the central
+// quotient (a step of 2h) the error of its step, read from the same
+// quotient over a tenth of the step. A slope within it of 0 cannot be told
+// from 0. Two more values of f: for the one tangent a window shows, not for
+// the curves that draw many.
+double anstiegsfehler(const Punktwert& f, double x0, double h, const Tangentenquotient& t);
 
 enum class Zwischenbefund {
     Stetig, // f has a value everywhere between, and no pole
