@@ -273,14 +273,40 @@ Rechenwert pow(const Rechenwert& a, const Rechenwert& b)
     return exp(b * log(a));
 }
 
+Rechenwert malZweiHoch(const Rechenwert& x, int n)
+{
+    return Rechenwert::exakt(std::ldexp(1.0, n - n / 2)) * (Rechenwert::exakt(std::ldexp(1.0, n / 2)) * x);
+}
+
+Rechenwert betrag(std::span<const Rechenwert> werte)
+{
+    double g = 0;
+    for (const Rechenwert& w : werte)
+        g = std::max(g, std::fabs(w.mitte()));
+    Rechenwert quadrate;
+    if (!(g > 0) || !std::isfinite(g)) {
+        for (const Rechenwert& w : werte)
+            quadrate += w * w;
+        return sqrt(quadrate);
+    }
+    const int n = -std::ilogb(g);
+    for (const Rechenwert& w : werte) {
+        const Rechenwert u = malZweiHoch(w, n);
+        quadrate += u * u;
+    }
+    return malZweiHoch(sqrt(quadrate), -n);
+}
+
 Rechenwert hypot(const Rechenwert& x, const Rechenwert& y)
 {
-    return sqrt(x * x + y * y);
+    const Rechenwert werte[] = {x, y};
+    return betrag(werte);
 }
 
 Rechenwert hypot(const Rechenwert& x, const Rechenwert& y, const Rechenwert& z)
 {
-    return sqrt(x * x + y * y + z * z);
+    const Rechenwert werte[] = {x, y, z};
+    return betrag(werte);
 }
 
 Rechenwert summe(std::span<const Rechenwert> werte)

@@ -117,6 +117,13 @@ Rechenwert abs(const Rechenwert& a);
 Rechenwert pow(const Rechenwert& a, int n);
 // a^b for a > 0, and for a whole b of any sign of a.
 Rechenwert pow(const Rechenwert& a, const Rechenwert& b);
+// x times 2^n, exactly: in two steps, so that neither factor leaves the
+// range of numbers (a coordinate of 1E-320 needs 2^1063).
+Rechenwert malZweiHoch(const Rechenwert& x, int n);
+// The length of a vector of values, taken at the size of its largest
+// coordinate (scaled by a power of two, exactly), so that the squares
+// neither overflow nor vanish; hypot for two and three coordinates.
+Rechenwert betrag(std::span<const Rechenwert> werte);
 Rechenwert hypot(const Rechenwert& x, const Rechenwert& y);
 Rechenwert hypot(const Rechenwert& x, const Rechenwert& y, const Rechenwert& z);
 // The sum of many values (a mean's numerator, a row times a column).

@@ -31,13 +31,6 @@ Komplexpaar komplexMal(const Komplexpaar& a, const Komplexpaar& b)
     return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
 }
 
-// |re + im·i|, scaled so that the squares stay in range.
-Rechenwert komplexBetrag(const Rechenwert& re, const Rechenwert& im)
-{
-    const Rechenwert k = skala({re, im});
-    return hypot(re / k, im / k) * k;
-}
-
 // The exact argument in [0, 2π): 0 for 0, π for the negative axis. An
 // angle whose ball holds 0 stays 0 rather than turning into 2π.
 Rechenwert genauerWinkel(const Rechenwert& re, const Rechenwert& im)
@@ -93,7 +86,7 @@ std::optional<Komplexpaar> komplexHoch(const Komplexpaar& z, const Komplexpaar& 
         }
         return p;
     }
-    const Rechenwert r = komplexBetrag(z.re, z.im);
+    const Rechenwert r = hypot(z.re, z.im);
     const Rechenwert phi = genauerWinkel(z.re, z.im);
     if (w.im.istNull()) {
         const Rechenwert p = exp(w.re * log(r));
@@ -124,7 +117,7 @@ Rechenwert komplexWinkelNachRegel(const Rechenwert& re, const Rechenwert& im)
 
 Komplexzahl komplexAusKartesisch(const Rechenwert& re, const Rechenwert& im)
 {
-    return {re, im, komplexBetrag(re, im), komplexWinkelNachRegel(re, im)};
+    return {re, im, hypot(re, im), komplexWinkelNachRegel(re, im)};
 }
 
 Komplexzahl komplexAusPolar(const Rechenwert& betrag, const Rechenwert& winkel)
@@ -210,11 +203,9 @@ std::optional<Quaternion> quaternionQuotient(const Quaternion& p, const Quaterni
                       (p[3] * q[0] - p[0] * q[3] - p[1] * q[2] + p[2] * q[1]) / n / k};
 }
 
-Rechenwert quaternionNorm(const Quaternion& p0)
+Rechenwert quaternionNorm(const Quaternion& p)
 {
-    const Rechenwert k = skala({p0[0], p0[1], p0[2], p0[3]});
-    const Quaternion p{p0[0] / k, p0[1] / k, p0[2] / k, p0[3] / k};
-    return sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2] + p[3] * p[3]) * k;
+    return betrag(p);
 }
 
 Quaternion quaternionEinheit(const Quaternion& p)

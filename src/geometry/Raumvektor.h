@@ -73,12 +73,7 @@ inline Raumwert kreuzprodukt(const Raumwert& a, const Raumwert& b)
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
-// x times 2^n, exactly: in two steps, so that neither factor leaves the
-// range of numbers (a coordinate of 1E-320 needs 2^1063).
-inline Rechenwert malZweiHoch(const Rechenwert& x, int n)
-{
-    return Rechenwert::exakt(std::ldexp(1.0, n - n / 2)) * (Rechenwert::exakt(std::ldexp(1.0, n / 2)) * x);
-}
+// Each coordinate times 2^n, exactly.
 inline Raumwert malZweiHoch(const Raumwert& v, int n)
 {
     return {malZweiHoch(v.x, n), malZweiHoch(v.y, n), malZweiHoch(v.z, n)};
@@ -99,17 +94,10 @@ inline Raumwert handlich(const Raumwert& v)
     return malZweiHoch(v, n) / Rechenwert::exakt(std::ldexp(g, n));
 }
 
-// The length of v, with its rounding; taken at the size of the largest
-// coordinate (scaled by a power of two), so that the squares neither
-// overflow nor vanish.
+// The length of v, with its rounding.
 inline Rechenwert vektorlaenge(const Raumwert& v)
 {
-    const double g = groessteKoordinate(v.mitte());
-    if (!(g > 0) || !std::isfinite(g))
-        return hypot(v.x, v.y, v.z);
-    const int n = -std::ilogb(g);
-    const Raumwert u = malZweiHoch(v, n);
-    return malZweiHoch(hypot(u.x, u.y, u.z), -n);
+    return hypot(v.x, v.y, v.z);
 }
 
 } // namespace kx
