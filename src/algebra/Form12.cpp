@@ -93,7 +93,7 @@ Form12::Form12(QWidget* parent) : QWidget(parent)
     hBildlauf1_->setValue(1);
     bezeichnung3_ = werkzeugLabel(frame2_, "Bezeichnung3", QStringLiteral("1"), 2400, 660, 300);
     connect(hBildlauf1_, &QScrollBar::valueChanged, this,
-            [this](int v) { bezeichnung3_->setText(QString::number(v)); });
+            [this](int v) { bezeichnung3_->setText(ganzText(v)); });
 
     commands_[3] = werkzeugKnopf(this, "Command3", QStringLiteral("&Berechnen"), 4620, 570, 1335);
     commands_[4] = werkzeugKnopf(this, "Command4", QStringLiteral("&Drucken"), 4620, 1050, 1335);

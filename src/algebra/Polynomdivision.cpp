@@ -73,8 +73,8 @@ bool dreiStellen(const Bruch& b)
 QString bruchform(const Bruch& b)
 {
     const Bruch betrag = b.negativ() ? -b : b;
-    return (b.negativ() ? QStringLiteral("-(") : QStringLiteral("+(")) + QString::number(betrag.zaehler())
-           + QLatin1Char('/') + QString::number(betrag.nenner()) + QLatin1Char(')');
+    return (b.negativ() ? QStringLiteral("-(") : QStringLiteral("+(")) + ganzText(betrag.zaehler())
+           + QLatin1Char('/') + ganzText(betrag.nenner()) + QLatin1Char(')');
 }
 
 } // namespace
@@ -310,7 +310,7 @@ QString spaltenform(double c, int e)
     // Six characters a coefficient: a wider one in fewer digits, never cut.
     const QString betrag = spaltenzahl(formatMuster(std::abs(c), "####0.0##"), 6);
     return (c >= 0 ? QStringLiteral("+") : QStringLiteral("-")) + betrag.rightJustified(6, QLatin1Char(' '))
-           + QStringLiteral("x^") + QString::number(e);
+           + QStringLiteral("x^") + ganzText(e);
 }
 
 QString spaltenzeile(QString zeile)
@@ -324,7 +324,7 @@ QString spaltenzeile(QString zeile)
 QString quotientenform(double c, int e)
 {
     return (c >= 0 ? QStringLiteral("+") : QStringLiteral("-")) + formatMuster(std::abs(c), "#####0.0##")
-           + QStringLiteral("x^") + QString::number(e) + QLatin1Char(' ');
+           + QStringLiteral("x^") + ganzText(e) + QLatin1Char(' ');
 }
 
 QString restform(const Rechenwert& c)
@@ -363,7 +363,7 @@ std::optional<QString> Polynomdivision::sofortErgebnis() const
     if (da_ < db_) {
         QString r;
         for (int i = db_; i >= 0; --i)
-            r += restform(rest_[size_t(i)]) + QStringLiteral("x^") + QString::number(i);
+            r += restform(rest_[size_t(i)]) + QStringLiteral("x^") + ganzText(i);
         r.remove(QLatin1Char(' '));
         r.replace(QStringLiteral("x^1+"), QStringLiteral("x+"));
         r.replace(QStringLiteral("x^1-"), QStringLiteral("x-"));
@@ -428,7 +428,7 @@ QString Polynomdivision::restzeileAus(const std::function<QString(int)>& koeffiz
 {
     QString r;
     for (int i = db_ - 1; i >= 2; --i)
-        r += koeffizient(i) + QStringLiteral("x^") + QString::number(i);
+        r += koeffizient(i) + QStringLiteral("x^") + ganzText(i);
     if (db_ >= 1)
         r += koeffizient(1) + QStringLiteral("x");
     r += koeffizient(0);
@@ -460,7 +460,7 @@ std::optional<QString> Polynomdivision::probe() const
     for (int k = da_ - db_; k >= 0; --k) {
         const Bruch& c = t->quotient[size_t(k)];
         quotient += dreiStellen(c) ? quotientenform(wert(c), k)
-                                   : bruchform(c) + QStringLiteral("x^") + QString::number(k) + QLatin1Char(' ');
+                                   : bruchform(c) + QStringLiteral("x^") + ganzText(k) + QLatin1Char(' ');
     }
     if (quotient.startsWith(QLatin1Char('+')))
         quotient.remove(0, 1);

@@ -21,7 +21,7 @@ QString text(double v)
 QString ohneBlank(double v)
 {
     if (v == std::floor(v) && std::abs(v) < kGroessteZerlegbareZahl)
-        return QString::number(static_cast<std::int64_t>(v));
+        return ganzText(static_cast<std::int64_t>(v));
     QString t = text(v);
     if (t.startsWith(QLatin1Char(' ')))
         t.remove(0, 1);
@@ -182,7 +182,7 @@ Teilerergebnis kgV(const std::vector<double>& zahlen)
 QString teilerText(double v)
 {
     if (v == std::floor(v) && std::abs(v) < kGroessteZerlegbareZahl)
-        return (v < 0 ? QString() : QStringLiteral(" ")) + QString::number(static_cast<std::int64_t>(v));
+        return (v < 0 ? QString() : QStringLiteral(" ")) + ganzText(static_cast<std::int64_t>(v));
     return text(v);
 }
 

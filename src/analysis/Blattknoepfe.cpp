@@ -1,4 +1,5 @@
 #include "analysis/Blattknoepfe.h"
+#include "common/Zahlformat.h"
 
 #include "analysis/Themenfenster.h"
 #include "render/Canvas.h"
@@ -24,7 +25,7 @@ QList<int> offeneBlaetter()
     const BlattZustand& z = blattZustand();
     QList<int> l;
     for (int s = 1; s <= 4; ++s)
-        if (z.offen(QString::number(s)))
+        if (z.offen(ganzText(s)))
             l << s;
     return l;
 }

@@ -220,7 +220,7 @@ void Form26::flaecheBerechnen(int modus)
     Budgeteintrag eintrag;
     Sanduhr sanduhr;
     for (int s : tafel->angehakteBlaetter()) {
-        if (modus < 10 && !z.offen(QString::number(s)))
+        if (modus < 10 && !z.offen(ganzText(s)))
             GraphEintragen(e.term, e.beschriftung, farbe.r, farbe.g, farbe.b);
         z.ausgabeZiel = s;
         const int k = intervallObjektAnhaengen(eintrag, s, Objektart::INTEGRAL, e.term, a, b, h,

@@ -57,9 +57,9 @@ QString PolynomTermBilden(const std::vector<double>& a, int n)
     for (int i = 0; i <= std::min(n, kHoechsterGrad); ++i) {
         const double c = size_t(i) < a.size() ? a[size_t(i)] : 0.0;
         if (i == 0)
-            term += zahl(c, Termstelle::Vorfaktor) + QStringLiteral("x^") + QString::number(n);
+            term += zahl(c, Termstelle::Vorfaktor) + QStringLiteral("x^") + ganzText(n);
         else if (i < n)
-            term += zahl(c, Termstelle::Summandvorfaktor) + QStringLiteral("x^") + QString::number(n - i);
+            term += zahl(c, Termstelle::Summandvorfaktor) + QStringLiteral("x^") + ganzText(n - i);
         else
             term += zahl(c, Termstelle::Summand);
     }
@@ -89,7 +89,7 @@ QString koeffizientenLabel(int k, int n)
     const int i = n - k;
     if (k < 0 || k > kHoechsterGrad || i < 0)
         return QStringLiteral("a =");
-    return QStringLiteral("a") + (i == 0 ? QStringLiteral("o") : QString::number(i)) + QStringLiteral("=");
+    return QStringLiteral("a") + (i == 0 ? QStringLiteral("o") : ganzText(i)) + QStringLiteral("=");
 }
 
 Form45::Form45(QWidget* parent) : Eingabefenster(parent)

@@ -129,9 +129,9 @@ QString bruchPolynomText(const Bruchreihe& r)
         const double a = r[size_t(i)];
         auto zahl = [a](Termstelle stelle) { return QString::fromStdString(termzahl(a, stelle).value_or("")); };
         if (i == grad && i > 0)
-            t += zahl(Termstelle::Vorfaktor) + QStringLiteral("x^") + QString::number(i);
+            t += zahl(Termstelle::Vorfaktor) + QStringLiteral("x^") + ganzText(i);
         else if (i > 0 && a != 0)
-            t += zahl(Termstelle::Summandvorfaktor) + QStringLiteral("x^") + QString::number(i);
+            t += zahl(Termstelle::Summandvorfaktor) + QStringLiteral("x^") + ganzText(i);
         else if (i == 0 && a != 0)
             t += zahl(Termstelle::Summand);
     }
@@ -322,7 +322,7 @@ Form52::Form52(QWidget* parent) : QWidget(parent)
         for (int i = 0; i <= 9; ++i) {
             const int x = 120 + (i % 5) * 1080;
             const int y = oben + 300 + (i / 5) * 360;
-            const QString label = QString::fromUtf8(buchstabe) + (i == 0 ? QStringLiteral("o") : QString::number(i))
+            const QString label = QString::fromUtf8(buchstabe) + (i == 0 ? QStringLiteral("o") : ganzText(i))
                                   + QStringLiteral("=");
             werkzeugLabel(this, QStringLiteral("%1Label(%2)").arg(QString::fromUtf8(feld)).arg(i).toLatin1().constData(),
                           label, x, y + 30, 390);

@@ -227,7 +227,7 @@ void Form82::flaeche()
     Sanduhr sanduhr;
     QString text = inhalt_;
     for (int s : tafel->angehakteBlaetter()) {
-        if (modus < 10 && !z.offen(QString::number(s)))
+        if (modus < 10 && !z.offen(ganzText(s)))
             GraphEintragen(f.term, f.beschriftung, farbe.r, farbe.g, farbe.b);
         z.ausgabeZiel = s;
         const int k = intervallObjektAnhaengen(eintrag, s, Objektart::INTEGRALFG, f.term, a, b, h, [&](int k) {

@@ -823,7 +823,7 @@ std::vector<QString> PolynomNullstellenBerechnen(std::vector<double>& a, int& n,
         const QString t = formatMuster(rundetZuNull(w, 3) ? 0.0 : w, "###0.000");
         if (cursor > 1 && tab.zeile1[size_t(cursor - 2)] == t) {
             QString& v = tab.zeile1[size_t(cursor - 1)];
-            v = QString::number(v.toInt() + 1);
+            v = ganzText(v.toInt() + 1);
         } else if (cursor + 1 <= 20) {
             tab.zeile1[size_t(cursor)] = t;
             tab.zeile1[size_t(cursor + 1)] = QStringLiteral("1");

@@ -102,10 +102,10 @@ Suchfenster::Suchfenster(const Suchfensterart& art, QWidget* parent) : QWidget(p
     hBildlauf1_->setRange(1, art.stellenMax);
     hBildlauf1_->setPageStep(1);
     hBildlauf1_->setValue(stellen_);
-    bezeichnung3_ = werkzeugLabel(this, "Bezeichnung3", QString::number(stellen_), 2400, 525, 300);
+    bezeichnung3_ = werkzeugLabel(this, "Bezeichnung3", ganzText(stellen_), 2400, 525, 300);
     connect(hBildlauf1_, &QScrollBar::valueChanged, this, [this](int v) {
         stellen_ = v;
-        bezeichnung3_->setText(QString::number(v));
+        bezeichnung3_->setText(ganzText(v));
     });
 
     berechnenKnopf_ = werkzeugKnopf(this, art.berechnenName,

@@ -1,4 +1,5 @@
 #include "analysis/Werkzeugfenster.h"
+#include "common/Zahlformat.h"
 #include "shell/Zahlfeld.h"
 
 #include "common/Cp1252.h"
@@ -94,7 +95,7 @@ std::vector<int> offeneAngehakteBlaetter(bool& einBlattOffen)
     std::vector<int> blaetter;
     einBlattOffen = false;
     for (int s = 1; s <= 4; ++s) {
-        if (!z.offen(QString::number(s)))
+        if (!z.offen(ganzText(s)))
             continue;
         einBlattOffen = true;
         if (tafel && tafel->angehakt(s))

@@ -265,7 +265,7 @@ void DQuot::zeichnen()
     const BlattZustand& z = blattZustand();
     bool offen = false;
     for (int n = 1; n <= 4; ++n)
-        offen = offen || z.offen(QString::number(n));
+        offen = offen || z.offen(ganzText(n));
     if (!offen)
         koordinatensystemNeu();
     // A term that cannot be evaluated changes nothing, not even the labels,

@@ -1,4 +1,5 @@
 #include "animations/Form69.h"
+#include "common/Zahlformat.h"
 
 #include "common/Arbeitsordner.h"
 #include "common/Cp437.h"
@@ -146,7 +147,7 @@ Form69::Form69(QWidget* parent) : QWidget(parent)
 
     connect(kombi2_, &QComboBox::activated, this, [this] { themaWaehlen(); });
     connect(hbildlauf1_, &QScrollBar::valueChanged, this,
-            [this](int v) { bezeichnung5_->setText(QString::number(v)); });
+            [this](int v) { bezeichnung5_->setText(ganzText(v)); });
     connect(commands_[7], &QPushButton::clicked, this, [this] { neueFormel(); });
     connect(commands_[8], &QPushButton::clicked, this, [this] { neuesThema(); });
     connect(commands_[9], &QPushButton::clicked, this, [this] { speichern(); });

@@ -60,7 +60,7 @@ Reglerrahmen::Reglerrahmen(const char* name, const QString& titel, const QString
     werkzeugLabel(this, "Label12", QStringLiteral("Blatt"), links, y + 15, 600, 255);
     auto* gruppe = new QButtonGroup(this);
     for (int n = 1; n <= 4; ++n) {
-        auto* o = new QRadioButton(QString::number(n), this);
+        auto* o = new QRadioButton(ganzText(n), this);
         o->setObjectName(QStringLiteral("Option%1").arg(n));
         o->setGeometry(twips(720 + (n - 1) * 600), twips(y), twips(540), twips(285));
         gruppe->addButton(o, n);
@@ -83,7 +83,7 @@ Reglerrahmen::Reglerrahmen(const char* name, const QString& titel, const QString
     BlattZustand& z = blattZustand();
     bool einesOffen = false;
     for (int n = 4; n >= 1; --n) {
-        const bool offen = z.offen(QString::number(n));
+        const bool offen = z.offen(ganzText(n));
         optionen_[n - 1]->setEnabled(offen);
         if (offen) {
             optionen_[n - 1]->setChecked(true);
@@ -138,7 +138,7 @@ void Reglerrahmen::hintergrundNehmen()
     const int s = gewaehltesBlatt();
     BlattZustand& z = blattZustand();
     z.ausgabeZiel = s;
-    if (!z.offen(QString::number(s)))
+    if (!z.offen(ganzText(s)))
         KoordinatensystemAnlegen(s);
     hintergrund_.nehmen(s);
 }

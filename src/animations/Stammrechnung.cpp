@@ -630,11 +630,11 @@ QString Stammrechnung::Stammfunktion(QString& summand)
     ++fehlerAnzahl;
     if (englischeOberflaeche())
         meldung_ = fehlerAnzahl == 1 ? QStringLiteral("One term could not be integrated.")
-                                     : QString::number(fehlerAnzahl).prepend(QLatin1Char(' '))
+                                     : ganzText(fehlerAnzahl).prepend(QLatin1Char(' '))
                                            + QStringLiteral(" terms could not be integrated.");
     else
         meldung_ = fehlerAnzahl == 1 ? QStringLiteral("Ein Term konnte nicht integriert werden.")
-                                     : QString::number(fehlerAnzahl).prepend(QLatin1Char(' '))
+                                     : ganzText(fehlerAnzahl).prepend(QLatin1Char(' '))
                                            + QStringLiteral(" Terme konnten nicht integriert werden.");
     return QStringLiteral("\\int ") + kopie + QStringLiteral("  dx   ");
 }

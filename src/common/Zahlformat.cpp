@@ -1,4 +1,5 @@
 #include "common/Zahlformat.h"
+#include "common/Zahlschrift.h"
 
 #include "common/Cp1252.h"
 
@@ -885,6 +886,11 @@ QString kurzUndGenau(double v)
 
 } // namespace
 
+QString ganzText(long long n)
+{
+    return QString::number(n);
+}
+
 Ergebnistext ergebnisText(const Rechenwert& w, Ergebnismuster form)
 {
     // -0 shows as 0.
@@ -910,7 +916,7 @@ Ergebnistext ergebnisText(const Rechenwert& w, Ergebnismuster form)
     const int nachkomma = punkt == std::string_view::npos ? 0 : int(muster.size() - punkt - 1);
     const QString fest = formatMuster(v, muster);
     const double gelesen = zahlLesenKomma(fest);
-    const bool haeltDieZiffern = gelesen == v || w.enthaelt(gelesen) || std::fabs(v) >= std::pow(10.0, 1 - nachkomma);
+    const bool haeltDieZiffern = form.festesMuster() || gelesen == v || w.enthaelt(gelesen) || std::fabs(v) >= std::pow(10.0, 1 - nachkomma);
     if (haeltDieZiffern)
         return mitGanzem(fest, gelesen);
     // The digits the ball holds, as the pattern writes its separator.

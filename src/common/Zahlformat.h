@@ -2,9 +2,12 @@
 // Number texts: the format patterns of the system, the plain number text,
 // and the two readers of typed numbers.
 #include "common/Rechenwert.h"
+#include "common/Zahlformat.h"
+#include "common/Zahlschrift.h" // the last files still to be moved off the raw writers
 
 #include <QString>
 #include <cmath>
+#include <concepts>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,44 +16,11 @@
 
 namespace kx {
 
-// Formats v by a pattern such as "##0.00", "#000.00", "####.00", "##0.0##",
-// "###0.0#####", "#0.0#", "####0.0##", "###0.000", "0.00", "0" ('0' a digit
-// always written, '#' a digit written only when significant, '.' the decimal
-// separator). The separator is the one of QLocale() unless forcePoint is set.
-// Halves round away from zero on the value reduced to 15 significant digits.
-QString formatMuster(double v, std::string_view muster, bool forcePoint = false);
-// formatMuster(v, "####0." and nachkomma zeros, true) without reading a
-// pattern: at least one integer digit, a point and exactly nachkomma decimals.
-QString festkommaText(double v, int nachkomma);
-// Whether |v| rounds to 0 at nachkomma decimals as the patterns round (on the
-// value reduced to 15 significant digits); false for a value that is not
-// finite.
-bool rundetZuNull(double v, int nachkomma);
-// With a forced point as a byte string, for export texts of patterns that
-// hold no letters beyond ASCII (fast: no QString in between).
-std::string formatMusterAscii(double v, std::string_view muster);
-// The same as cp1252 bytes with a forced point, for export texts.
-std::string formatMusterPunkt(double v, std::string_view muster);
-
-// The plain number text of the system: a leading blank for non-negative
-// numbers, no 0 before the point (0.5 -> " .5", -0.25 -> "-.25"), up to 15
-// significant digits, exponent form from 1E15 up and below 1E-4
-// (" 1E+15", " 1.5E-05").
-std::string zahlText(double v);
-// The same without exponent form, for numbers written into terms and into
-// boxes that are read back: at most 15 significant digits and 15 decimals;
-// a value that rounds to 0 gives " 0" (1.5E-05 -> " .000015").
-std::string zahlTextDezimal(double v);
-// Every digit of v in plain decimals with a point, no blank and no exponent:
-// the shortest text that reads back as v (0.1 -> "0.1", 6.7E12 ->
-// "6700000000000", -1E-20 -> "-0.00000000000000000001"). Nothing for a value
-// that is no finite number.
-std::optional<std::string> zahlTextAlleStellen(double v);
-// The plain number text as the user reads numbers: the decimal separator of
-// QLocale(), a 0 before it, no leading blank (0.5 -> "0,5" under German
-// settings, -0.25 -> "-0,25", 1E+20 -> "1E+20").
-QString Landesform(double v);
-
+// The writers of a double as text (formatMuster, zahlText, Landesform and
+// their kin) are in Zahlschrift.h, for the code that writes files, records,
+// lines for other programs and exports. A number a pupil reads is written by
+// ergebnisText below, which takes a computed value with its rounding; a
+// count or a position by ganzText.
 // A number text for a place of limited width: voll itself when passt(voll);
 // otherwise, when voll is one number (blanks around it, a sign, digits with
 // a point or a comma, an optional exponent "E"), the same number in exponent
@@ -108,6 +78,13 @@ double zahlLesenOhneLeerzeichen(QString text);
 // result 0) when the text is not a number.
 double zahlLesenLocale(const QString& text, bool* ok = nullptr);
 
+// A whole number as text ("12", "-3"): a count, a position, a slider's
+// step, a sheet's number. A double is refused here; a computed value is
+// shown by ergebnisText.
+QString ganzText(long long n);
+template <std::floating_point T>
+QString ganzText(T) = delete;
+
 // ---- results shown to the pupil ---------------------------------------------
 // How a window shows its results: a pattern of formatMuster ("####0.0###",
 // "0.00"), the plain number text of zahlText (" .5"), or that text with a 0
@@ -115,14 +92,20 @@ double zahlLesenLocale(const QString& text, bool* ok = nullptr);
 class Ergebnismuster {
 public:
     static Ergebnismuster muster(std::string_view m) { return Ergebnismuster(m, Art::Muster); }
+    // The pattern's digits as they stand, even where they drop a small value
+    // to 0 (never as -0): for a term a window shows and draws as written
+    // and for a column of fixed width, where the pattern's rounding is the
+    // form the text is read in.
+    static Ergebnismuster festesMuster(std::string_view m) { return Ergebnismuster(m, Art::FestesMuster); }
     static Ergebnismuster schlicht() { return Ergebnismuster({}, Art::Schlicht); }
     static Ergebnismuster schlichtMitNull() { return Ergebnismuster({}, Art::SchlichtMitNull); }
     std::string_view text() const { return muster_; }
-    bool istMuster() const { return art_ == Art::Muster; }
+    bool istMuster() const { return art_ == Art::Muster || art_ == Art::FestesMuster; }
+    bool festesMuster() const { return art_ == Art::FestesMuster; }
     bool mitNull() const { return art_ == Art::SchlichtMitNull; }
 
 private:
-    enum class Art { Muster, Schlicht, SchlichtMitNull };
+    enum class Art { Muster, FestesMuster, Schlicht, SchlichtMitNull };
     Ergebnismuster(std::string_view m, Art a) : muster_(m), art_(a) {}
     std::string_view muster_;
     Art art_;

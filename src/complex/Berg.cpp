@@ -64,7 +64,7 @@ Motoroptionen bergOptionen()
 // A value label: the number with a leading blank when it is not negative.
 QString wertText(int v)
 {
-    return v < 0 ? QString::number(v) : QStringLiteral(" %1").arg(v);
+    return v < 0 ? ganzText(v) : QStringLiteral(" %1").arg(v);
 }
 } // namespace
 

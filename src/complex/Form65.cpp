@@ -1,4 +1,5 @@
 #include "complex/Form65.h"
+#include "common/Zahlformat.h"
 
 #include "complex/Farbbild.h"
 #include "complex/Rollfeld.h"
@@ -165,7 +166,7 @@ void form65::groesseGeaendert()
         return;
     }
     const int n = 32 << std::clamp(hScroll1_->value(), 1, 5);
-    label2_->setText(QString::number(n));
+    label2_->setText(ganzText(n));
     QImage neu(n, n, QImage::Format_RGB32);
     neu.fill(palette().color(QPalette::Window));
     if (!bild_.isNull()) {

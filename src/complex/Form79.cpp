@@ -96,7 +96,7 @@ Form79::Form79(QWidget* parent) : Eingabefenster(parent)
 
     beschriftung(rahmen2, "Zeichenfenster", kName, 900, 2000)->setObjectName(QStringLiteral("Label3"));
     for (int n = 1; n <= 4; ++n) {
-        auto* o = new QRadioButton(QString::number(n), rahmen2);
+        auto* o = new QRadioButton(ganzText(n), rahmen2);
         o->setObjectName(QStringLiteral("Option%1").arg(n));
         o->setGeometry(twips(kName + (n - 1) * 600), twips(1170), twips(540), twips(285));
         optionen_[size_t(n)] = o;

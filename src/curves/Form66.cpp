@@ -64,7 +64,7 @@ Form66::Form66(QWidget* parent) : QWidget(parent)
     frame2->setGeometry(twips(120), twips(60), twips(3960), twips(600));
     gruppe_ = new QButtonGroup(this);
     for (int n = 1; n <= 4; ++n) {
-        auto* o = new QRadioButton(QString::number(n), frame2);
+        auto* o = new QRadioButton(ganzText(n), frame2);
         o->setObjectName(QStringLiteral("Option%1").arg(n));
         o->setGeometry(twips(240 + (n - 1) * 930), twips(270), twips(700), twips(255));
         gruppe_->addButton(o, n);
@@ -129,7 +129,7 @@ Form66::Form66(QWidget* parent) : QWidget(parent)
     fensterZeigen(QStringLiteral("Form59"));
     BlattZustand& z = blattZustand();
     for (int n = 1; n <= 4; ++n)
-        optionen_[size_t(n)]->setEnabled(z.offen(QString::number(n)));
+        optionen_[size_t(n)]->setEnabled(z.offen(ganzText(n)));
     if (const Form59* tafel = Form59::offen()) {
         for (int n = 4; n >= 1; --n)
             if (tafel->angehakt(n)) {
@@ -175,7 +175,7 @@ void Form66::optionenPruefen(bool waehlen)
     const BlattZustand& z = blattZustand();
     for (int n = 4; n >= 1; --n) {
         QRadioButton* o = optionen_[size_t(n)];
-        const bool offen = z.offen(QString::number(n));
+        const bool offen = z.offen(ganzText(n));
         o->setEnabled(offen);
         if (!offen && o->isChecked()) {
             gruppe_->setExclusive(false);
@@ -260,7 +260,7 @@ void Form66::punkteStarten()
     markenLoeschen();
     const BlattZustand& z = blattZustand();
     for (int n = 4; n >= 1; --n) {
-        const bool offen = z.offen(QString::number(n));
+        const bool offen = z.offen(ganzText(n));
         optionen_[size_t(n)]->setEnabled(offen);
         if (BlattFenster* f = offen ? BlattFenster::offen(n) : nullptr)
             f->setzeMauszeiger(Mauszeiger::Kreuz);

@@ -1,4 +1,5 @@
 #include "curves/Hintergrundbild.h"
+#include "common/Zahlformat.h"
 
 #include "analysis/Werkzeugfenster.h"
 #include "render/Ausgabeziele.h"
@@ -104,7 +105,7 @@ void blattVorbereiten(int s)
     z.ausgabeZiel = s;
     if (Form59* tafel = Form59::laden())
         tafel->setzeAngehakt(s, true);
-    if (!z.offen(QString::number(s)))
+    if (!z.offen(ganzText(s)))
         KoordinatensystemAnlegen(s);
 }
 

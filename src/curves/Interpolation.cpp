@@ -234,7 +234,7 @@ Interpolationstext newtontext(const std::vector<Rechenwert>& werte, const std::v
     };
     QString f;
     for (int e = n - 1; e >= 2; --e)
-        f += formelKoeff(e) + QStringLiteral("x^") + QString::number(e) + QStringLiteral("+");
+        f += formelKoeff(e) + QStringLiteral("x^") + ganzText(e) + QStringLiteral("+");
     f += formelKoeff(1) + QStringLiteral("x+") + formelKoeff(0);
     f.remove(QLatin1Char(' '));
     f.replace(QStringLiteral("+-"), QStringLiteral("-"));

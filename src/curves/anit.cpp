@@ -53,7 +53,7 @@ anit::anit(QWidget* parent) : QWidget(parent)
     }
     werkzeugLabel(this, "Label4", QStringLiteral("Animation auf Blatt:"), links, 1110, innen, 240);
     for (int n = 1; n <= 4; ++n) {
-        auto* o = new QRadioButton(QString::number(n), this);
+        auto* o = new QRadioButton(ganzText(n), this);
         o->setObjectName(QStringLiteral("Option%1").arg(n));
         o->setGeometry(twips(links + (n - 1) * 600), twips(1380), twips(540), twips(255));
         optionen_[n - 1] = o;

@@ -78,7 +78,7 @@ dynamik::dynamik(QWidget* parent) : Kurvenfenster(parent)
     werkzeugLabel(this, "Label12", QStringLiteral("Blatt"), links, 2220, 720);
     auto* gruppe = new QButtonGroup(this);
     for (int n = 1; n <= 4; ++n) {
-        auto* o = new QRadioButton(QString::number(n), this);
+        auto* o = new QRadioButton(ganzText(n), this);
         o->setObjectName(QStringLiteral("Option%1").arg(n));
         o->setGeometry(twips(780 + (n - 1) * 600), twips(2205), twips(540), twips(255));
         gruppe->addButton(o, n);
@@ -95,7 +95,7 @@ dynamik::dynamik(QWidget* parent) : Kurvenfenster(parent)
     BlattZustand& z = blattZustand();
     bool einesOffen = false;
     for (int n = 4; n >= 1; --n) {
-        const bool offen = z.offen(QString::number(n));
+        const bool offen = z.offen(ganzText(n));
         optionen_[n - 1]->setEnabled(offen);
         if (offen) {
             optionen_[n - 1]->setChecked(true);
@@ -175,7 +175,7 @@ void dynamik::zeichnen()
     const BlattZustand& z = blattZustand();
     bool offen = false;
     for (int n = 1; n <= 4; ++n)
-        offen = offen || z.offen(QString::number(n));
+        offen = offen || z.offen(ganzText(n));
     if (!offen)
         koordinatensystemNeu();
     const int s = gewaehltesBlatt();

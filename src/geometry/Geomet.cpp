@@ -246,7 +246,7 @@ void Geomet::figurenEinrichten()
                                           QStringLiteral("+ u"), 2430, 390, 420);
         // The boxes are named by their vector and figure and by the axis:
         // "P1 x", "a1 y", "b2 z".
-        const QString figur = QString::number(&p == &panels[0] ? 1 : 2);
+        const QString figur = ganzText(&p == &panels[0] ? 1 : 2);
         static const char* const achsen[] = {" x", " y", " z"};
         for (size_t i = 0; i < 3; ++i) {
             texte_[p.p[i]] = werkzeugZeile(panel, nummerName("Text", p.p[i]).toLatin1().constData(), 540, tops[i], 645);

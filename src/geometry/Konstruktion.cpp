@@ -856,7 +856,7 @@ QString texZahl(double v, std::string_view muster)
 
 QString bezier(long n, QPointF p0, QPointF p1, QPointF p2, std::string_view muster)
 {
-    return QStringLiteral("\\bezier{") + QString::number(n) + QStringLiteral("}(") + texZahl(p0.x(), muster) + ','
+    return QStringLiteral("\\bezier{") + ganzText(n) + QStringLiteral("}(") + texZahl(p0.x(), muster) + ','
            + texZahl(p0.y(), muster) + QStringLiteral(")(") + texZahl(p1.x(), muster) + ','
            + texZahl(p1.y(), muster) + QStringLiteral(")(") + texZahl(p2.x(), muster) + ','
            + texZahl(p2.y(), muster) + ')';

@@ -1,4 +1,5 @@
 #include "geometry/Raumsicht.h"
+#include "common/Zahlformat.h"
 
 #include "analysis/Werkzeugfenster.h"
 #include "render/Canvas.h"
@@ -44,7 +45,7 @@ void textfarbe(QLineEdit* t, const Farbe& f)
 
 QString nummerName(const char* art, int n)
 {
-    return QString::fromLatin1(art) + QString::number(n);
+    return QString::fromLatin1(art) + ganzText(n);
 }
 
 Raumsicht::Raumsicht(Raumsichtdaten& daten) : Drahtsteuerung(daten.motor.optionen()), daten_(daten)

@@ -1,4 +1,5 @@
 #include "graph3d/DreiD.h"
+#include "common/Zahlformat.h"
 #include "shell/Zahlfeld.h"
 #include "analysis/Modellauftrag.h"
 
@@ -197,7 +198,7 @@ DreiD::DreiD(QWidget* parent) : QWidget(parent)
         QLabel* wert = beschriftung(einstellungen, l, QStringLiteral(" %1").arg(start), y + 300);
         connect(b, &QScrollBar::valueChanged, this, [this, wert](int v) {
             vorschauFestschreiben();
-            wert->setText(v < 0 ? QString::number(v) : QStringLiteral(" %1").arg(v));
+            wert->setText(v < 0 ? ganzText(v) : QStringLiteral(" %1").arg(v));
         });
     }
     QPushButton* reset1 = knopf(einstellungen, 1, QStringLiteral("Zurücksetzen"), 90, 1620, 2700);

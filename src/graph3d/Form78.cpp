@@ -201,7 +201,7 @@ void Form78::beiAktivierung(bool aktiv)
 
 void Form78::farbwertZeigen(qint64 wert)
 {
-    const QString t = QString::number(wert);
+    const QString t = ganzText(wert);
     if (text(3)->text() == t)
         ablesen(); // the same colour again: the ramp may have changed meanwhile
     else

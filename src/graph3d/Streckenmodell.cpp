@@ -61,7 +61,7 @@ QString drehLabel(Drehachse achse, int winkel, bool mitBlank)
     QString t = QString::fromLatin1(namen[int(achse)]);
     if (winkel >= 0 && mitBlank)
         t += QLatin1Char(' ');
-    return t + QString::number(winkel) + QChar(0xB0);
+    return t + ganzText(winkel) + QChar(0xB0);
 }
 
 QString versatzLabel(char achse, double wert)

@@ -348,7 +348,7 @@ QTabWidget* baukasten::sstab(int n) const
 
 void baukasten::aufbauen()
 {
-    auto name = [](const char* art, int n) { return (QString::fromLatin1(art) + QString::number(n)).toUtf8(); };
+    auto name = [](const char* art, int n) { return (QString::fromLatin1(art) + ganzText(n)).toUtf8(); };
     auto box = [&](QWidget* e, int n, int x, int y, int b = 495, const QString& wert = QStringLiteral("0")) {
         auto* t = steuerelement<QLineEdit>(e, name("Text", n).constData(), x, y, b, 285);
         t->setText(wert);
@@ -668,12 +668,12 @@ void baukasten::aufbauen()
         connect(scrolls_[n], &QScrollBar::valueChanged, this, [this] { DoColor(); });
     for (auto [leisteN, markeN] : {std::pair{8, 6}, std::pair{4, 11}, std::pair{5, 23}, std::pair{7, 33}})
         connect(scrolls_[leisteN], &QScrollBar::valueChanged, this, [this, leisteN = leisteN, markeN = markeN](int v) {
-            labels_[markeN]->setText(QString::number(v) + QLatin1Char('%'));
+            labels_[markeN]->setText(ganzText(v) + QLatin1Char('%'));
             if (leisteN == 8)
                 ksZeileBauen();
         });
     connect(scrolls_[9], &QScrollBar::valueChanged, this, [this](int v) {
-        labels_[9]->setText(QString::number(-v) + QStringLiteral(" bis ") + QString::number(v));
+        labels_[9]->setText(ganzText(-v) + QStringLiteral(" bis ") + ganzText(v));
         ksZeileBauen();
     });
     for (int n : {6, 2, 7, 8, 9, 10})
@@ -765,7 +765,7 @@ void baukasten::ksZeileBauen()
     };
     texte_[8]->setText(QStringLiteral("KS rgb(") + farbe(39) + QLatin1Char(',') + farbe(40) +
                        QLatin1Char(',') + farbe(41) + QStringLiteral("), ") + pct(scrolls_[8]) +
-                       QStringLiteral(" , ") + QString::number(scrolls_[9]->value()) + QStringLiteral(" , ") + n(6) +
+                       QStringLiteral(" , ") + ganzText(scrolls_[9]->value()) + QStringLiteral(" , ") + n(6) +
                        QStringLiteral(" , ") + n(2) + QStringLiteral(" , ") + n(7) + QStringLiteral(" , ") + n(8) +
                        QStringLiteral(" , ") + n(9) + QStringLiteral(" , ") + n(10));
 }

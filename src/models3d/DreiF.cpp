@@ -1,4 +1,5 @@
 #include "models3d/DreiF.h"
+#include "common/Zahlformat.h"
 
 #include "analysis/Werkzeugfenster.h"
 #include "graph3d/Ausmaldruckfeld.h"
@@ -37,7 +38,7 @@ Motoroptionen dreiFOptionen()
 // The value of a shading bar: " 35".
 QString balkenwert(int v)
 {
-    return v < 0 ? QString::number(v) : QStringLiteral(" %1").arg(v);
+    return v < 0 ? ganzText(v) : QStringLiteral(" %1").arg(v);
 }
 } // namespace
 
@@ -100,7 +101,7 @@ DreiF::DreiF(QWidget* parent) : Modelleditor("DreiF", dreiFOptionen(), parent)
         b->setValue(start);
         balken_[n] = b;
         QLabel* wert = werkzeugLabel(einstellungen, QStringLiteral("Label%1").arg(w).toLatin1().constData(),
-                                     QString::number(start), 5100, y, 600, 255);
+                                     ganzText(start), 5100, y, 600, 255);
         labels_[w] = wert;
         connect(b, &QScrollBar::valueChanged, this, [this, wert](int v) {
             vorschauFestschreiben();

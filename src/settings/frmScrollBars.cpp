@@ -1,4 +1,5 @@
 #include "settings/frmScrollBars.h"
+#include "common/Zahlformat.h"
 
 #include "settings/Farbelemente.h"
 #include "settings/Farbfeld.h"
@@ -270,7 +271,7 @@ void frmScrollBars::knotenGewaehlt(QTreeWidgetItem* knoten)
 
 void frmScrollBars::balkenGeaendert(int i)
 {
-    werte_[size_t(i)]->setText(QString::number(balken_[size_t(i)]->value()));
+    werte_[size_t(i)]->setText(ganzText(balken_[size_t(i)]->value()));
     FarbelementSetzen();
 }
 

@@ -1,4 +1,5 @@
 #include "sheets/Ablage.h"
+#include "common/Zahlformat.h"
 
 #include "render/Canvas.h"
 #include "sheets/BlattFenster.h"
@@ -48,7 +49,7 @@ ablage::ablage(QWidget* parent) : QWidget(parent)
         auto* rl = new QHBoxLayout(r);
         auto* gruppe = new QButtonGroup(r);
         for (int s = 1; s <= 4; ++s) {
-            auto* o = new QRadioButton(QString::number(s), r);
+            auto* o = new QRadioButton(ganzText(s), r);
             o->setObjectName(QStringLiteral("Option%1").arg(ersteOption + s - 1));
             gruppe->addButton(o, s);
             rl->addWidget(o);
@@ -83,7 +84,7 @@ void ablage::aktivieren()
 {
     const BlattZustand& z = blattZustand();
     for (int s = 1; s <= 4; ++s) {
-        const bool offen = z.offen(QString::number(s));
+        const bool offen = z.offen(ganzText(s));
         quelle_[size_t(s)]->setEnabled(offen);
         ziel_[size_t(s)]->setEnabled(offen);
     }

@@ -255,7 +255,7 @@ std::vector<QString> blattdateiZeilen(const BlattObjekte& t, int blatt)
     for (int k = 1; k <= n; ++k) {
         for (int f = 1; f <= blattdateiFelder; ++f) {
             if (k == 1 && f == 1)
-                zeilen.push_back(QString::number(n));
+                zeilen.push_back(ganzText(n));
             else
                 zeilen.push_back(zellenzeile(t.feld(blatt, k, f)));
         }
@@ -323,7 +323,7 @@ bool blattdateiPruefen(const std::vector<QString>& zeilen, Blattliste& liste, QS
             if (!v)
                 return beschaedigt(grund, QStringLiteral("Objekt %1, Feld %2: keine Zahl.").arg(k).arg(f),
                                    QStringLiteral("Object %1, field %2: not a number.").arg(k).arg(f));
-            obj[size_t(f)] = f == 1 && k == 1 ? Zelle(QString::number(n)) : zahlzelle(text, *v);
+            obj[size_t(f)] = f == 1 && k == 1 ? Zelle(ganzText(n)) : zahlzelle(text, *v);
         }
         if (!werteMoeglich(obj, k, grund))
             return false;

@@ -94,7 +94,7 @@ Form29::Form29(QWidget* parent) : QWidget(parent)
     for (int s = 1; s <= 4; ++s) {
         auto* o = new QRadioButton(QStringLiteral("Blatt %1").arg(s), rahmen);
         o->setObjectName(QStringLiteral("Option%1").arg(s));
-        o->setEnabled(z.offen(QString::number(s)));
+        o->setEnabled(z.offen(ganzText(s)));
         gruppe->addButton(o, s);
         rl->addWidget(o);
         option_[size_t(s)] = o;

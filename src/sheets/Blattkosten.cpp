@@ -1,4 +1,5 @@
 #include "sheets/Blattkosten.h"
+#include "common/Zahlformat.h"
 
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattNeuZeichnen.h"
@@ -271,7 +272,7 @@ QString aufzaehlung(const QList<int>& zahlen, bool englisch)
 {
     QStringList nummern;
     for (int s : zahlen)
-        nummern << QString::number(s);
+        nummern << ganzText(s);
     const QString und = englisch ? QStringLiteral(" and ") : QStringLiteral(" und ");
     QString liste = nummern.value(0);
     if (nummern.size() > 1)
@@ -284,7 +285,7 @@ QString aufzaehlung(const QList<int>& zahlen, bool englisch)
 QString blattAuslassungText(int blatt, const QList<int>& objekte)
 {
     const bool englisch = englischeOberflaeche();
-    const QString b = QString::number(blatt), liste = aufzaehlung(objekte, englisch);
+    const QString b = ganzText(blatt), liste = aufzaehlung(objekte, englisch);
     const bool eines = objekte.size() <= 1;
     if (englisch && eines)
         return QStringLiteral("Sheet %1 leaves out object %2: at this zoom the records up to it together take more "
@@ -310,11 +311,11 @@ QString zoomZuFeinText(int blatt, const QString& felder)
     if (englischeOberflaeche())
         return QStringLiteral("Too many steps on sheet %1: at this zoom the curves take more steps than a sheet can "
                               "draw. Choose another zoom, a smaller interval or a larger step (%2).")
-            .arg(QString::number(blatt), felder);
+            .arg(ganzText(blatt), felder);
     return QStringLiteral("Zu viele Schritte auf Blatt %1: Bei diesem Zoom brauchen die Kurven mehr Schritte, als ein "
                           "Blatt zeichnen kann. Wählen Sie einen anderen Zoom, ein kleineres Intervall oder eine "
                           "größere Schrittweite (%2).")
-        .arg(QString::number(blatt), felder);
+        .arg(ganzText(blatt), felder);
 }
 
 QString blattBudgetVollText(const QList<int>& blaetter, Budgetrat rat)

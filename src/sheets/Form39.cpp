@@ -117,13 +117,13 @@ Form39::Form39(QWidget* parent) : QWidget(parent)
     connect(command1, &QPushButton::clicked, this, [this] { drucken(); });
     connect(command2, &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
     connect(command3, &QPushButton::clicked, this, [this] { skalierung(); });
-    connect(hScroll1_, &QScrollBar::valueChanged, this, [this](int v) { text1_->setText(QString::number(v)); });
+    connect(hScroll1_, &QScrollBar::valueChanged, this, [this](int v) { text1_->setText(ganzText(v)); });
     text1_->installEventFilter(this);
 
     // Load: the lowest open sheet ends chosen, closed ones are disabled.
     const BlattZustand& z = blattZustand();
     for (int s = 4; s >= 1; --s) {
-        if (z.offen(QString::number(s)))
+        if (z.offen(ganzText(s)))
             blatt_[size_t(s)]->setChecked(true);
         else
             blatt_[size_t(s)]->setEnabled(false);

@@ -301,7 +301,7 @@ void Form59::modusKlick(Mauszeiger modus)
 {
     const BlattZustand& z = blattZustand();
     for (int n = 1; n <= 4; ++n) {
-        if (!z.offen(QString::number(n)))
+        if (!z.offen(ganzText(n)))
             continue;
         BlattFenster* f = BlattFenster::offen(n);
         if (!f)

@@ -97,7 +97,7 @@ void seiteDrucken(const std::array<Seitenrahmen, 11>& rahmen, double f)
         einstellen(r);
         // A frame whose sheet has been closed is left out: its list no
         // longer has a coordinate system to print.
-        if (r.blatt >= 1 && r.blatt <= 4 && z.offen(QString::number(r.blatt)))
+        if (r.blatt >= 1 && r.blatt <= 4 && z.offen(ganzText(r.blatt)))
             BlattNeuZeichnen(r.blatt, Ausgabeart::Drucker);
     }
     for (int k = 6; k <= 10; ++k) {
@@ -118,7 +118,7 @@ Rahmengriff::Rahmengriff(Form61* seite, int rahmen, Art art, QWidget* eltern)
     : QWidget(eltern), seite_(seite), rahmen_(rahmen), art_(art)
 {
     static const char* const namen[] = {"Bild2", "Bild3", "Bild4"};
-    setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(namen[art]), QString::number(rahmen)));
+    setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(namen[art]), ganzText(rahmen)));
     setFixedSize(griffPixel, griffPixel);
     setFocusPolicy(Qt::ClickFocus);
     setCursor(art == Breite ? Qt::SizeHorCursor : art == Hoehe ? Qt::SizeVerCursor : Qt::SizeAllCursor);
@@ -539,7 +539,7 @@ void Form61::optionenFreigeben()
 {
     const BlattZustand& z = blattZustand();
     for (int s = 1; s <= 4; ++s)
-        bildOption_[size_t(s)]->setEnabled(z.offen(QString::number(s)));
+        bildOption_[size_t(s)]->setEnabled(z.offen(ganzText(s)));
 }
 
 // ---- frames ----

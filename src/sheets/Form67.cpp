@@ -229,7 +229,7 @@ Form67::Form67(QWidget* parent) : QWidget(parent)
     auto* optionen = new QHBoxLayout(frame1_);
     optionen->setContentsMargins(6, 2, 6, 2);
     for (int n = 1; n <= 4; ++n) {
-        auto* o = new QRadioButton(QString::number(n), frame1_);
+        auto* o = new QRadioButton(ganzText(n), frame1_);
         o->setObjectName(QStringLiteral("Option%1").arg(n));
         connect(o, &QRadioButton::clicked, this, [this, n] { zielWerden(n); });
         options_[size_t(n)] = o;
@@ -272,7 +272,7 @@ Form67::Form67(QWidget* parent) : QWidget(parent)
         werte->addWidget(feld, 2 * r, 1);
         werte->addWidget(bar, 2 * r + 1, 0, 1, 2);
         QLineEdit* f = feld;
-        connect(bar, &QScrollBar::valueChanged, this, [f](int v) { f->setText(QString::number(v)); });
+        connect(bar, &QScrollBar::valueChanged, this, [f](int v) { f->setText(ganzText(v)); });
     };
     zeile(0, "Strichstärke:", "1", "HBildlauf1", 1, 20, text1_, hBildlauf1_);
     zeile(1, "Schriftgröße:", "6", "HBildlauf2", 1, 72, text2_, hBildlauf2_);
@@ -401,7 +401,7 @@ void Form67::optionenFreigeben()
 {
     const BlattZustand& z = blattZustand();
     for (int n = 1; n <= 4; ++n)
-        options_[size_t(n)]->setEnabled(z.offen(QString::number(n)));
+        options_[size_t(n)]->setEnabled(z.offen(ganzText(n)));
 }
 
 void Form67::zielWaehlen(int blatt)

@@ -146,11 +146,11 @@ Form70::Form70(QWidget* parent) : QWidget(parent)
     connect(hBildlauf1_, &QScrollBar::valueChanged, this, &Form70::breiteGeaendert);
     connect(hBildlauf2_, &QScrollBar::valueChanged, this, &Form70::hoeheGeaendert);
     connect(hScroll1_, &QScrollBar::valueChanged, this, [this](int v) {
-        label5_->setText(QString::number(v));
+        label5_->setText(ganzText(v));
         shellZustand().blattFensterBreitePixel = Profilwert(v);
     });
     connect(hScroll2_, &QScrollBar::valueChanged, this, [this](int v) {
-        label7_->setText(QString::number(v));
+        label7_->setText(ganzText(v));
         shellZustand().blattFensterHoehePixel = Profilwert(v);
     });
     connect(check1_, &QCheckBox::clicked, this,

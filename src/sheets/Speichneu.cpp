@@ -436,7 +436,7 @@ void Speichneu::aktivieren()
     for (Tab& t : tabs_) {
         int erstes = 0;
         for (int i = 1; i <= 4; ++i) {
-            const bool offen = z.offen(QString::number(i));
+            const bool offen = z.offen(ganzText(i));
             t.option[size_t(i)]->setEnabled(offen);
             if (offen && erstes == 0)
                 erstes = i;
@@ -458,8 +458,8 @@ void Speichneu::melden(QMessageBox::Icon symbol, const QString& t, const QString
 
 void Speichneu::labelsAktualisieren()
 {
-    label7_->setText(QString::number(hScroll_[1]->value()));
-    label8_->setText(QString::number(hScroll_[2]->value()));
+    label7_->setText(ganzText(hScroll_[1]->value()));
+    label8_->setText(ganzText(hScroll_[2]->value()));
     const int breite = hScroll_[3]->value();
     label9_->setText(formatMuster(breite, "##0"));
     label14_->setText(formatMuster(breite * 0.2362353 / 0.8928571, "##0.0"));
@@ -721,7 +721,7 @@ void Speichneu::strichstaerkenUebernehmen()
 void Speichneu::strichstaerkenSpeichern()
 {
     ShellZustand& sh = shellZustand();
-    sh.svgBildbreite = Profilwert(QStringLiteral(" ") + QString::number(hScroll_[3]->value()));
+    sh.svgBildbreite = Profilwert(QStringLiteral(" ") + ganzText(hScroll_[3]->value()));
     strichstaerkenUebernehmen();
     QString grund;
     if (!ProfilSchreiben(sh.profilPfad, sh, &grund))

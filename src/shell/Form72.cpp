@@ -112,7 +112,7 @@ Form72::Form72(QWidget* parent) : QWidget(parent)
     hBildlauf1_->setRange(1, 6);
     hBildlauf1_->setValue(1);
     connect(hBildlauf1_, &QScrollBar::valueChanged, this,
-            [this](int v) { bezeichnung5_->setText(QString::number(v)); });
+            [this](int v) { bezeichnung5_->setText(ganzText(v)); });
 
     struct Knopf {
         int n;

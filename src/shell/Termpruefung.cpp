@@ -1,4 +1,5 @@
 #include "shell/Termpruefung.h"
+#include "common/Zahlformat.h"
 
 #include "common/Cp1252.h"
 #include "common/Tippabstand.h"
@@ -577,7 +578,7 @@ QString Termablehnung::grundText(bool en) const
     case Grund::Leer:
         return en ? QStringLiteral(": it is empty.") : QStringLiteral(": Er ist leer.");
     case Grund::ZuLang: {
-        const QString anzahl = QString::number(detail::kTermteileHoechstens);
+        const QString anzahl = ganzText(detail::kTermteileHoechstens);
         return en ? QStringLiteral(": it may hold at most %1 numbers, operators and functions together.").arg(anzahl)
                   : QString::fromUtf8(": Er darf höchstens %1 Zahlen, Rechenzeichen und Funktionen zusammen "
                                       "enthalten.")

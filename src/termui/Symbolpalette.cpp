@@ -1,4 +1,5 @@
 #include "termui/Symbolpalette.h"
+#include "common/Zahlformat.h"
 
 #include "shell/Hauptfenster.h"
 #include "shell/ShellZustand.h"
@@ -44,7 +45,7 @@ const std::vector<Symbolknopf>& symbolknoepfe()
                                                    "Command19", "Command20", "Command21", "Command22",
                                                    "Command23"};
         for (int i = 0; i < 9; ++i) {
-            const QString ziffer = QString::number(i + 1);
+            const QString ziffer = ganzText(i + 1);
             k.push_back({ziffernNamen[i], 2, ziffer, ziffer, ohne, ohne, false});
         }
         k.push_back({"Command24", 2, "0", "0", ohne, ohne, false});

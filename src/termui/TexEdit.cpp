@@ -1,4 +1,5 @@
 #include "termui/TexEdit.h"
+#include "common/Zahlformat.h"
 
 #include "common/Arbeitsordner.h"
 #include "common/Cp1252.h"
@@ -366,7 +367,7 @@ void TexEdit::aufbauen()
     const int groessen[] = {0, 14, 10, 8, 8};
     for (int i = 1; i <= 4; ++i) {
         const int x = 1500 + (i - 1) * 1000;
-        groessenLabel_[size_t(i)] = neuesLabel(p1, groessenNamen[i], QString::number(groessen[i]));
+        groessenLabel_[size_t(i)] = neuesLabel(p1, groessenNamen[i], ganzText(groessen[i]));
         geometrie(groessenLabel_[size_t(i)], x, 840, 450, kZeile);
         geometrie(aufAb(p1, i, kSchriftMin, kSchriftMax, groessen[i]), x + 480, 840, 330, kZeile);
     }
@@ -459,20 +460,20 @@ void TexEdit::aufbauen()
     connect(command_[11], &QPushButton::clicked, this, [this] { ansichtAktualisieren(); });
 
     connect(hScroll1_, &QScrollBar::valueChanged, this, [this](int v) {
-        label3_->setText(QString::number(v));
+        label3_->setText(ganzText(v));
         aktualisieren();
     });
     connect(hScroll2_, &QScrollBar::valueChanged, this, [this](int v) {
-        label7_->setText(QString::number(v));
+        label7_->setText(ganzText(v));
         aktualisieren();
     });
     for (int i = 1; i <= 4; ++i) {
         connect(upDown_[size_t(i)], &QSpinBox::valueChanged, this, [this, i](int v) {
-            groessenLabel_[size_t(i)]->setText(QString::number(v));
+            groessenLabel_[size_t(i)]->setText(ganzText(v));
             aktualisieren();
         });
     }
-    connect(upDown_[5], &QSpinBox::valueChanged, this, [this](int v) { label24_->setText(QString::number(v)); });
+    connect(upDown_[5], &QSpinBox::valueChanged, this, [this](int v) { label24_->setText(ganzText(v)); });
     // The saved alignment is what the lists show.
     connect(combo2_, &QComboBox::currentTextChanged, text6_, &QLineEdit::setText);
     connect(combo1_, &QComboBox::currentTextChanged, text7_, &QLineEdit::setText);
@@ -546,8 +547,8 @@ void TexEdit::einstellungenLaden()
         const QSignalBlocker b(hScroll2_);
         setzen(hScroll1_, z.formelBreite);
         setzen(hScroll2_, z.formelHoehe);
-        label3_->setText(QString::number(hScroll1_->value()));
-        label7_->setText(QString::number(hScroll2_->value()));
+        label3_->setText(ganzText(hScroll1_->value()));
+        label7_->setText(ganzText(hScroll2_->value()));
     }
     const std::array<const Profilwert*, 5> groessen{nullptr, &z.formelSchriftgroesse1, &z.formelSchriftgroesse2,
                                                     &z.formelSchriftgroesse3, &z.formelSchriftgroesse4};
@@ -555,7 +556,7 @@ void TexEdit::einstellungenLaden()
         const QSignalBlocker s(upDown_[size_t(i)]);
         if (groessen[size_t(i)]->istZahl())
             upDown_[size_t(i)]->setValue(groessen[size_t(i)]->ganzzahl());
-        groessenLabel_[size_t(i)]->setText(QString::number(upDown_[size_t(i)]->value()));
+        groessenLabel_[size_t(i)]->setText(ganzText(upDown_[size_t(i)]->value()));
     }
     const QString h = z.formelAusrichtungH.text().trimmed();
     const QString v = z.formelAusrichtungV.text().trimmed();
