@@ -140,6 +140,14 @@ void elementeZeichnen(const Konstruktion& k, Canvas& c, int von, int bis, const 
 void elementZeichnen(const Konstruktion& k, int i, Canvas& c, const Zeichenvorgaben& v, const Stift& stift,
                      bool drucker = false);
 
+// Fields fx and fy of element i as a point.
+QPointF feldpunkt(const Konstruktion& k, int i, int fx, int fy);
+// The character a text element's code stands for (a code below 256 as a
+// cp1252 byte); empty for a code beyond 0xFFFF or below 0.
+QString zeichenAusCode(double code);
+// Whether text element i is a TeX line: no character code in field 4.
+bool istTexZeile(const Konstruktion& k, int i);
+
 // Font and style of a character typed in the BMP/SVG mode (style code field 10).
 Schrift zeichenSchrift(double groesse, double stilcode);
 

@@ -18,7 +18,8 @@ TEST(Ergebnisschreiber, GeometriefensterSchreibenNurDurchDenEinenSchreiber)
     for (const auto& [datei, n] : kxtest::aufrufeInDenQuellen(schreiber))
         if (datei.startsWith(QLatin1String("geometry/")))
             inGeometrie[datei] = n;
-    // The file formats are found, so the search sees the sources.
-    ASSERT_EQ(inGeometrie.erase(QStringLiteral("geometry/Konstruktion.cpp")), 1u);
+    // The file formats of the board (its file, SVG, TeX) are found, so the
+    // search sees the sources.
+    ASSERT_EQ(inGeometrie.erase(QStringLiteral("geometry/Konstruktionsdatei.cpp")), 1u);
     EXPECT_EQ(inGeometrie, (std::map<QString, int>{}));
 }
