@@ -1091,12 +1091,14 @@ void Form53::animation(bool vor)
 {
     if (laeuft_)
         return;
-    // The pause is read whole ("1/2" is half a second); an empty box is no
-    // pause, a number beyond the range a day, as pauseLesen bounds it; a
-    // text that is no number is named and nothing runs.
+    // The pause is read whole ("1/2" is half a second); an empty box or a
+    // negative pause is no pause, and more than a day (a number beyond the
+    // range included) a day, the bounds of pauseLesen; a text that is no
+    // number is named and nothing runs.
+    constexpr double tag = 86400;
     double p = 0;
     if (const Feldzahl f = feldzahl(text3_, politik::fenstertitelLeerIstNullBisUnendlich); f.gelesen())
-        p = std::isinf(f.wert()) ? pauseLesen(f.text()) : pauseLesen(QString::number(f.wert(), 'g', 17));
+        p = f.wert() > 0 ? std::min(f.wert(), tag) : 0;
     else {
         f.melden(this);
         return;
