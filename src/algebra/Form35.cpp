@@ -29,9 +29,9 @@ namespace kx {
 
 namespace {
 
-// The form of a cell the elimination changes: the general number with a 0
-// before the separator of the user's settings (a pattern without digit
-// places), by the one writer of results.
+// The form of a cell the elimination changes or the undo restores: the
+// general number with a 0 before the separator of the user's settings (a
+// pattern without digit places), by the one writer of results.
 Ergebnismuster landesform()
 {
     return Ergebnismuster::muster("");
@@ -184,7 +184,7 @@ void Form35::anordnen()
 {
     const int n = hscroll1_->value();
     form35Zustand().systemGroesse = n;
-    label2_->setText(punktform(n));
+    label2_->setText(ganzTextMitBlank(n));
     const int links = form35SpaltenAbstand * n + 1290;
     picture2_->setGeometry(twips(links), twips(frameOben + streifenOben), twips(1845),
                            twips(form35ZeilenAbstand * n - 75));
@@ -211,8 +211,10 @@ void Form35::anordnen()
 
 void Form35::pauseGeaendert()
 {
-    form35Zustand().pausenDauer = hscroll2_->value() / 2.0;
-    label3_->setText(formatMuster(form35Zustand().pausenDauer, "0.0"));
+    // Half a second a step of the bar.
+    const double sekunden = rasterwertAb(0, 0.5, hscroll2_->value());
+    form35Zustand().pausenDauer = sekunden;
+    label3_->setText(ergebnisText(Rechenwert::exakt(sekunden), Ergebnismuster::muster("0.0")).gezeigt);
 }
 
 void Form35::pause()
@@ -358,8 +360,7 @@ void Form35::rueckgaengig()
         for (int c = 1; c <= gaussSpalten; ++c) {
             QLineEdit* t = felder_[size_t(r)][size_t(c)];
             if (z.ausgangBelegt)
-                typwertSetzen(t, z.ausgangsTabelle[size_t(r)][size_t(c)],
-                              Landesform(z.ausgangsTabelle[size_t(r)][size_t(c)]));
+                typwertSetzen(t, z.ausgangsTabelle[size_t(r)][size_t(c)], landesform());
             else
                 ergebnisSetzen(t, QString());
             t->repaint();
@@ -397,7 +398,7 @@ void Form35::laden()
     for (int r = 1; r <= gaussZeilen; ++r)
         for (int c = 1; c <= gaussSpalten; ++c)
             typwertSetzen(felder_[size_t(r)][size_t(c)], z.koeffizientenTabelle[size_t(r)][size_t(c)],
-                          punktform(z.koeffizientenTabelle[size_t(r)][size_t(c)]));
+                          Ergebnismuster::schlicht());
     hscroll1_->setValue(d->n);
     anordnen();
     dateifeld_->hide();

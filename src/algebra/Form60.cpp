@@ -1,6 +1,7 @@
 #include "algebra/Form60.h"
 
 #include "algebra/Algebrafelder.h"
+#include "algebra/Koeffiziententext.h"
 
 #include "analysis/Form45.h"
 #include "analysis/Themenfenster.h"
@@ -86,8 +87,8 @@ void Form60::fortschrittZeigen(const Restklassenpolynom& g, int d)
 {
     QString s;
     for (int k = 0; k <= 5; ++k)
-        s += QString::fromStdString(zahlText(double(g[size_t(k)])));
-    s += QString::fromStdString(zahlText(d));
+        s += ganzTextMitBlank(g[size_t(k)]);
+    s += ganzTextMitBlank(d);
     text1_->setText(s);
 }
 

@@ -1,6 +1,5 @@
 #include "algebra/Koeffiziententext.h"
 
-#include "common/Termzahl.h"
 #include "common/Zahlformat.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Rueckfrage.h"
@@ -21,18 +20,14 @@ double koeffizientLesen(const QString& text)
     return f.gelesen() ? f.wert() : std::numeric_limits<double>::quiet_NaN();
 }
 
-QString punktform(double v)
+QString ganzTextMitBlank(long long n)
 {
-    return QString::fromLatin1(zahlText(v));
+    return n < 0 ? ganzText(n) : QLatin1Char(' ') + ganzText(n);
 }
 
-void typwertSetzen(QLineEdit* feld, double wert, const QString& gezeigt)
+void typwertSetzen(QLineEdit* feld, double wert, const Ergebnismuster& form)
 {
-    const std::optional<std::string> ganz = termzahl(wert, Termstelle::Allein);
-    if (!ganz || koeffizientLesen(gezeigt) == wert)
-        ergebnisSetzen(feld, gezeigt);
-    else
-        ergebnisSetzen(feld, gezeigt, QString::fromStdString(*ganz));
+    ergebnisSetzen(feld, Rechenwert::eingabe(wert), form);
 }
 
 QString zellenname(int zeile, int spalte)

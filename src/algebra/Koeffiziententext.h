@@ -1,5 +1,8 @@
 #pragma once
-// Reading a number box of the linear-systems and matrix windows.
+// Reading a number box of the linear-systems and matrix windows, and the
+// whole numbers of the algebra windows.
+#include "common/Zahlformat.h"
+
 #include <QString>
 
 class QLineEdit;
@@ -16,14 +19,14 @@ double koeffizientLesen(const QString& text);
 // a row or a column has two digits.
 QString zellenname(int zeile, int spalte);
 
-// A value in the plain number text of the system (zahlText).
-QString punktform(double v);
+// A whole number as the plain number text of the system writes it: a
+// blank before one that is not negative (" 3", "-3"), every digit.
+QString ganzTextMitBlank(long long n);
 
 // A typed value put back into its cell (moved, restored, loaded): the box
-// shows gezeigt, the value in the window's form, and where that form holds
-// fewer digits than the value (a typed 1/3), keeps the value itself behind
-// it, written by the one term writer, so the next calculation reads it
-// whole.
-void typwertSetzen(QLineEdit* feld, double wert, const QString& gezeigt);
+// shows it in the window's form, and where that form holds fewer digits
+// than the value (a typed 1/3), keeps the value itself behind it, so the
+// next calculation reads it whole.
+void typwertSetzen(QLineEdit* feld, double wert, const Ergebnismuster& form);
 
 } // namespace kx

@@ -199,7 +199,7 @@ void Matrix::anordnen()
 {
     const int n = hscroll1_->value();
     matrixZustand().ordnung = n;
-    label2_->setText(punktform(n));
+    label2_->setText(ganzTextMitBlank(n));
     const int breite = matrixSpaltenAbstand * n + 375;
     const int hoehe = matrixZeilenAbstand * n + 525;
     int links = 120;
@@ -270,7 +270,7 @@ void Matrix::zeigen(int m)
     for (int r = 1; r <= 10; ++r)
         for (int c = 1; c <= 10; ++c) {
             const double w = t[size_t(r)][size_t(c)];
-            typwertSetzen(felder_[size_t(m)][size_t(r)][size_t(c)], w, punktform(w));
+            typwertSetzen(felder_[size_t(m)][size_t(r)][size_t(c)], w, Ergebnismuster::schlicht());
         }
 }
 

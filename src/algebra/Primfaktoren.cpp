@@ -1,5 +1,7 @@
 #include "algebra/Primfaktoren.h"
 
+#include "algebra/Koeffiziententext.h"
+#include "common/Rechenwert.h"
 #include "common/Zahlformat.h"
 #include "shell/Rueckfrage.h"
 
@@ -10,22 +12,16 @@ namespace kx {
 
 namespace {
 
-QString text(double v)
-{
-    return QString::fromStdString(zahlText(v));
-}
-
-// A factor: a whole number with all its digits (the plain text form keeps
+// A factor: a whole number with every digit (the plain number text keeps
 // only 15 of them, and a prime factor from 1E15 on would read as a rounded,
-// even number); any other number in the plain text form without its blank.
+// even number); a typed number that is not whole, which stands for itself,
+// in the plain number text. Either without the blank of a non-negative
+// number.
 QString ohneBlank(double v)
 {
     if (v == std::floor(v) && std::abs(v) < kGroessteZerlegbareZahl)
         return ganzText(static_cast<std::int64_t>(v));
-    QString t = text(v);
-    if (t.startsWith(QLatin1Char(' ')))
-        t.remove(0, 1);
-    return t;
+    return ergebnisText(Rechenwert::eingabe(v), Ergebnismuster::schlicht()).gezeigt.trimmed();
 }
 
 // The smallest i from erster up to grenze that divides m; 0 when none does.
@@ -106,7 +102,7 @@ Primzerlegung primfaktorzerlegung(double n)
         return {englischeOberflaeche() ? QStringLiteral(" number too large") : QString::fromUtf8(" Zahl zu groß"),
                 false};
     if (a == 0)
-        return {text(a) + QStringLiteral(" = ") + QStringLiteral(" 0 "), false};
+        return {ganzTextMitBlank(0) + QStringLiteral(" = ") + QStringLiteral(" 0 "), false};
     // The number with all its digits, as its factors are written.
     QString zeile = QLatin1Char(' ') + ohneBlank(a) + QStringLiteral(" = ");
     double m = a;
@@ -136,6 +132,9 @@ Teilerergebnis ggT(const std::vector<double>& zahlen)
     std::vector<double> a;
     if (const Teilerergebnis l = liste(zahlen, a); l.art != Teilerergebnis::Wert)
         return l;
+    // A list of one number is its own gcd, as typed.
+    if (a.size() == 1)
+        return {Teilerergebnis::Wert, Rechenwert::eingabe(a.front())};
     while (a.size() > 1) {
         const std::optional<std::int64_t> g = ggTZwei(*ganz(a[a.size() - 1]), *ganz(a[a.size() - 2]));
         if (!g)
@@ -143,7 +142,7 @@ Teilerergebnis ggT(const std::vector<double>& zahlen)
         a.pop_back();
         a.back() = double(*g);
     }
-    return {Teilerergebnis::Wert, a.front()};
+    return {Teilerergebnis::Wert, Rechenwert::exakt(a.front())};
 }
 
 Teilerergebnis kgV(const std::vector<double>& zahlen)
@@ -151,39 +150,41 @@ Teilerergebnis kgV(const std::vector<double>& zahlen)
     std::vector<double> a;
     if (const Teilerergebnis l = liste(zahlen, a); l.art != Teilerergebnis::Wert)
         return l;
-    while (a.size() > 1) {
-        const double x = a[a.size() - 2];
-        const double y = a[a.size() - 1];
+    // The lcm so far, folded from the end of the list.
+    Rechenwert k = Rechenwert::eingabe(a.back());
+    a.pop_back();
+    while (!a.empty()) {
+        const double x = a.back();
+        const double y = k.mitte();
+        a.pop_back();
         const std::optional<std::int64_t> gx = ganz(x), gy = ganz(y);
         if (!gx || !gy)
             return {Teilerergebnis::ErgebnisZuGross};
         const std::optional<std::int64_t> g = ggTZwei(*gy, *gx);
         if (!g)
             return {Teilerergebnis::NichtBerechenbar};
-        double k = 0;
         if (x == double(*gx) && y == double(*gy)) {
             // Whole operands: x / gcd is whole, and the product is taken in
             // whole numbers, so every digit below 2^53 is exact.
             std::int64_t p = 0;
             if (__builtin_mul_overflow(*gx / *g, *gy, &p))
                 return {Teilerergebnis::ErgebnisZuGross};
-            k = double(p);
+            k = Rechenwert::exakt(double(p));
         } else {
-            k = x * y / double(*g);
+            k = Rechenwert::eingabe(x) * k / Rechenwert::exakt(double(*g));
         }
-        if (!(std::abs(k) < kGroessteZerlegbareZahl))
+        if (!(std::abs(k.mitte()) < kGroessteZerlegbareZahl))
             return {Teilerergebnis::ErgebnisZuGross};
-        a.pop_back();
-        a.back() = k;
     }
-    return {Teilerergebnis::Wert, a.front()};
+    return {Teilerergebnis::Wert, k};
 }
 
-QString teilerText(double v)
+QString teilerText(const Rechenwert& v)
 {
-    if (v == std::floor(v) && std::abs(v) < kGroessteZerlegbareZahl)
-        return (v < 0 ? QString() : QStringLiteral(" ")) + ganzText(static_cast<std::int64_t>(v));
-    return text(v);
+    const double w = v.gerundet();
+    if (w == std::floor(w) && std::abs(w) < kGroessteZerlegbareZahl)
+        return ganzTextMitBlank(static_cast<std::int64_t>(w));
+    return ergebnisText(v, Ergebnismuster::schlicht()).gezeigt;
 }
 
 } // namespace kx

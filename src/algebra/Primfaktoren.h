@@ -1,6 +1,8 @@
 #pragma once
 // Prime factors by trial division, and the gcd and lcm of a list of numbers
 // with the remainder of whole numbers below 2^53.
+#include "common/Rechenwert.h"
+
 #include <QString>
 
 #include <optional>
@@ -32,8 +34,9 @@ struct Teilerergebnis {
         ErgebnisZuGross,   // the lcm (or a step of it) reaches 2^53
     };
     Art art = NichtBerechenbar;
-    double wert = 0;
-    bool operator==(const Teilerergebnis&) const = default;
+    // Exact for whole operands; a product of numbers that are not whole
+    // carries its rounding.
+    Rechenwert wert{};
 };
 
 // The gcd of the list (zeros left out), folded from its end; the remainder
@@ -46,7 +49,7 @@ Teilerergebnis ggT(const std::vector<double>& zahlen);
 Teilerergebnis kgV(const std::vector<double>& zahlen);
 // A result of the two: a whole number with all its digits and the blank of
 // the plain number text before a non-negative one; any other number in the
-// plain number text.
-QString teilerText(double v);
+// plain number text, to the digits its rounding holds.
+QString teilerText(const Rechenwert& v);
 
 } // namespace kx

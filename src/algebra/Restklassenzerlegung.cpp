@@ -1,5 +1,6 @@
 #include "algebra/Restklassenzerlegung.h"
 
+#include "algebra/Koeffiziententext.h"
 #include "common/Zahlformat.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattZustand.h"
@@ -87,7 +88,7 @@ namespace {
 
 QString zahl(long long v)
 {
-    return QString::fromStdString(zahlText(double(v)));
+    return ganzTextMitBlank(v);
 }
 
 // "c0x^n+c1x^(n-1)+...+cn" with the plain number texts (their blanks kept);

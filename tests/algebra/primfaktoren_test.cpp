@@ -88,7 +88,7 @@ TEST(GgTKgV, ListenUndGrenzen)
     const T nichts{T::NichtBerechenbar};
     const T zahlZuGross{T::ZahlZuGross};
     const T zuGross{T::ErgebnisZuGross};
-    const auto w = [](double v) { return T{T::Wert, v}; };
+    const auto w = [](double v) { return T{T::Wert, Rechenwert::exakt(v)}; };
     const struct {
         std::vector<double> zahlen;
         T ggt;
@@ -123,9 +123,9 @@ TEST(GgTKgV, ListenUndGrenzen)
     for (const auto& f : faelle) {
         const T g = ggT(f.zahlen), k = kgV(f.zahlen);
         EXPECT_EQ(g.art, f.ggt.art) << ::testing::PrintToString(f.zahlen);
-        EXPECT_EQ(g.wert, f.ggt.wert) << ::testing::PrintToString(f.zahlen);
+        EXPECT_EQ(g.wert.mitte(), f.ggt.wert.mitte()) << ::testing::PrintToString(f.zahlen);
         EXPECT_EQ(k.art, f.kgv.art) << ::testing::PrintToString(f.zahlen);
-        EXPECT_EQ(k.wert, f.kgv.wert) << ::testing::PrintToString(f.zahlen);
+        EXPECT_EQ(k.wert.mitte(), f.kgv.wert.mitte()) << ::testing::PrintToString(f.zahlen);
     }
 }
 
