@@ -305,11 +305,11 @@ int polynomGrad(const Polynomkoeffizienten& k)
     return -1;
 }
 
-QString spaltenform(double c, int e)
+QString spaltenform(const Rechenwert& c, int e)
 {
     // Six characters a coefficient: a wider one in fewer digits, never cut.
-    const QString betrag = spaltenzahl(formatMuster(std::abs(c), "####0.0##"), 6);
-    return (c >= 0 ? QStringLiteral("+") : QStringLiteral("-")) + betrag.rightJustified(6, QLatin1Char(' '))
+    const QString betrag = spaltenzahl(ergebnisText(abs(c), Ergebnismuster::festesMuster("####0.0##")).gezeigt, 6);
+    return (c.negativ() ? QStringLiteral("-") : QStringLiteral("+")) + betrag.rightJustified(6, QLatin1Char(' '))
            + QStringLiteral("x^") + ganzText(e);
 }
 
@@ -321,10 +321,11 @@ QString spaltenzeile(QString zeile)
     return zeile;
 }
 
-QString quotientenform(double c, int e)
+QString quotientenform(const Rechenwert& c, int e)
 {
-    return (c >= 0 ? QStringLiteral("+") : QStringLiteral("-")) + formatMuster(std::abs(c), "#####0.0##")
-           + QStringLiteral("x^") + ganzText(e) + QLatin1Char(' ');
+    return (c.negativ() ? QStringLiteral("-") : QStringLiteral("+"))
+           + ergebnisText(abs(c), Ergebnismuster::festesMuster("#####0.0##")).gezeigt + QStringLiteral("x^")
+           + ganzText(e) + QLatin1Char(' ');
 }
 
 QString restform(const Rechenwert& c)
@@ -343,7 +344,7 @@ Polynomdivision::Polynomdivision(const GelesenesPolynom& dividend, const Gelesen
     db_ = polynomGrad(divisor_);
     kopf_ = QStringLiteral("(");
     for (int i = da_; i >= 0; --i)
-        kopf_ += spaltenform(dividend_[size_t(i)], i);
+        kopf_ += spaltenform(Rechenwert::eingabe(dividend_[size_t(i)]), i);
     kopf_ += QStringLiteral(") : (") + divisorText_ + QStringLiteral(") = ");
     i_ = da_;
 }
@@ -404,10 +405,10 @@ QString Polynomdivision::schritt()
     for (int j = i; j >= i - db_; --j) {
         const Rechenwert p = divisor(j - i + db_) * q;
         rest_[size_t(j)] -= p;
-        produkt += spaltenform(p.wert(), j);
-        rest += spaltenform(rest_[size_t(j)].wert(), j);
+        produkt += spaltenform(p, j);
+        rest += spaltenform(rest_[size_t(j)], j);
     }
-    quotient_ += quotientenform(q.wert(), i - db_);
+    quotient_ += quotientenform(q, i - db_);
     if (quotient_.startsWith(QLatin1Char('+')))
         quotient_.remove(0, 1);
     quotient_.remove(QStringLiteral("x^0"));
@@ -459,7 +460,7 @@ std::optional<QString> Polynomdivision::probe() const
     QString quotient;
     for (int k = da_ - db_; k >= 0; --k) {
         const Bruch& c = t->quotient[size_t(k)];
-        quotient += dreiStellen(c) ? quotientenform(wert(c), k)
+        quotient += dreiStellen(c) ? quotientenform(Rechenwert::eingabe(wert(c)), k)
                                    : bruchform(c) + QStringLiteral("x^") + ganzText(k) + QLatin1Char(' ');
     }
     if (quotient.startsWith(QLatin1Char('+')))

@@ -77,14 +77,15 @@ std::variant<GelesenesPolynom, QString> polynomLesen(const QString& name, const 
 int polynomGrad(const Polynomkoeffizienten& k);
 
 // Column form: the sign, the absolute value in "####0.0##" right-aligned in
-// six places (a wider one in fewer digits, spaltenzahl), "x^" and the power.
-QString spaltenform(double c, int e);
+// six places (a wider one in fewer digits, spaltenzahl), "x^" and the power;
+// "+" where the value lies within its rounding of 0.
+QString spaltenform(const Rechenwert& c, int e);
 // A whole line of column forms: every "x^0" dropped, a leading "+" made a
 // blank.
 QString spaltenzeile(QString zeile);
 // Quotient form: the sign, the absolute value in "#####0.0##", "x^", the
-// power and a blank.
-QString quotientenform(double c, int e);
+// power and a blank; "+" where the value lies within its rounding of 0.
+QString quotientenform(const Rechenwert& c, int e);
 // Rest form: the remainder's coefficient as computed, shown by the one
 // writer of results in "###0.0##" (0 where it lies within its rounding of
 // 0), with a "+" when it is not negative.

@@ -131,17 +131,17 @@ TEST(PolynomLesen, WasNichtLiestWirdBenannt)
 TEST(Polynomdivision, Zahlformen)
 {
     kxtest::LocaleWahl locale{kxtest::deutsch()};
-    EXPECT_EQ(spaltenform(3, 2), QStringLiteral("+   3,0x^2"));
-    EXPECT_EQ(spaltenform(-0.125, 0), QStringLiteral("- 0,125x^0"));
+    EXPECT_EQ(spaltenform(Rechenwert::eingabe(3), 2), QStringLiteral("+   3,0x^2"));
+    EXPECT_EQ(spaltenform(Rechenwert::eingabe(-0.125), 0), QStringLiteral("- 0,125x^0"));
     // A coefficient wider than its six places in fewer digits, never cut to
     // its last six (123456,5 read "3456,5").
     for (double c : {123456.5, -1234567.0, 98765432.25, 1e300, 0.000123456}) {
-        const QString t = spaltenform(c, 1);
+        const QString t = spaltenform(Rechenwert::eingabe(c), 1);
         EXPECT_EQ(t.size(), 10) << t.toStdString();
         EXPECT_TRUE(kxtest::zeigtWertAufSeineStellen(t.mid(1, 6), std::fabs(c))) << t.toStdString();
     }
     EXPECT_EQ(spaltenzeile(QStringLiteral("+   1,0x^1-   1,0x^0")), QStringLiteral("    1,0x^1-   1,0"));
-    EXPECT_EQ(quotientenform(-2.5, 3), QStringLiteral("-2,5x^3 "));
+    EXPECT_EQ(quotientenform(Rechenwert::eingabe(-2.5), 3), QStringLiteral("-2,5x^3 "));
     EXPECT_EQ(restform(Rechenwert::exakt(-0.0)), QStringLiteral("+0,0"));
     EXPECT_EQ(restform(Rechenwert::eingabe(-1.25)), QStringLiteral("-1,25"));
 }
