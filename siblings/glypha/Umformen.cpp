@@ -1,7 +1,7 @@
 #include "Umformen.h"
 
 #include "Polynom.h"
-#include "common/Zahlformat.h"
+#include "common/Zahlschrift.h"
 
 #include <cmath>
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include "common/Dateizugriff.h"
 #include "common/Zahlformat.h"
+#include "common/Zahlschrift.h"
 
 #include <charconv>
 #include <cmath>
