@@ -3,7 +3,10 @@
 #include "algebra/Gleichungsaufgaben.h"
 #include "common/Cp1252.h"
 #include "common/Termzahl.h"
-#include "common/Zahlformat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace kx {
 
@@ -29,38 +32,66 @@ Zweiersystem zweiersystemLesen(const std::optional<GelesenerTerm>& erste, const 
 
 Fehlerquadratsumme::Fehlerquadratsumme(std::string vorlage) : vorlage_(std::move(vorlage)) {}
 
-std::string Fehlerquadratsumme::text(double y) const
+std::optional<std::string> Fehlerquadratsumme::text(double y) const
 {
-    // A value beyond the numbers as the pattern writes it, which the
-    // evaluator refuses.
-    const std::string wert = termzahl(y, Termstelle::Faktor).value_or('(' + formatMusterAscii(y, "#####0.0#####") + ')');
+    const std::optional<std::string> wert = termzahl(y, Termstelle::Faktor);
+    if (!wert)
+        return std::nullopt;
     std::string t;
-    t.reserve(vorlage_.size() + 8 * wert.size());
+    t.reserve(vorlage_.size() + 8 * wert->size());
     for (char c : vorlage_) {
         if (c == 'Y')
-            t += wert;
+            t += *wert;
         else
             t += c;
     }
     return t;
 }
 
+Rechenwert Fehlerquadratsumme::rechenwert(double x, double y) const
+{
+    constexpr double ohneWert = std::numeric_limits<double>::quiet_NaN();
+    const std::optional<std::string> t = text(y);
+    if (!t || !std::isfinite(x))
+        return Rechenwert::exakt(ohneWert);
+    // A machine of its own: the one of the search keeps its prepared lines.
+    TermMaschine m;
+    m.vorbereiten(*t);
+    bool fehler = false;
+    const Rechenwert w = m.rechenwert(Rechenwert::exakt(x), false, fehler);
+    return fehler ? Rechenwert::exakt(ohneWert) : w;
+}
+
 void Fehlerquadratsumme::linie(bool xVariabel, double wert)
 {
     xVariabel_ = xVariabel;
     wert_ = wert;
-    if (xVariabel)
-        vorrat_.vorbereiten(maschine_, text(wert));
+    linieOhneWert_ = false;
+    if (!xVariabel)
+        return;
+    if (const std::optional<std::string> t = text(wert))
+        vorrat_.vorbereiten(maschine_, *t);
+    else
+        linieOhneWert_ = true;
 }
 
 void Fehlerquadratsumme::werte(std::span<double> v)
 {
+    constexpr double ohneWert = std::numeric_limits<double>::quiet_NaN();
     if (xVariabel_) {
-        maschine_.werte(v);
+        if (linieOhneWert_)
+            std::fill(v.begin(), v.end(), ohneWert);
+        else
+            maschine_.werte(v);
         return;
     }
     for (double& y : v) {
-        vorrat_.vorbereiten(maschine_, text(y));
+        const std::optional<std::string> t = text(y);
+        if (!t) {
+            y = ohneWert;
+            continue;
+        }
+        vorrat_.vorbereiten(maschine_, *t);
         double x = wert_;
         maschine_.werte(std::span<double>(&x, 1));
         y = x;

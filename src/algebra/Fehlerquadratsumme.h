@@ -46,13 +46,19 @@ public:
     explicit Fehlerquadratsumme(std::string vorlage);
     void linie(bool xVariabel, double wert) override;
     void werte(std::span<double> v) override;
-    // The text that is evaluated for the value y.
-    std::string text(double y) const;
+    // The text that is evaluated for the value y; nothing for a y that is
+    // no finite number, where the function has no value.
+    std::optional<std::string> text(double y) const;
+    // The value at the point (x, y) as a computed value with its rounding,
+    // for the one error a window shows; NaN where it has none.
+    Rechenwert rechenwert(double x, double y) const;
 
 private:
     std::string vorlage_;
     bool xVariabel_ = true;
     double wert_ = 0;
+    // The line's y is no finite number: no value along it.
+    bool linieOhneWert_ = false;
     TermMaschine maschine_;
     // The search goes back and forth between few values of y.
     Termvorrat vorrat_{16};

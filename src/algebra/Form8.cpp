@@ -28,8 +28,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <span>
 #include <utility>
@@ -288,17 +290,26 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
         probe.werte(std::span<double>(&w, 1));
         return w;
     };
+    // The search moves its point by adding and taking away steps: each move
+    // rounds by at most half a unit of the largest coordinate it reaches,
+    // a few moves a sweep. The point is shown within that rounding, so that
+    // a rest the steps leave of a coordinate shows no digits of its own.
+    double groessteKoordinate = std::max(std::fabs(x), std::fabs(y)) + std::fabs(h);
+    const auto punktwert = [&groessteKoordinate](double v, int durchlaeufe) {
+        constexpr double eps = std::numeric_limits<double>::epsilon();
+        return Rechenwert::mitFehler(v, 2.0 * (durchlaeufe + 2) * eps * groessteKoordinate);
+    };
     // x, y and the error as the boxes show them, painted at once.
-    const auto zeigen = [this, &fehlerWieGezeigt](const Kompassstand& st) {
-        // An error that is not 0 shows its own digits where it goes below
-        // the eight decimals of the box, unless the point as shown solves
-        // the system (the search's point is 2.0000000000000004 for the
-        // shown 2): "0,00000000" stands only beside a solution.
-        const bool eigeneZiffern = st.z != 0 && rundetZuNull(st.z, 8) && fehlerWieGezeigt(st.x, st.y) != 0;
-        ergebnisSetzen(texte_[8], eigeneZiffern ? Landesform(st.z) : formatMuster(st.z, "####0.00000000"));
-        // A rounding rest just below 0 reads 0,000000, not -0,000000.
+    const auto zeigen = [this, &fehlerWieGezeigt, &probe, &punktwert](const Kompassstand& st) {
+        // The error is 0 where the point as shown solves the system (the
+        // search's point is 2.0000000000000004 for the shown 2): "0,00000000"
+        // stands only beside a solution. Elsewhere it is the error at the
+        // point as computed, and one below the eight decimals of the box
+        // shows its own digits.
+        const Rechenwert fehler = fehlerWieGezeigt(st.x, st.y) == 0 ? Rechenwert() : probe.rechenwert(st.x, st.y);
+        ergebnisSetzen(texte_[8], fehler, Ergebnismuster::muster("####0.00000000"));
         for (const auto& [box, wert] : {std::pair{6, st.x}, std::pair{7, st.y}})
-            ergebnisSetzen(texte_[size_t(box)], formatMuster(rundetZuNull(wert, 6) ? 0.0 : wert, "####0.000000"));
+            ergebnisSetzen(texte_[size_t(box)], punktwert(wert, st.durchlaeufe), Ergebnismuster::muster("####0.000000"));
         for (int n = 6; n <= 8; ++n)
             texte_[size_t(n)]->repaint();
         ++anzeigen_;
@@ -315,6 +326,7 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
     std::optional<Kompassstand> offen; // the last point, where it is not shown yet
     Kompassmelder m;
     m.punkt = [&](const Kompassstand& st) {
+        groessteKoordinate = std::max({groessteKoordinate, std::fabs(st.x) + std::fabs(h), std::fabs(st.y) + std::fabs(h)});
         const Zeitpunkt t = jetzt();
         if (gezeigt && t - *gezeigt < anzeigeAbstand) {
             offen = st;
@@ -324,7 +336,14 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
         offen.reset();
         zeigen(st);
     };
-    m.schritt = [this](double schritt) { ergebnisSetzen(texte_[9], formatMuster(schritt, "##0.0000000")); };
+    // Each refinement divides the step by 10: the step shown is the typed
+    // one over a power of 10, computed so with its rounding.
+    int verfeinerungen = 0;
+    m.schritt = [this, h, &verfeinerungen](double) {
+        ++verfeinerungen;
+        ergebnisSetzen(texte_[9], Rechenwert::eingabe(h) / Rechenwert::exakt(std::pow(10.0, verfeinerungen)),
+                       Ergebnismuster::muster("##0.0000000"));
+    };
     m.weiter = [&] {
         const Zeitpunkt t = jetzt();
         if (!durchgelassen || t - *durchgelassen >= anzeigeAbstand) {

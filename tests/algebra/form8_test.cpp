@@ -25,6 +25,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -102,6 +103,20 @@ TEST(Fehlerquadratsumme, YMitAllenStellen)
     wurzel.werte(u);
     EXPECT_TRUE(std::isnan(u[0]));
     EXPECT_EQ(u[1], 4);
+
+    // A y beyond the numbers is written into no term: no value along its
+    // line, nor at it along a line of constant x.
+    const double unendlich = std::numeric_limits<double>::infinity();
+    EXPECT_FALSE(f.text(unendlich));
+    f.linie(true, -unendlich);
+    std::vector<double> jenseits{0, 1};
+    f.werte(jenseits);
+    EXPECT_TRUE(std::isnan(jenseits[0]) && std::isnan(jenseits[1]));
+    f.linie(false, 1);
+    std::vector<double> spalte{1, unendlich};
+    f.werte(spalte);
+    EXPECT_EQ(spalte[0], 0);
+    EXPECT_TRUE(std::isnan(spalte[1]));
 }
 
 class Form8Test : public kxtest::AlgebraTest {
@@ -142,7 +157,8 @@ protected:
     bool loesungsfehler() const
     {
         const QString t = fenster->text(8)->text();
-        return t == QStringLiteral("0,00000000") || (t.contains(u'E') && zahlLesenKomma(t) < 1e-15);
+        return t == QStringLiteral("0") + QLocale().decimalPoint() + QStringLiteral("00000000")
+               || (t.contains(u'E') && zahlLesenKomma(t) < 1e-15);
     }
 
     QPointer<Form8> fenster;
@@ -153,23 +169,26 @@ TEST_F(Form8Test, LoestSystemeUndBeschriftetDieBuchstaben)
     struct Fall {
         const char* erste;
         const char* zweite;
-        QStringList anzeige; // x, y, the step and the two labels
+        // x, y, the step and the two labels. The last step shown is the
+        // start step 0,1 after seven refinements, 10^-8, below the seven
+        // decimals of its box: it shows its own digits.
+        QStringList anzeige;
         const char* x = "0";
         const char* y = "0";
     };
     const Fall faelle[] = {
-        {"x + y = 3", "x - y = 1", {"2,000000", "1,000000", "0,0000000", "x =", "y ="}},
-        {"a + b = 3", "a - b = 1", {"2,000000", "1,000000", "0,0000000", "a =", "b ="}},
-        {"A·B = 2", "a - b - 1", {"-1,000000", "-2,000000", "0,0000000", "a =", "b ="}},
+        {"x + y = 3", "x - y = 1", {"2,000000", "1,000000", "1E-08", "x =", "y ="}},
+        {"a + b = 3", "a - b = 1", {"2,000000", "1,000000", "1E-08", "a =", "b ="}},
+        {"A·B = 2", "a - b - 1", {"-1,000000", "-2,000000", "1E-08", "a =", "b ="}},
         // The steps back to 0 leave rounding rests just below it: 0,000000,
         // not -0,000000.
-        {"x + y = 0", "x - y = 0", {"0,000000", "0,000000", "0,0000000", "x =", "y ="}, "0,05", "0,07"},
-        {"x + y = 0,1", "x - y = 0,1", {"0,100000", "0,000000", "0,0000000", "x =", "y ="}, "0,35", "0,25"},
+        {"x + y = 0", "x - y = 0", {"0,000000", "0,000000", "1E-08", "x =", "y ="}, "0,05", "0,07"},
+        {"x + y = 0,1", "x - y = 0,1", {"0,100000", "0,000000", "1E-08", "x =", "y ="}, "0,35", "0,25"},
         // The function word's letters are no variables.
-        {"sin(u) = 0", "u + v = 1", {"0,000000", "1,000000", "0,0000000", "u =", "v ="}},
+        {"sin(u) = 0", "u + v = 1", {"0,000000", "1,000000", "1E-08", "u =", "v ="}},
         // One letter: y stays where it started, the label of y keeps the
         // letter of the calculation before.
-        {"2c = 1", "c = 0,5", {"0,500000", "0,000000", "0,0000000", "c =", "v ="}},
+        {"2c = 1", "c = 0,5", {"0,500000", "0,000000", "1E-08", "c =", "v ="}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.erste);
@@ -240,6 +259,26 @@ TEST_F(Form8Test, LoesungStimmtAufAlleGezeigtenStellen)
         }
         EXPECT_TRUE(fenster->label(8)->text().isEmpty()) << fenster->label(8)->text().toStdString();
     }
+}
+
+// A value below the decimals of its box shows its own digits, in every
+// language and number setting: a solution x = 3·10^-7, which six decimals
+// would show as 0, and the last step, 0,1·10^-7; beside them the pattern's
+// digits. A coordinate the steps bring back to 0 reads 0, without a sign.
+TEST_F(Form8Test, WerteUnterDenStellenZeigenIhreZiffern)
+{
+    kxtest::inJederEinstellung([&] {
+        const QString komma = QLocale().decimalPoint();
+        const auto sechs = [&](const char* ganz) { return QString::fromLatin1(ganz) + komma + QStringLiteral("000000"); };
+        rechnen("x = 0,0000003", "y = 1");
+        EXPECT_EQ(anzeige().mid(0, 4), (QStringList{"3E-07", sechs("1"), fenster->text(8)->text(), "1E-08"}));
+        EXPECT_TRUE(loesungsfehler()) << fenster->text(8)->text().toStdString();
+        rechnen("x = -0,00002", "y = 0,5");
+        EXPECT_EQ(anzeige().mid(0, 2), (QStringList{QStringLiteral("-0") + komma + QStringLiteral("000020"),
+                                                    QStringLiteral("0") + komma + QStringLiteral("500000")}));
+        rechnen("x + y = 0", "x - y = 0", "0,05", "0,07");
+        EXPECT_EQ(anzeige().mid(0, 2), (QStringList{sechs("0"), sechs("0")}));
+    });
 }
 
 // The error box shows "0,00000000" only where the error is 0: an error
