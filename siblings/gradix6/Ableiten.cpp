@@ -491,8 +491,9 @@ const char* funktionsname(Op op)
     }
 }
 
-// A number as a plain decimal of at most 15 significant digits.
-std::string zahlText(double v)
+// A number as a plain decimal of at most 15 significant digits, as the
+// derivative files write it for the main program.
+std::string dezimalText(double v)
 {
     if (v == 0)
         return "0";
@@ -563,8 +564,8 @@ private:
         }
         case Art::Zahl: {
             if (k->wert < 0)
-                return minus(zahlText(-k->wert), kAtom);
-            const Text t{zahlText(k->wert)};
+                return minus(dezimalText(-k->wert), kAtom);
+            const Text t{dezimalText(k->wert)};
             return {t, t};
         }
         case Art::Neg: {
