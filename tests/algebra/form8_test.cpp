@@ -8,6 +8,7 @@
 #include "algebra_testhilfe.h"
 #include "analysis/Kompasssuche.h"
 #include "common/Zahlformat.h"
+#include "common/Zahlschrift.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
 #include "term/TermBand.h"

@@ -3,6 +3,7 @@
 // table pattern under German settings.
 #include "algebra/Koeffiziententext.h"
 #include "common/Zahlformat.h"
+#include "common/Zahlschrift.h"
 #include "testhilfe.h"
 
 #include <cmath>

@@ -1,6 +1,7 @@
 // Solving right and arbitrary triangles, their table rows and drawings, and
 // the right-triangle class.
 #include "common/Zahlformat.h"
+#include "common/Zahlschrift.h"
 #include "geometry/Dreiecke.h"
 #include "geometry/Rdreieck.h"
 #include "render/Canvas.h"

@@ -8,6 +8,7 @@
 
 #include "common/Dateizugriff.h"
 #include "common/Zahlformat.h"
+#include "common/Zahlschrift.h"
 #include "render/Canvas.h"
 #include "sheets/Dateilisten.h"
 #include "shell/Piepser.h"
