@@ -1,3 +1,5 @@
+// The construction board as texts another program reads: its file, with
+// the cells as the board keeps them, and its SVG and TeX pictures.
 #include "geometry/Konstruktion.h"
 
 #include "common/Cp1252.h"
