@@ -857,8 +857,12 @@ TEST_F(KomplexFunktionen, NurEinExtremumDesBetragsWirdAlsSolchesGezeigt)
         {"z^2+1", "1", "0", "1", false, {"0,000000", "0,000000", "1,000000"},
          "kein Extremum gefunden (ein Nachbarpunkt liegt tiefer)"},
         // Towards the pole at i the modulus grows at every step: the last
-        // point is higher than its neighbours, and no maximum.
-        {"1/(z^2+1)", "0,3", "0,6", "0,1", true, {"0,000000", "1,000000", "4503599627370500,000000"},
+        // point is higher than its neighbours, and no maximum. It stands a
+        // rounding rest beside the pole (its modulus is about 2^52, that
+        // rest's reciprocal), while the points within the point's
+        // resolution of 1E-7 reach down to about 5E6: of the height one
+        // digit holds.
+        {"1/(z^2+1)", "0,3", "0,6", "0,1", true, {"0,000000", "1,000000", "5000000000000000,000000"},
          "kein Extremum gefunden (Polstelle oder Sprung)"},
         // A step of 0: the start with its modulus |2i|, and the step's box.
         {"z^2", "1", "1", "0", false, {"1,000000", "1,000000", "2,000000"},
