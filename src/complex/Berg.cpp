@@ -393,11 +393,11 @@ void Berg::dateiLaden()
         }
         // A bar that moved shows its shift, as its own change would.
         if (balken_[4 + k]->value() != vorher)
-            labels_[15 + k]->setText(versatzLabel(char('X' + k), balken_[4 + k]->value() / 8.0));
+            labels_[15 + k]->setText(versatzLabel(char('X' + k), balken_[4 + k]->value()));
     }
     const std::array<double, 3> zentrum{d->zentrum.x, d->zentrum.y, d->zentrum.z};
     for (int k = 0; k < 3; ++k)
-        ergebnisSetzen(texte_[8 + k], QString::fromStdString(zahlText(zentrum[size_t(k)])));
+        ergebnisSetzen(texte_[8 + k], Rechenwert::eingabe(zentrum[size_t(k)]), Ergebnismuster::schlicht());
     {
         const QSignalBlocker sperre(balken_[2]);
         balken_[2]->setValue(int(std::lround(d->zoom)));

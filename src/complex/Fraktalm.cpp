@@ -285,7 +285,7 @@ void Fraktalm::aufbauen()
     hScroll2_->setRange(10, 100);
     hScroll2_->setValue(15);
     connect(hScroll2_, &QScrollBar::valueChanged, this,
-            [this](int v) { label4_->setText(QString::fromStdString(zahlText(v))); });
+            [this](int v) { label4_->setText(QLatin1Char(' ') + ganzText(v)); });
     y += 270;
 
     // The 3D step.
@@ -295,7 +295,11 @@ void Fraktalm::aufbauen()
     hScroll4_ = steuerelement<QScrollBar>(picture7_, "HScroll4", 0, kZeile, kSpalte, 240, Qt::Horizontal);
     hScroll4_->setRange(1, 32);
     connect(hScroll4_, &QScrollBar::valueChanged, this,
-            [this](int v) { label22_->setText(formatMuster(v / 4.0, "#0.00")); });
+            [this](int v) {
+                // The step moves in quarters.
+                const Rechenwert schritt = Rechenwert::exakt(rasterwertAb(0, 0.25, v));
+                label22_->setText(ergebnisText(schritt, Ergebnismuster::muster("#0.00")).gezeigt);
+            });
     picture7_->hide();
     y += 555;
 
@@ -464,11 +468,11 @@ void Fraktalm::breiteGeaendert(bool ziehen)
 {
     const int v = hScroll1_->value();
     if (ziehen) {
-        label1_->setText(formatMuster(v, "##"));
+        label1_->setText(ganzText(v));
         return;
     }
     const int w = 100 * ((v + 1) / 100);
-    label1_->setText(formatMuster(w, "###"));
+    label1_->setText(ganzText(w));
     // The buffer a running drawing paints into must not change under it.
     abbruch_ = true;
     warten();

@@ -176,7 +176,7 @@ void wertkomplex::berechnen()
     if (!t)
         return;
     std::string term = t->kartentext();
-    const double m = KomplexTermAuswerten(term, a, b, VorbereitenAuswertenGrad);
+    KomplexTermAuswerten(term, a, b, VorbereitenAuswertenGrad);
     if (termZustand().fehlerFlag != 0) {
         // No value at this point (a pole such as 1/z at 0): a modulus of 0
         // would pass for a zero of f.
@@ -185,7 +185,12 @@ void wertkomplex::berechnen()
         return;
     }
     ergebnisSetzen(texte_[3], QString::fromStdString(termZustand().komplexWertText));
-    ergebnisSetzen(texte_[6], formatMuster(m, "####0.0##"));
+    // The modulus of the same value, computed with its rounding from the
+    // parts as typed.
+    bool ohneWert = false;
+    const KomplexRechenwert w =
+        gemeinsameKomplexTermMaschine().rechenwert(Rechenwert::eingabe(teile[0]), Rechenwert::eingabe(b), ohneWert);
+    ergebnisSetzen(texte_[6], hypot(w.re, w.im), Ergebnismuster::muster("####0.0##"));
 }
 
 void wertkomplex::loeschen()

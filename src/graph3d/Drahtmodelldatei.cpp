@@ -4,6 +4,7 @@
 #include "common/Cp1252.h"
 #include "common/Dateizugriff.h"
 #include "common/Zahlformat.h"
+#include "common/Zahlschrift.h"
 
 #include <QDir>
 #include <QFileInfo>

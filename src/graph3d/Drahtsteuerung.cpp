@@ -198,7 +198,7 @@ void Drahtsteuerung::geladeneAnsichtZeigen(const Drahtdatei& d, QWidget* dateipa
         balken_[4 + k]->setValue(int(std::floor(8 * versatz[size_t(k)] + 0.1)));
     const std::array<double, 3> zentrum{d.zentrum.x, d.zentrum.y, d.zentrum.z};
     for (int k = 0; k < 3; ++k)
-        ergebnisSetzen(texte_[8 + k], QString::fromStdString(zahlText(zentrum[size_t(k)])));
+        ergebnisSetzen(texte_[8 + k], Rechenwert::eingabe(zentrum[size_t(k)]), Ergebnismuster::schlicht());
     balken_[2]->setValue(int(std::lround(d.zoom)));
     motor_.ansicht().zoomWert = balken_[2]->value();
     zentrumLesen();
@@ -215,7 +215,7 @@ void Drahtsteuerung::versatzGeaendert(int n)
     motor_.ansicht().zoomWert = balken_[2]->value();
     versatzLesen();
     static const char achsen[] = {'X', 'Y', 'Z'};
-    labels_[11 + n]->setText(versatzLabel(achsen[n - 4], balken_[n]->value() / 8.0));
+    labels_[11 + n]->setText(versatzLabel(achsen[n - 4], balken_[n]->value()));
     ModellZeichnen();
 }
 

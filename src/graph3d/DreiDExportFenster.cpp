@@ -181,7 +181,10 @@ void DreiD::vrmlEinrichten()
         QLabel* l = werkzeugLabel(eltern, QStringLiteral("Label%1").arg(label).toLatin1().constData(),
                                   QStringLiteral("0.00"), 2220, y, 650, 255);
         labels_[label] = l;
-        connect(b, &QScrollBar::valueChanged, l, [l](int v) { l->setText(formatMuster(v / 100.0, "0.00")); });
+        // The bar moves in hundredths.
+        connect(b, &QScrollBar::valueChanged, l, [l](int v) {
+            l->setText(ergebnisText(Rechenwert::exakt(rasterwertAb(0, 0.01, v)), Ergebnismuster::muster("0.00")).gezeigt);
+        });
     };
     werkzeugLabel(frame8, "Label3", QStringLiteral("Transparenz"), 120, 1320, 2700, 255);
     balkenMitLabel(frame8, 11, 26, 1640);

@@ -170,7 +170,11 @@ void DreiD::flaechenEinrichten()
     fz->addWidget(l6, 1, 2, Qt::AlignRight);
     rechts->addWidget(frame1);
     connect(hs8, &QScrollBar::valueChanged, l25,
-            [l25](int v) { l25->setText(formatMuster((100 - v) / 100.0, "0.00")); });
+            [l25](int v) {
+                // From 1 at the left end down by a hundredth a step.
+                const Rechenwert w = Rechenwert::exakt(rasterwertAb(1, -0.01, v));
+                l25->setText(ergebnisText(w, Ergebnismuster::muster("0.00")).gezeigt);
+            });
     rechts->addStretch(1);
     connect(dateilisten_->datei(), &QListView::doubleClicked, this, [this] { dateiLaden(); });
 }

@@ -224,7 +224,8 @@ void Form78::legendeZeigen()
         text(1)->clear();
         return;
     }
-    ergebnisSetzen(text(1), formatMuster(*zmin + (*zmax - *zmin) * v / 100.0, "####0.0##"));
+    const Rechenwert unten = Rechenwert::eingabe(*zmin), oben = Rechenwert::eingabe(*zmax);
+    ergebnisSetzen(text(1), unten + (oben - unten) * v / 100, Ergebnismuster::muster("####0.0##"));
 }
 
 void Form78::ablesen()
@@ -248,7 +249,8 @@ void Form78::ablesen()
         return;
     }
     const int wert = int((c >> (8 * bester)) & 0xFF);
-    ergebnisSetzen(text(7), formatMuster(*zmin + (*zmax - *zmin) * (wert - kanaele[bester][0]) / double(d), "####0.0#"));
+    const Rechenwert unten = Rechenwert::eingabe(*zmin), oben = Rechenwert::eingabe(*zmax);
+    ergebnisSetzen(text(7), unten + (oben - unten) * (wert - kanaele[bester][0]) / d, Ergebnismuster::muster("####0.0#"));
 }
 
 void Form78::ok()

@@ -2,6 +2,7 @@
 #include "shell/Hauptfenster.h"
 #include "shell/Zahlfeld.h"
 
+#include "analysis/Hoehenfunktion.h"
 #include "analysis/Kompasssuche.h"
 #include "analysis/Werkzeugfenster.h"
 #include "analysis/Werkzeugflaechen.h"
@@ -26,7 +27,48 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <cfenv>
+#include <cmath>
+#include <span>
+
 namespace kx {
+
+namespace {
+
+// The search resolves its point to a tenth of the last decimal the window
+// shows (Kompassgrenzen::aufloesung): a coordinate it shows stands for every
+// value within that distance.
+Rechenwert suchkoordinate(double v, double aufloesung)
+{
+    return Rechenwert::mitFehler(v, aufloesung / 10);
+}
+
+// The height z at (x, y), as far as the point is resolved: the heights of
+// its eight neighbours at the point's resolution r lie within the ball
+// (those with a value). The search goes on with its own evaluations
+// afterwards: the floating-point flags it reads are left as they were.
+Rechenwert suchhoehe(Hoehenfunktion& f, double x, double y, double z, double aufloesung)
+{
+    std::fexcept_t flags;
+    std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
+    const double r = aufloesung / 10;
+    double spanne = 0;
+    for (int i = -1; i <= 1; ++i)
+        for (int j = -1; j <= 1; ++j) {
+            if (i == 0 && j == 0)
+                continue;
+            f.linie(true, y + j * r);
+            double v = x + i * r;
+            f.werte(std::span<double>(&v, 1));
+            if (std::isfinite(v))
+                spanne = std::max(spanne, std::fabs(v - z));
+        }
+    std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
+    return Rechenwert::mitFehler(z, spanne);
+}
+
+} // namespace
 
 Form80::Form80(QWidget* parent)
     : Form80(QStringLiteral("Form80"), QStringLiteral("Extrema z(x,y)"),
@@ -139,16 +181,21 @@ void Form80::berechnen()
     Stopplauf stopp;
     sucht_ = true;
     QPointer<Form80> selbst(this);
+    // The boxes show x and y with six decimals.
+    const Kompassgrenzen grenzen{.durchlaeufe = 100, .verfeinerungen = 6, .aufloesung = 1e-6};
+    const Ergebnismuster punktform = Ergebnismuster::muster("####0.000000");
     Kompassmelder m;
-    m.punkt = [this](const Kompassstand& st) {
-        ergebnisSetzen(bezeichnungen_[3], formatMuster(st.z, "####0.000000"));
-        ergebnisSetzen(bezeichnungen_[1], formatMuster(st.x, "####0.000000"));
-        ergebnisSetzen(bezeichnungen_[2], formatMuster(st.y, "####0.000000"));
+    m.punkt = [this, &f, &grenzen, punktform](const Kompassstand& st) {
+        ergebnisSetzen(bezeichnungen_[3], suchhoehe(*f, st.x, st.y, st.z, grenzen.aufloesung), punktform);
+        ergebnisSetzen(bezeichnungen_[1], suchkoordinate(st.x, grenzen.aufloesung), punktform);
+        ergebnisSetzen(bezeichnungen_[2], suchkoordinate(st.y, grenzen.aufloesung), punktform);
     };
-    // A step below the six decimals of the box shows as the plain number
-    // (1E-07), so that it never reads 0.
-    m.schritt = [this](double s) {
-        ergebnisSetzen(texte_[3], rundetZuNull(s, 6) ? Landesform(s) : formatMuster(s, "##0.000000"));
+    // Each refinement divides the typed step by ten; a step below the six
+    // decimals of the box shows its own digits (1E-07), so that it never
+    // reads 0.
+    m.schritt = [this, schritt](double s) {
+        const Rechenwert teiler = Rechenwert::exakt(std::round(schritt / s));
+        ergebnisSetzen(texte_[3], Rechenwert::eingabe(schritt) / teiler, Ergebnismuster::muster("##0.000000"));
     };
     m.weiter = [selbst, &stopp] {
         QApplication::processEvents();
@@ -158,8 +205,6 @@ void Form80::berechnen()
     };
     if (richtungJeDurchlauf_)
         m.maximum = [this] { return option2_->isChecked(); };
-    // The boxes show x and y with six decimals.
-    const Kompassgrenzen grenzen{.durchlaeufe = 100, .verfeinerungen = 6, .aufloesung = 1e-6};
     const Kompassstand st =
         kompassSuchen(*f, x, y, schritt, option2_->isChecked(), grenzen, m);
     if (!selbst)
@@ -169,8 +214,8 @@ void Form80::berechnen()
     if (st.ende == Kompassende::OhneWert) {
         // The start point has no value: say so, rather than leave the
         // point of an earlier search standing as this one's result.
-        ergebnisSetzen(bezeichnungen_[1], formatMuster(x, "####0.000000"));
-        ergebnisSetzen(bezeichnungen_[2], formatMuster(y, "####0.000000"));
+        ergebnisSetzen(bezeichnungen_[1], Rechenwert::eingabe(x), punktform);
+        ergebnisSetzen(bezeichnungen_[2], Rechenwert::eingabe(y), punktform);
         bezeichnungen_[3]->setText(nichtDefiniertText());
     }
     // Where the point is no extremum, the last values stand as where the

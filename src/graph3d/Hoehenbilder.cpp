@@ -27,20 +27,6 @@
 
 namespace kx {
 
-// ---------------------------------------------------------------------------
-double bildLinienwert(double v)
-{
-    if (!(std::fabs(v) >= 0.000001))
-        return std::isnan(v) ? v : 0;
-    if (!std::isfinite(v))
-        return v;
-    std::string t = formatMusterAscii(v, "####0.0#####");
-    t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
-    double r = v;
-    const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), r, std::chars_format::fixed);
-    return ec == std::errc() && p == t.data() + t.size() ? r : v;
-}
-
 namespace {
 
 // The letter a line holds fixed and the one that runs, by kind of line.

@@ -64,9 +64,11 @@ QString drehLabel(Drehachse achse, int winkel, bool mitBlank)
     return t + ganzText(winkel) + QChar(0xB0);
 }
 
-QString versatzLabel(char achse, double wert)
+QString versatzLabel(char achse, int stellung)
 {
-    return QString(QLatin1Char(achse)) + QStringLiteral(": ") + formatMuster(wert, "##0.0");
+    const Rechenwert versatz = Rechenwert::exakt(rasterwertAb(0, 0.125, stellung));
+    return QString(QLatin1Char(achse)) + QStringLiteral(": ") +
+           ergebnisText(versatz, Ergebnismuster::muster("##0.0")).gezeigt;
 }
 
 QString anfangsVersatzLabel(char achse)
@@ -76,7 +78,8 @@ QString anfangsVersatzLabel(char achse)
 
 QString zoomLabel(int zoomWert)
 {
-    return QStringLiteral("Zoom: ") + formatMuster(zoomWert / 50.0, "##0.00");
+    const Rechenwert faktor = Rechenwert::exakt(rasterwertAb(0, 0.02, zoomWert));
+    return QStringLiteral("Zoom: ") + ergebnisText(faktor, Ergebnismuster::muster("##0.00")).gezeigt;
 }
 
 Punkt3 Drahtmotor::gedreht(const Punkt3& p, Drehachse achse, double c, double s)

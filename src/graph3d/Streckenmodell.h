@@ -108,8 +108,9 @@ double polarwinkel(double& a, double b, double ersatz);
 
 // The label of a rotation bar: "Z: 30°", "X:-30°".
 QString drehLabel(Drehachse achse, int winkel, bool mitBlank = true);
-// The labels of the shift and zoom bars.
-QString versatzLabel(char achse, double wert);
+// The labels of the shift and zoom bars, from the bar's position: a shift
+// bar moves in eighths ("X: 2,5"), the zoom bar in fiftieths ("Zoom: 1,00").
+QString versatzLabel(char achse, int stellung);
 // Before the bar first moves the label reads "X: 0".
 QString anfangsVersatzLabel(char achse);
 QString zoomLabel(int zoomWert);

@@ -1,6 +1,7 @@
 #include "graph3d/VektorVrml.h"
 
 #include "common/Zahlformat.h"
+#include "common/Zahlschrift.h"
 #include "graph3d/DreiDExport.h"
 #include "render/Zeichenlauf.h"
 

@@ -6,6 +6,7 @@
 #include "common/Programmstarter.h"
 #include "common/Zahlformat.h"
 #include "graph3d/DreiDExport.h"
+#include "models3d/Skriptzahlen.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/Hauptfenster.h"
@@ -26,6 +27,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -210,7 +212,7 @@ QString zeilenzahl(const QLineEdit* t, bool punkt, Zeilenfehler& fehler)
             s.replace(QLatin1Char(','), QLatin1Char('.'));
         return s;
     }
-    return QString::fromStdString(zahlText(f.wert())).trimmed();
+    return skriptzahl(f.wert()).trimmed();
 }
 
 // The number of a box as the plain number text with its leading blank; ""
@@ -219,7 +221,7 @@ QString zahlStr(const QLineEdit* t, Zeilenfehler& fehler)
 {
     const Feldzahl f = feldzahl(t, politik::zahl);
     if (f.gelesen())
-        return QString::fromStdString(zahlText(f.wert()));
+        return skriptzahl(f.wert());
     if (!f.leer())
         fehler.emplace_back(t, f.meldung());
     return QString();
@@ -258,7 +260,7 @@ QString chk(const QCheckBox* c)
 
 QString pct(const QScrollBar* h)
 {
-    return QString::fromStdString(formatMusterAscii(h->value() / 100.0, "0.00"));
+    return skriptanteil(h->value());
 }
 
 int farbwert(const QLineEdit* t)
@@ -1155,10 +1157,14 @@ void baukasten::DreiDLaden(const QString& datei)
         case 'S': break;
         case 'T':
         case 'P': {
-            // A number comes back in the user's form ("0.5" as "0,5").
+            // A number comes back as it was typed, in the user's form
+            // ("0.5" as "0,5"): the file keeps it with a point.
             bool ok = false;
-            const double zahl = wert.trimmed().toDouble(&ok);
-            texte_[v[i].n]->setText(ok ? Landesform(zahl) : wert);
+            QString zahl = wert.trimmed();
+            zahl.toDouble(&ok);
+            if (ok)
+                zahl.replace(QLatin1Char('.'), QLocale().decimalPoint());
+            texte_[v[i].n]->setText(ok ? zahl : wert);
             break;
         }
         case 'C': checks_[v[i].n]->setChecked(zahlLesenPunkt(wert) != 0); break;

@@ -308,7 +308,7 @@ void Modelleditor::versatzBalken(int n, bool mitLabel)
     versatzLesen();
     if (mitLabel) {
         static const char achsen[] = {'X', 'Y', 'Z'};
-        labels_[11 + n]->setText(versatzLabel(achsen[n - 4], balken_[n]->value() / 8.0));
+        labels_[11 + n]->setText(versatzLabel(achsen[n - 4], balken_[n]->value()));
     }
     if (immerAusmalen())
         AusmalenPermanent(1);

@@ -8,7 +8,9 @@
 #include "common/Zahlformat.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <complex>
 #include <limits>
 
 namespace kx {
@@ -253,6 +255,177 @@ bool KomplexTermMaschine::werte(std::span<std::complex<double>> z)
     return fehler;
 }
 
+namespace {
+
+using KR = KomplexRechenwert;
+
+KR kPlus(const KR& x, const KR& y) { return {x.re + y.re, x.im + y.im}; }
+KR kMinus(const KR& x, const KR& y) { return {x.re - y.re, x.im - y.im}; }
+KR kMal(const KR& x, const KR& y) { return {x.re * y.re - x.im * y.im, x.re * y.im + x.im * y.re}; }
+KR kDurch(const KR& x, const KR& y)
+{
+    const Rechenwert n = y.re * y.re + y.im * y.im;
+    return {(x.re * y.re + x.im * y.im) / n, (x.im * y.re - x.re * y.im) / n};
+}
+bool kExakteNull(const Rechenwert& a) { return a.mitte() == 0 && a.radius() == 0; }
+Rechenwert kSinh(const Rechenwert& a) { return (exp(a) - exp(-a)) / 2; }
+Rechenwert kCosh(const Rechenwert& a) { return (exp(a) + exp(-a)) / 2; }
+
+// A value computed by the double function f at the middle of z, with the
+// change of f to the corners of z's ball and a few units of its own last
+// place: for the functions whose ball has no formula of its own here (the
+// inverse functions, with their branch cuts). A ball that reaches across a
+// cut holds both sides.
+template <class F>
+KR kEcken(const KR& z, F f)
+{
+    const std::complex<double> m = f({z.re.mitte(), z.im.mitte()});
+    double dRe = 0, dIm = 0;
+    for (int i : {-1, 1})
+        for (int j : {-1, 1}) {
+            const std::complex<double> e = f({z.re.mitte() + i * z.re.radius(), z.im.mitte() + j * z.im.radius()});
+            dRe = std::max(dRe, std::fabs(e.real() - m.real()));
+            dIm = std::max(dIm, std::fabs(e.imag() - m.imag()));
+        }
+    constexpr double eigene = 4 * std::numeric_limits<double>::epsilon();
+    const double groesse = std::abs(m);
+    return {Rechenwert::mitFehler(m.real(), dRe + eigene * groesse),
+            Rechenwert::mitFehler(m.imag(), dIm + eigene * groesse)};
+}
+
+// The argument in [0, 2π), as komplexWinkel takes it. Where the ball of z
+// lies on the positive real axis without being on it exactly, its angles
+// lie near 0 and near 2π at once, and the ball of the angle holds both.
+Rechenwert kWinkel(const KR& z)
+{
+    const Rechenwert zweiPi = 2 * Rechenwert::pi();
+    if (z.re.negativ())
+        return Rechenwert::pi() + atan(z.im / z.re);
+    if (z.im.positiv())
+        return atan2(z.im, z.re);
+    if (z.im.negativ())
+        return atan2(z.im, z.re) + zweiPi;
+    if (kExakteNull(z.im) && !z.re.negativ())
+        return Rechenwert();
+    return Rechenwert::mitFehler(komplexWinkel(z.re.mitte(), z.im.mitte()), zweiPi.mitte());
+}
+
+KR kExp(const KR& z)
+{
+    const Rechenwert e = exp(z.re);
+    return {e * cos(z.im), e * sin(z.im)};
+}
+
+// z^w on the branches of komplexPotenz.
+KR kHoch(const KR& z, const KR& w)
+{
+    if (z.re.mitte() == 0 && z.im.mitte() == 0) {
+        if (w.re.mitte() > 0)
+            return {};
+        return {Rechenwert::exakt(1), Rechenwert()};
+    }
+    const double n = w.re.mitte();
+    if (kExakteNull(w.im) && w.re.radius() == 0 && n == std::trunc(n) && std::fabs(n) <= 1024) {
+        KR p{Rechenwert::exakt(1), Rechenwert()}, f = z;
+        for (auto k = static_cast<long>(std::fabs(n)); k > 0; k >>= 1) {
+            if (k & 1)
+                p = kMal(p, f);
+            f = kMal(f, f);
+        }
+        return n < 0 ? kDurch({Rechenwert::exakt(1), Rechenwert()}, p) : p;
+    }
+    const Rechenwert r = hypot(z.re, z.im);
+    const Rechenwert phi = kWinkel(z);
+    if (kExakteNull(w.im)) {
+        const Rechenwert p = pow(r, w.re);
+        return {p * cos(w.re * phi), p * sin(w.re * phi)};
+    }
+    const Rechenwert lr = log(r);
+    const Rechenwert betrag = exp(w.re * lr - w.im * phi);
+    const Rechenwert winkel = w.im * lr + w.re * phi;
+    return {betrag * cos(winkel), betrag * sin(winkel)};
+}
+
+KR kRechnen(Op op, const KR& v, const KR& r)
+{
+    const Rechenwert& a = v.re;
+    const Rechenwert& b = v.im;
+    switch (op) {
+    case Op::Exp: return kExp(v);
+    case Op::Sinh: return {cos(b) * kSinh(a), sin(b) * kCosh(a)};
+    case Op::Cosh: return {cos(b) * kCosh(a), sin(b) * kSinh(a)};
+    case Op::Sin: return {sin(a) * kCosh(b), cos(a) * kSinh(b)};
+    case Op::Cos: return {cos(a) * kCosh(b), -(sin(a) * kSinh(b))};
+    case Op::Tan: {
+        const Rechenwert n = cos(2 * a) + kCosh(2 * b);
+        return {sin(2 * a) / n, kSinh(2 * b) / n};
+    }
+    case Op::Cot: {
+        const Rechenwert n = kCosh(2 * b) - cos(2 * a);
+        return {sin(2 * a) / n, -(kSinh(2 * b) / n)};
+    }
+    case Op::Arcsin: return kEcken(v, [](std::complex<double> z) { return std::asin(z); });
+    case Op::Arccos: return kEcken(v, [](std::complex<double> z) { return std::acos(z); });
+    case Op::Arctan: return kEcken(v, [](std::complex<double> z) { return std::atan(z); });
+    case Op::Arccot: {
+        const KR t = kEcken(v, [](std::complex<double> z) { return std::atan(z); });
+        return {Rechenwert::naeherung(kRechterWinkel, Rechenwert::pi() / 2) - t.re, -t.im};
+    }
+    case Op::Ln: return {log(hypot(a, b)), kWinkel(v)};
+    case Op::Wurzel: return kEcken(v, [](std::complex<double> z) {
+        bool gut = true;
+        const Z e = rechnen(Op::Wurzel, {z.real(), z.imag()}, {}, gut);
+        return std::complex<double>(e.re, e.im);
+    });
+    case Op::Betrag: return {hypot(a, b), Rechenwert()};
+    case Op::Sgn: {
+        if (kExakteNull(a) && kExakteNull(b))
+            return {};
+        const Rechenwert m = hypot(a, b);
+        return {a / m, b / m};
+    }
+    case Op::Hoch:
+    case Op::Quadrat:
+    case Op::Kubik:
+    case Op::Hoch4: return kHoch(v, r);
+    case Op::Durch: return kDurch(v, r);
+    case Op::Mal: return kMal(v, r);
+    case Op::Minus: return kMinus(v, r);
+    case Op::Plus: return kPlus(v, r);
+    case Op::Mod:
+    case Op::Ganz: break;
+    }
+    return {};
+}
+
+// A literal's part: a whole number exactly, the term's π as a ball that
+// holds π, any other number as typed.
+Rechenwert kLiteral(double v)
+{
+    if (v == 3.14159)
+        return Rechenwert::naeherung(v, Rechenwert::pi());
+    if (v == std::trunc(v) && std::fabs(v) <= 9007199254740992.0)
+        return Rechenwert::exakt(v);
+    return Rechenwert::eingabe(v);
+}
+
+} // namespace
+
+KomplexRechenwert KomplexTermMaschine::rechenwert(const Rechenwert& re, const Rechenwert& im, bool& fehler)
+{
+    wert({re.mitte(), im.mitte()}, fehler);
+    if (fehler)
+        return {};
+    const detail::Band band = detail::bandAufzeichnen(tokenterm_, true);
+    std::array<KR, detail::kPlatzAnzahl> w{};
+    w[1] = {re, im};
+    for (std::size_t i = 0; i < band.literalSpeicher.size() && i + 2 < w.size(); ++i)
+        w[i + 2] = {kLiteral(band.literalSpeicher[i].first), kLiteral(band.literalSpeicher[i].second)};
+    for (const Schritt& s : band.schritte)
+        w[s.ziel] = kRechnen(s.op, w[s.a], w[s.b]);
+    return w[std::size_t(band.ergebnis)];
+}
+
 double KomplexTermMaschine::aufruf(std::string& term, double& re, double im, int modus)
 {
     TermZustand& zustand = termZustand();
@@ -274,16 +447,21 @@ double KomplexTermMaschine::aufruf(std::string& term, double& re, double im, int
             zustand.komplexWertText.clear(); // never a stale value beside an error
         return 0;
     }
-    if (modus == VorbereitenAuswertenGrad)
-        zustand.komplexWertText = komplexText(v);
+    if (modus == VorbereitenAuswertenGrad) {
+        bool ohneWert = false;
+        const KomplexRechenwert w = rechenwert(Rechenwert::eingabe(re), Rechenwert::eingabe(im), ohneWert);
+        zustand.komplexWertText = komplexText(w);
+    }
     return KomplexBetrag(v.real(), v.imag());
 }
 
-std::string komplexText(std::complex<double> v)
+std::string komplexText(const KomplexRechenwert& v)
 {
-    QString t = formatMuster(v.real(), "###0.0##");
-    t += v.imag() < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ");
-    t += formatMuster(std::fabs(v.imag()), "###0.0##");
+    const Ergebnismuster form = Ergebnismuster::muster("###0.0##");
+    QString t = ergebnisText(v.re, form).gezeigt;
+    // The sign of the imaginary part as judged: a leftover of 0 is + 0,0.
+    t += v.im.negativ() ? QStringLiteral(" - ") : QStringLiteral(" + ");
+    t += ergebnisText(abs(v.im), form).gezeigt;
     t += QStringLiteral(" i");
     return toCp1252(t);
 }

@@ -322,12 +322,26 @@ double KomplexBetrag(double re, double im);
 // normalised: callers drop the left side and blanks themselves, an empty
 // text stays empty (and fails), "e^" is not read, there is no INT, and a
 // literal ending in "I" is imaginary ("2I", "0.5I").
+// A complex value whose parts know their rounding.
+struct KomplexRechenwert {
+    Rechenwert re;
+    Rechenwert im;
+};
+
 class KomplexTermMaschine {
 public:
     KomplexTermMaschine() = default;
 
     std::string vorbereiten(std::string_view term);
     std::complex<double> wert(std::complex<double> z, bool& fehler);
+    // The value of the current term at z = re + im·i as a complex value whose
+    // parts know their rounding, for the one value a window shows (f(z)):
+    // the literals are numbers as typed (a whole number exactly), the term's
+    // π (3.14159) and right angle (1.5708) are balls that hold the true
+    // constant as well, and every step is done by the arithmetic of
+    // Rechenwert. fehler is set exactly where wert fails at the middle of z
+    // (the value is then 0). Not for curves.
+    KomplexRechenwert rechenwert(const Rechenwert& re, const Rechenwert& im, bool& fehler);
     // The values at many points, worked through step by step as
     // TermMaschine::werte: z holds the points and receives the values, NaN
     // (both parts) where an evaluation fails; each point gets exactly what
@@ -359,10 +373,12 @@ KomplexTermMaschine& gemeinsameKomplexTermMaschine();
 // The complex evaluator: returns the modulus of the value at z = re + im·i.
 // Modes as TermAuswerten, except that 3 does not mean degrees: it prepares
 // and evaluates like 2 and writes the value as text into komplexWertText
-// ("###0.0##" parts, " + " or " - ", " i"; the locale's decimal separator).
+// ("###0.0##" parts, " + " or " - ", " i"; the locale's decimal separator),
+// computed in Rechenwert from re and im as typed.
 double KomplexTermAuswerten(std::string& term, double& re, double im, int modus);
 
-// The value text of mode 3, e.g. "0,0 + 2,0 i" under a German locale.
-std::string komplexText(std::complex<double> v);
+// The value text of mode 3, e.g. "0,0 + 2,0 i" under a German locale: each
+// part shown by the one writer of results to the digits its ball holds.
+std::string komplexText(const KomplexRechenwert& v);
 
 } // namespace kx

@@ -2,6 +2,7 @@
 // sheets with their records and terms, the wire model, the read-off, the
 // value of f at a point and the extremum search of the modulus.
 #include "graph3d/graph3d_testhilfe.h"
+#include "dezimalerwartung.h"
 
 #include "complex/KomplexBilder.h"
 #include "complex/KomplexFenster.h"
@@ -667,6 +668,53 @@ TEST_F(KomplexFunktionen, WertAnEinerStelle)
     EXPECT_EQ(w->text(3)->text(), QStringLiteral("0,0 + 1,0 i"));
 }
 
+// f(z) and N(z) are computed with their rounding from the parts as typed
+// and show the digits they hold in the pattern "###0.0##": a small part
+// keeps them where the pattern would show 0,0 (1E-05, -0,0003), a part that
+// cancels to a rounding leftover is 0,0. The parts expected are exact
+// decimals, and so is each modulus here.
+TEST_F(KomplexFunktionen, WertZeigtDieZiffernDieErHaelt)
+{
+    using Teile = std::pair<Dezimal, Dezimal>;
+    struct Fall {
+        const char* term;
+        const char* a;
+        const char* b;
+        std::function<Teile(Dezimal, Dezimal)> wert;
+        const char* betrag;
+    };
+    const auto quadrat = [](Dezimal a, Dezimal b) { return Teile{a * a - b * b, dez("2") * a * b}; };
+    const auto minusEins = [](Dezimal a, Dezimal b) { return Teile{a - dez("1"), b}; };
+    const auto minusNull49 = [](Dezimal a, Dezimal b) { return Teile{a * a - b * b - dez("0.49"), dez("2") * a * b}; };
+    const Fall faelle[] = {
+        {"z^2", "1", "1", quadrat, "2"},
+        {"z^2", "0,3", "0,4", quadrat, "0,25"},
+        {"z*z", "0,01", "0,02", quadrat, "0,0005"},
+        {"z*z", "0,01", "-0,02", quadrat, "0,0005"},
+        {"z-1", "1,00001", "0", minusEins, "0,00001"},
+        {"z-1", "1,0003", "0,0004", minusEins, "0,0005"},
+        {"z^2-0.49", "0,7", "0", minusNull49, "0"},
+    };
+    const auto teil = [](Dezimal d) { return erwartetesErgebnis(d, 1, 3); };
+    inJederEinstellung([&] {
+        for (const Fall& c : faelle) {
+            SCOPED_TRACE(std::string(c.term) + " at " + c.a + " + " + c.b + " i");
+            eingabeTextSetzen(QString::fromUtf8(c.term));
+            Fensterregister::instanz().schliessen(QStringLiteral("wertkomplex"));
+            wertkomplex* w = fenster<wertkomplex>("wertkomplex");
+            w->text(1)->setText(getippt(c.a));
+            w->text(2)->setText(getippt(c.b));
+            w->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+            const auto [re, im] = c.wert(dez(c.a), dez(c.b));
+            const bool negativ = gekuerzt(im).ziffern < 0;
+            const QString erwartet = teil(re) + (negativ ? QStringLiteral(" - ") : QStringLiteral(" + ")) +
+                                     teil(negativ ? Dezimal{-im.ziffern, im.stellen} : im) + QStringLiteral(" i");
+            EXPECT_EQ(w->text(3)->text(), erwartet);
+            EXPECT_EQ(w->text(6)->text(), teil(dez(c.betrag)));
+        }
+    });
+}
+
 // The complex extremum search shares the search window of z(x,y), but only
 // that one takes English captions; the complex one stays German.
 TEST_F(KomplexFunktionen, NurDieSucheVonZxyWirdEnglisch)
@@ -857,8 +905,12 @@ TEST_F(KomplexFunktionen, NurEinExtremumDesBetragsWirdAlsSolchesGezeigt)
         {"z^2+1", "1", "0", "1", false, {"0,000000", "0,000000", "1,000000"},
          "kein Extremum gefunden (ein Nachbarpunkt liegt tiefer)"},
         // Towards the pole at i the modulus grows at every step: the last
-        // point is higher than its neighbours, and no maximum.
-        {"1/(z^2+1)", "0,3", "0,6", "0,1", true, {"0,000000", "1,000000", "4503599627370500,000000"},
+        // point is higher than its neighbours, and no maximum. It stands a
+        // rounding rest beside the pole (its modulus is about 2^52, that
+        // rest's reciprocal), while the points within the point's
+        // resolution of 1E-7 reach down to about 5E6: of the height one
+        // digit holds.
+        {"1/(z^2+1)", "0,3", "0,6", "0,1", true, {"0,000000", "1,000000", "5000000000000000,000000"},
          "kein Extremum gefunden (Polstelle oder Sprung)"},
         // A step of 0: the start with its modulus |2i|, and the step's box.
         {"z^2", "1", "1", "0", false, {"1,000000", "1,000000", "2,000000"},

@@ -1,6 +1,7 @@
 // The window "3D-Grafik": model orders, turning with the bars, resets and
 // the marked copy.
 #include "graph3d_testhilfe.h"
+#include "dezimalerwartung.h"
 
 #include "graph3d/DDGRAF.h"
 #include "graph3d/DreiD.h"
@@ -182,6 +183,31 @@ TEST_F(DreiDFenster, BalkenDrehenUndFokuswechselSchreibtFest)
 
 // A centre beyond the range of numbers would send every point to infinity:
 // it is refused with a message and 0 is used, so the turn keeps the model.
+// A shift bar moves in eighths and its label shows the shift it stands
+// for, in the pattern "##0.0" where that holds two digits of it, else with
+// all its digits (0,125 one step to the right, not 0,1); the zoom bar's
+// label shows its fiftieths.
+TEST_F(DreiDFenster, BalkenlabelZeigenIhrenWert)
+{
+    inJederEinstellung([] {
+        DreiD* d = fenster<DreiD>("DreiD");
+        for (const int stellung : {12, 1, -3, 9, -200, 0}) {
+            SCOPED_TRACE(stellung);
+            d->hScroll(4)->setValue(stellung == 0 ? 1 : 0);
+            d->hScroll(4)->setValue(stellung);
+            const Dezimal versatz = geteilt(Dezimal{stellung, 0}, dez("8"));
+            EXPECT_EQ(d->label(15)->text(), QStringLiteral("X: ") + erwartetesErgebnis(versatz, 1, 1));
+        }
+        for (const int zoom : {1, 7, 100, 500}) {
+            SCOPED_TRACE(zoom);
+            d->hScroll(2)->setValue(zoom);
+            const Dezimal faktor = geteilt(Dezimal{zoom, 0}, dez("50"));
+            EXPECT_EQ(d->label(18)->text(), QStringLiteral("Zoom: ") + erwartetesErgebnis(faktor, 2, 2));
+        }
+        Fensterregister::instanz().schliessen(QStringLiteral("DreiD"));
+    });
+}
+
 TEST_F(DreiDFenster, ZentrumJenseitsDesZahlbereichsWirdAbgelehnt)
 {
     std::vector<QString> meldungen;

@@ -7,6 +7,7 @@
 #include "graph3d/Form78.h"
 #include "graph3d/Form80.h"
 #include "zahlfeldtabelle.h"
+#include "dezimalerwartung.h"
 #include "common/Zahlformat.h"
 #include "graph3d/Modellbauer.h"
 #include "render/Zeichenlauf.h"
@@ -578,6 +579,35 @@ TEST_F(Fenster3D, LegendeUndAblesen)
     EXPECT_EQ(blattZustand().hoehenablesung, nullptr);
 }
 
+// The legend's height is computed from Zmin and Zmax as typed and shows
+// the digits it holds in the pattern "####0.0##": a small height keeps
+// them where the pattern would show 0,0, and heights that cancel show 0.
+TEST_F(Fenster3D, LegendeZeigtDieZiffernDerHoehe)
+{
+    struct Fall {
+        const char* zmin;
+        const char* zmax;
+        int wert;
+    };
+    const Fall faelle[] = {
+        {"1", "10", 50}, {"-1", "1", 50}, {"-0,3", "0,3", 50}, {"0,1", "0,2", 30},
+        {"0", "0,001", 10}, {"0", "0,00001", 30}, {"1000,1", "1000,3", 50},
+    };
+    inJederEinstellung([&] {
+        Form78* f = fenster<Form78>("Form78");
+        for (const Fall& c : faelle) {
+            SCOPED_TRACE(std::string(c.zmin) + " .. " + c.zmax + " at " + std::to_string(c.wert));
+            f->text(4)->setText(getippt(c.zmin));
+            f->text(5)->setText(getippt(c.zmax));
+            f->hBildlauf1()->setValue(c.wert == 0 ? 1 : 0);
+            f->hBildlauf1()->setValue(c.wert);
+            const Dezimal hoehe = dez(c.zmin) + (dez(c.zmax) - dez(c.zmin)) * Dezimal{c.wert, 2};
+            EXPECT_EQ(f->text(1)->text(), erwartetesErgebnis(hoehe, 1, 3));
+        }
+        Fensterregister::instanz().schliessen(QStringLiteral("Form78"));
+    });
+}
+
 // ---------------------------------------------------------------------------
 
 class Extrema : public Graph3dTest {
@@ -911,6 +941,79 @@ TEST_F(Extrema, JedeGezeigteStelleStimmt)
         EXPECT_EQ(w->text(3)->text(), QString::fromUtf8(f.s));
         Fensterregister::instanz().schliessen(QStringLiteral("Form80"));
     }
+}
+
+// The step box shows each refined step, the typed step divided by ten again
+// and again, with the digits it holds: 0,002500 for 0,25 / 100, and a step
+// below the six decimals of the box with its own digits (2,5E-06, not
+// 0,000003). Once the search has ended, the box holds the step as typed.
+TEST_F(Extrema, SchritteZeigenIhreZiffern)
+{
+    inJederEinstellung([] {
+        for (const char* s : {"0,25", "0,3"}) {
+            SCOPED_TRACE(s);
+            QStringList schritte;
+            Form80* w = fenster<Form80>("Form80");
+            QObject::connect(w->text(3), &QLineEdit::textChanged, w,
+                             [&schritte](const QString& t) { schritte << t; });
+            eingabeTextSetzen(QStringLiteral("z = x^2+y^2"));
+            w->text(1)->setText(QStringLiteral("1"));
+            w->text(2)->setText(QStringLiteral("1"));
+            w->text(3)->setText(getippt(s));
+            w->command(2)->click();
+            ASSERT_GE(schritte.size(), 8);
+            EXPECT_EQ(schritte.front(), getippt(s));
+            EXPECT_EQ(schritte.back(), getippt(s));
+            const Dezimal getippterSchritt = dez(s);
+            for (int k = 1; k + 1 < int(schritte.size()); ++k) {
+                const Dezimal schritt{getippterSchritt.ziffern, getippterSchritt.stellen + k};
+                EXPECT_EQ(schritte[k], erwartetesErgebnis(schritt, 6, 6)) << "step " << k;
+            }
+            EXPECT_EQ(punkt(w)[0], erwartetesErgebnis(dez("0"), 6, 6));
+            Fensterregister::instanz().schliessen(QStringLiteral("Form80"));
+        }
+    });
+}
+
+// A point the search shows stands for every point within a tenth of the
+// last decimal shown: a coordinate below the six decimals shows the digits
+// it holds (3,4E-06 typed as the start, not 0,000003), one within that
+// tenth of 0 shows 0, and the height is shown as far as the point holds it.
+TEST_F(Extrema, KleineKoordinatenZeigenIhreZiffern)
+{
+    struct Fall {
+        const char* x;
+        const char* y;
+        const char* z; // the height at (x, y) as an exact decimal
+    };
+    // z = x^2 + y^2 + 1.
+    const Fall faelle[] = {
+        {"0,5", "2", "5,25"},
+        {"0,0000034", "0,5", "1,25000000001156"},
+        {"-0,000012", "0", "1,000000000144"},
+        {"0,00000005", "1", "2,0000000000000025"},
+    };
+    inJederEinstellung([&] {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(f.x) + ", " + f.y);
+            eingabeTextSetzen(QStringLiteral("z = x^2+y^2+1"));
+            Form80* w = fenster<Form80>("Form80");
+            w->text(1)->setText(getippt(f.x));
+            w->text(2)->setText(getippt(f.y));
+            w->text(3)->setText(QStringLiteral("0"));
+            w->command(2)->click();
+            // Within a tenth of the last decimal shown of 0, a coordinate is 0.
+            const auto koordinate = [](const char* v) {
+                const Dezimal d = dez(v);
+                const int stellen = std::max(d.stellen, 7);
+                const __int128 betrag = aufStellen(d, stellen).ziffern;
+                const bool null = (betrag < 0 ? -betrag : betrag) <= aufStellen(Dezimal{1, 7}, stellen).ziffern;
+                return erwartetesErgebnis(null ? Dezimal{} : d, 6, 6);
+            };
+            EXPECT_EQ(punkt(w), (QStringList{koordinate(f.x), koordinate(f.y), erwartetesErgebnis(dez(f.z), 6, 6)}));
+            Fensterregister::instanz().schliessen(QStringLiteral("Form80"));
+        }
+    });
 }
 
 TEST_F(Extrema, OhneWertEndetAmLetztenGutenPunkt)

@@ -333,6 +333,25 @@ TEST_F(Baukastenfenster, VorgabenSpeichernUndLaden)
     EXPECT_EQ(dateiBytes(ordner_.datei(QStringLiteral("3d.txt"))), vorher);
 }
 
+
+// A number of the settings file comes back in its box as it was typed,
+// in the user's separator and with every digit it has (not cut to the 15
+// of a number text), so the next object line reads the same value.
+TEST_F(Baukastenfenster, GeladeneZahlKommtWieGetipptZurueck)
+{
+    inJederZahleinstellung([this](const QLocale&) {
+        baukasten* k = kit();
+        QFile f(ordner_.datei(QStringLiteral("3d.txt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x\r\n0.12345678901234567\r\n-2.5\r\n1E-7\r\n");
+        f.close();
+        k->DreiDLaden(QStringLiteral("3d.txt"));
+        EXPECT_EQ(k->text(39)->text(), getippt("0.12345678901234567"));
+        EXPECT_EQ(k->text(40)->text(), getippt("-2.5"));
+        EXPECT_EQ(k->text(41)->text(), QStringLiteral("1E-7"));
+        EXPECT_TRUE(meldungen_.empty());
+    });
+}
 TEST_F(Baukastenfenster, LeeresScriptInTmpWrl)
 {
     baukasten* k = kit();

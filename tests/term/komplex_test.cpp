@@ -9,6 +9,7 @@
 #include <complex>
 #include <numbers>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -121,6 +122,73 @@ TEST_F(KomplexTest, WerteUndFehler)
             EXPECT_NEAR(r.betrag, std::abs(f.erwartet), f.genau);
         }
     }
+}
+
+// The one value a window shows is computed with its rounding: each part's
+// ball holds the true value at the point as typed (worked out in extended
+// precision from the typed decimals) and is narrow; a part that cancels is
+// judged 0.
+TEST_F(KomplexTest, RechenwertHaeltDenWahrenWert)
+{
+    using L = std::complex<long double>;
+    struct Fall {
+        const char* term;
+        const char* re;
+        const char* im;
+        L (*wahr)(L);
+    };
+    const Fall faelle[] = {
+        {"x^2", "0.3", "0.4", [](L z) { return z * z; }},
+        {"x^3-1", "0.7", "-1.1", [](L z) { return z * z * z - 1.0L; }},
+        {"1/x", "0.1", "0.2", [](L z) { return 1.0L / z; }},
+        {"x^(-2)", "0.1", "0.2", [](L z) { return 1.0L / (z * z); }},
+        {"exp(x)", "0.5", "1.3", [](L z) { return std::exp(z); }},
+        {"sin(x)", "1.2", "0.7", [](L z) { return std::sin(z); }},
+        {"cos(x)", "-0.4", "2.5", [](L z) { return std::cos(z); }},
+        {"tan(x)", "1", "2", [](L z) { return std::tan(z); }},
+        {"sinh(x)", "0.3", "-0.8", [](L z) { return std::sinh(z); }},
+        {"ln(x)", "-0.6", "0.8", [](L z) { return L(std::log(std::abs(z)), std::arg(z)); }},
+        {"ln(x)", "0.6", "-0.8", [](L z) { return L(std::log(std::abs(z)), std::arg(z) + 2 * std::numbers::pi_v<long double>); }},
+        {"sqr(x)", "3", "-4", [](L z) { return std::sqrt(z); }},
+        {"x^0.5", "0.3", "0.4", [](L z) { return std::exp(0.5L * std::log(z)); }},
+        {"x^(1+1i)", "0.5", "0.5", [](L z) { return std::exp(L(1, 1) * std::log(z)); }},
+        {"abs(x)", "0.3", "-0.4", [](L z) { return L(std::abs(z), 0); }},
+        {"arctan(x)", "0.5", "1", [](L z) { return std::atan(z); }},
+        {"arcsin(x)", "0.5", "1", [](L z) { return std::asin(z); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.term) + " at " + f.re + " + " + f.im + " i");
+        const double re = std::stod(f.re), im = std::stod(f.im);
+        rufeKomplex(f.term, C(re, im));
+        ASSERT_EQ(kx::termZustand().fehlerFlag, 0);
+        bool fehler = false;
+        const kx::KomplexRechenwert w = kx::gemeinsameKomplexTermMaschine().rechenwert(
+            kx::Rechenwert::eingabe(re), kx::Rechenwert::eingabe(im), fehler);
+        ASSERT_FALSE(fehler);
+        const L wahr = f.wahr(L(std::strtold(f.re, nullptr), std::strtold(f.im, nullptr)));
+        const long double groesse = std::max(1.0L, std::abs(wahr));
+        for (const auto& [teil, soll] : {std::pair{w.re, wahr.real()}, std::pair{w.im, wahr.imag()}}) {
+            // The extended precision's own rounding is far below the ball.
+            EXPECT_LE(std::fabs(soll - (long double)teil.mitte()), (long double)teil.radius() + 1e-18L * groesse)
+                << "middle " << teil.mitte() << " radius " << teil.radius() << " true " << (double)soll;
+            EXPECT_LT(teil.radius(), 1e-12 * (double)groesse);
+        }
+    }
+    // Parts that cancel to a rounding leftover: 0,7² − 0,49 and 0,1·3 − 0,3.
+    for (const auto& [term, z] : {std::pair{"x^2-0.49", C(0.7, 0)}, std::pair{"x*(3+3i)-0.3-0.3i", C(0.1, 0)}}) {
+        SCOPED_TRACE(term);
+        rufeKomplex(term, z);
+        bool fehler = false;
+        const kx::KomplexRechenwert w = kx::gemeinsameKomplexTermMaschine().rechenwert(
+            kx::Rechenwert::eingabe(z.real()), kx::Rechenwert::eingabe(z.imag()), fehler);
+        EXPECT_TRUE(w.re.istNull()) << w.re.mitte();
+        EXPECT_TRUE(w.im.istNull()) << w.im.mitte();
+    }
+    // Where the evaluator has no value, neither has the ball.
+    rufeKomplex("1/x", 0);
+    bool fehler = false;
+    kx::gemeinsameKomplexTermMaschine().rechenwert(kx::Rechenwert(), kx::Rechenwert(), fehler);
+    EXPECT_TRUE(fehler);
 }
 
 TEST_F(KomplexTest, Modus3SchreibtDenWertAlsText)
