@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -87,9 +88,9 @@ void rasterZeichnen(Canvas& c, int art, int ex, int ey, Zeichenziel z)
 }
 
 // The strokes of the number, appended to striche.
-void zahlStriche(bool drucker, double wert, double x, double y, std::vector<QLineF>& striche)
+void zahlStriche(bool drucker, const Rechenwert& wert, double x, double y, std::vector<QLineF>& striche)
 {
-    if (!std::isfinite(wert))
+    if (!std::isfinite(wert.mitte()))
         return;
     for (char ch : achsenZahlText(wert))
         ZifferStriche(std::string_view(&ch, 1), drucker, x, y, striche);
@@ -231,10 +232,15 @@ void pixelzielZeichnen(Canvas& c, double u, double r, double xo, double yo, int 
     // canvas in one call, in the order they are drawn.
     std::vector<QLineF> striche;
     striche.reserve(512);
+    // The numbers at the ticks: the tick's place less the origin, times the
+    // unit (over the unit ratio on the y axis), from the values as given.
+    const Rechenwert einheit = Rechenwert::eingabe(u);
+    const Rechenwert ursprungX = Rechenwert::eingabe(xo), ursprungY = Rechenwert::eingabe(yo);
+    const Rechenwert verhaeltnis = Rechenwert::eingabe(r);
     for (int i = -7 - ex; i <= 7 + ex; ++i) {
         striche.emplace_back(380 + 30.0 * i, A - 3, 380 + 30.0 * i, A + 3);
         if (zahlAmStrich(i))
-            zahlStriche(drucker, (i - xo) * u, 370 + 30.0 * i, 252 - 30 * yc, striche);
+            zahlStriche(drucker, (i - ursprungX) * einheit, 370 + 30.0 * i, 252 - 30 * yc, striche);
     }
 
     // The ticks run at the rows 240 + 30k, the numbers at 240 - 30k of the
@@ -242,7 +248,7 @@ void pixelzielZeichnen(Canvas& c, double u, double r, double xo, double yo, int 
     for (int k = -6 - ey; k <= 6 + ey - (ey % 2); ++k) {
         striche.emplace_back(B - 3, 240 + 30.0 * k, B + 3, 240 + 30.0 * k);
         if (zahlAmStrich(k))
-            zahlStriche(drucker, (k - yo) * u / r, B - 22, 238 - 30.0 * k, striche);
+            zahlStriche(drucker, (k - ursprungY) * einheit / verhaeltnis, B - 22, 238 - 30.0 * k, striche);
     }
     c.linien(striche, farbeKs());
 
@@ -265,32 +271,31 @@ double ursprungGeklemmtY(double yo, int ey)
 
 namespace {
 
-std::string achsenZahlTextNeu(double v)
+std::string achsenZahlTextNeu(const Rechenwert& v)
 {
-    const double gelesen = zahlLesenPunkt(formatMuster(v, "##0.0##", true));
-    if (gelesen == 0)
-        return "0.0";
-    std::string s = zahlText(gelesen);
-    if (!s.empty() && s[0] == ' ')
-        s.erase(0, 1);
-    if (s.rfind("-.", 0) == 0)
-        s.replace(0, 2, "-0.");
-    if (s.find('.') == std::string::npos)
-        s += ".0";
-    if (!s.empty() && s[0] == '.')
-        s.insert(0, "0");
+    // The stroke font writes digits, a point and a minus: the pattern's
+    // digits as they stand, with a point whatever the number settings.
+    std::string s = ergebnisText(v, Ergebnismuster::festesMuster("##0.0##")).gezeigt.toStdString();
+    std::replace(s.begin(), s.end(), ',', '.');
     return s;
 }
 
 } // namespace
 
-std::string achsenZahlText(double v)
+std::string achsenZahlText(const Rechenwert& v)
 {
     // A coordinate system writes the same few numbers again and again; the
-    // text is a function of the value alone, so it is kept by the value's
-    // bits (a bounded store, emptied when full).
-    thread_local std::unordered_map<quint64, std::string> gemerkt;
-    const quint64 schluessel = std::bit_cast<quint64>(v);
+    // text is a function of the value alone, so it is kept by the bits of
+    // the value and its rounding (a bounded store, emptied when full).
+    struct Schluessel {
+        quint64 mitte, radius;
+        bool operator==(const Schluessel&) const = default;
+    };
+    struct Streuung {
+        std::size_t operator()(const Schluessel& k) const { return std::hash<quint64>{}(k.mitte ^ (k.radius * 0x9E3779B97F4A7C15ull)); }
+    };
+    thread_local std::unordered_map<Schluessel, std::string, Streuung> gemerkt;
+    const Schluessel schluessel{std::bit_cast<quint64>(v.mitte()), std::bit_cast<quint64>(v.radius())};
     if (const auto it = gemerkt.find(schluessel); it != gemerkt.end())
         return it->second;
     if (gemerkt.size() >= 4096)

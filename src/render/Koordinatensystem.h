@@ -2,6 +2,7 @@
 // The coordinate system of a sheet: grid, ticks, numbers, axes, arrows and
 // the letters x and y. It is the first object of every sheet and the only
 // renderer that prepares a picture target (scale, background, clearing).
+#include "common/Rechenwert.h"
 #include "render/Zeichenziel.h"
 
 #include <string>
@@ -26,8 +27,9 @@ void KoordinatensystemUeberzeichnen(double& u, double& r, double xo, double yo, 
                                     Zeichenziel ziel);
 
 // The text of an axis number on pixel targets: "##0.0##" with a point,
-// always with a decimal point, "0.0" for zero (2 -> "2.0", -0.25 -> "-0.25").
-std::string achsenZahlText(double v);
+// always with a decimal point, "0.0" for zero and for a value the pattern
+// shows as zero, without a sign (2 -> "2.0", -0.25 -> "-0.25").
+std::string achsenZahlText(const Rechenwert& v);
 
 // The origin limited so that the axes stay inside the frame.
 double ursprungGeklemmtX(double xo, int ex);

@@ -2,6 +2,7 @@
 
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
+#include "common/Zahlschrift.h"
 #include "render/Koordinatensystem.h"
 #include "render/Kurventext.h"
 #include "shell/ShellZustand.h"

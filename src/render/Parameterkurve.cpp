@@ -35,6 +35,9 @@ public:
 
     long long anzahl() const { return anzahl_; }
     double t(long long k) const { return tVon_ + double(k) * schritt_; }
+    // The parameter at step k as the window shows it: the grid value of the
+    // typed start and step (0.1 + 2·0.1 is 0.3).
+    Rechenwert gitterwert(long long k) const { return Rechenwert::exakt(rasterwertAb(tVon_, schritt_, k)); }
 
     // Calls je(k, t, xv, yv) for every step in order (NaN where a term is
     // not defined); je returns false to stop.
@@ -110,9 +113,9 @@ void aufBild(Parameterwerte& werte, const Kurvenregeln& regeln, double s, double
         return;
     std::optional<QPointF> vorher;
     long long verbunden_ = 0;
-    werte.durchlaufen([&](long long, double t, double xv, double yv) {
+    werte.durchlaufen([&](long long k, double, double xv, double yv) {
         if (Parameteranzeige* a = anzeigeFuer(polar))
-            a->parameterZeigen(parameterText(t));
+            a->parameterZeigen(parameterText(werte.gitterwert(k)));
         const Kurvenpunkt q = abbildung.punkt(xv, r * yv);
         const std::optional<QPointF> p = q.gueltig ? std::optional<QPointF>(QPointF(q.x, q.y)) : std::nullopt;
         if (vorher && p && verbunden(regeln, *vorher, *p)) {
@@ -223,9 +226,11 @@ void alsText(Parameterwerte& werte, Zielart za, double s, double r, double ox, d
 
 } // namespace
 
-QString parameterText(double t)
+QString parameterText(const Rechenwert& t)
 {
-    QString z = formatMuster(t, "###.##");
+    // Two decimals at most, filled up to two where the pattern ends at the
+    // separator: the pattern's digits as they stand.
+    QString z = ergebnisText(t, Ergebnismuster::festesMuster("###.##")).gezeigt;
     const QString komma = QLocale().decimalPoint();
     if (z.endsWith(komma))
         z += QStringLiteral("00");

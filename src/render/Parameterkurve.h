@@ -2,6 +2,7 @@
 // Parametric and polar curves: the points (x(t), y(t)) for t from tVon to
 // tBis in steps of tSchritt, joined as the curve engine's parametric rules
 // say, on a sheet, the printer, or as TeX or SVG text.
+#include "common/Rechenwert.h"
 #include "render/Zeichenziel.h"
 
 #include <QString>
@@ -40,6 +41,6 @@ void ParameterkurveZeichnen(std::string xTerm, std::string yTerm, double s, doub
 
 // The text of the running t: "t = " and t with two decimals at most and the
 // user's decimal separator ("t = 0,03", "t = 1,00", "t = -0,5").
-QString parameterText(double t);
+QString parameterText(const Rechenwert& t);
 
 } // namespace kx

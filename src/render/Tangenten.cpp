@@ -57,8 +57,15 @@ enum class Beruehrart {
 struct Beruehrung {
     double f0 = 0;
     double anstieg = 0;
+    // The rounding of the values in the slope (see Tangentenquotient).
+    double rundung = 0;
     Beruehrart art = Beruehrart::OhneWert;
 };
+
+// Half the last digit the slope box shows ("####0.0"): the resolution the
+// difference quotient is asked to settle to, and so the error the box's
+// slope is shown with, besides the rounding of the values.
+constexpr double anstiegAufloesung = 0.05;
 
 // The tangents kept: four times the step bound, so that a sheet of envelopes
 // at its budget keeps every tangent between its redraws.
@@ -69,11 +76,11 @@ Beruehrung beruehrung(Renderterm& f, double x, double d)
     const double f0 = f.wert(x);
     if (!std::isfinite(f0))
         return {};
-    const Tangentenquotient t =
-        tangentenquotient([&f](double v) { return f.wert(v); }, x, f0, d, f.wert(x + d), 0.05);
+    const Tangentenquotient t = tangentenquotient([&f](double v) { return f.wert(v); }, x, f0, d, f.wert(x + d),
+                                                  anstiegAufloesung);
     if (!t.vorhanden())
-        return {f0, 0, t.polnaehe ? Beruehrart::Polnaehe : Beruehrart::OhneWert};
-    return {f0, t.differenz / t.schritt, Beruehrart::Tangente};
+        return {f0, 0, 0, t.polnaehe ? Beruehrart::Polnaehe : Beruehrart::OhneWert};
+    return {f0, t.differenz / t.schritt, t.fehler, Beruehrart::Tangente};
 }
 
 // What the tangents rest on at the points of tangency
@@ -253,8 +260,10 @@ void HuelleZeichnen(const std::string& term, double s, double r, double ox, doub
             continue;
         }
         const double y0 = r * b.f0 + s * oy, m = r * b.anstieg;
-        if (anzeige)
-            anzeige->anstiegZeigen(formatMuster(m, "####0.0"));
+        if (anzeige) {
+            const Rechenwert anstieg = Rechenwert::mitFehler(m, std::fabs(r) * (b.rundung + anstiegAufloesung));
+            anzeige->anstiegZeigen(ergebnisText(anstieg, Ergebnismuster::muster("####0.0")).gezeigt);
+        }
         const auto l = rahmenlinie(y0, m, x, s, ox, ex, ey);
         if (l) {
             const bool zeigen = !l->ausserhalb;

@@ -4,6 +4,7 @@
 #include "render/Canvas.h"
 #include "shell/ShellZustand.h"
 #include "common/Oberflaechensprache.h"
+#include "common/Zahlformat.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -68,10 +69,11 @@ void nachZeichnung(QObject* kontext, std::function<void()> aktion)
 
 QString pauseZuLangText()
 {
+    // The longest pause is a whole number of seconds.
+    const QString sekunden = ganzText(static_cast<long long>(pauseHoechstens));
     if (englischeOberflaeche())
-        return QStringLiteral("The pause is too long (box \"Pause\"): at most %1 seconds (one day).")
-            .arg(pauseHoechstens);
-    return QStringLiteral("Die Pause ist zu lang: höchstens %1 Sekunden (ein Tag).").arg(pauseHoechstens);
+        return QStringLiteral("The pause is too long (box \"Pause\"): at most %1 seconds (one day).").arg(sekunden);
+    return QStringLiteral("Die Pause ist zu lang: höchstens %1 Sekunden (ein Tag).").arg(sekunden);
 }
 
 std::optional<long long> schrittAnzahl(double von, double bis, double schritt, long long grenze)

@@ -1,6 +1,7 @@
 #include "render/Zeichenziel.h"
 
 #include "common/Zahlformat.h"
+#include "common/Zahlschrift.h"
 #include "shell/ShellZustand.h"
 
 #include <algorithm>

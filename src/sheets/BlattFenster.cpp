@@ -146,6 +146,15 @@ QPointF BlattBild::nachGeraet(QPointF b) const
     return {(b.x() - m.links) * s.width() / m.breite(), (b.y() - m.oben) * s.height() / m.hoehe()};
 }
 
+QPointF BlattBild::halbesPixel() const
+{
+    const Massstab& m = canvas_->massstab();
+    const QSize s = canvas_->groesse();
+    if (s.width() <= 0 || s.height() <= 0 || m.breite() == 0 || m.hoehe() == 0)
+        return {0.5, 0.5};
+    return {0.5 * std::fabs(m.breite()) / s.width(), 0.5 * std::fabs(m.hoehe()) / s.height()};
+}
+
 QImage BlattBild::kopierBild() const
 {
     return canvas_->bild();
@@ -475,8 +484,8 @@ void BlattFenster::resizeEvent(QResizeEvent* e)
     if (isMinimized())
         return;
     const QSize aussen = aussenGroesse();
-    quickInfo(QStringLiteral("Fenstergröße: ") + formatMuster(aussen.width(), "#####") + QStringLiteral(" x ")
-              + formatMuster(aussen.height(), "####") + QStringLiteral(" Pixel"));
+    quickInfo(QStringLiteral("Fenstergröße: ") + ganzText(aussen.width()) + QStringLiteral(" x ")
+              + ganzText(aussen.height()) + QStringLiteral(" Pixel"));
     hBildlauf1_->setValue(0);
     vBildlauf1_->setValue(0);
     bild1_->move(0, 0);
@@ -572,8 +581,11 @@ void BlattFenster::mausDruecken(int knopf, QPointF p)
         const double x = (p.x() - 30 * (k.verschiebungX + z.ansicht.blattVersatzX[size_t(n)]) - 380) * u / 30;
         const double y = (240 - p.y() - 30 * (k.verschiebungY + z.ansicht.blattVersatzY[size_t(n)])) * u
                          / (30 * einheitSicher(k.streckungY));
-        const QString eintrag = QStringLiteral("x = ") + punktZahl(n, x) + QStringLiteral("   ")
-                                + QStringLiteral("y = ") + punktZahl(n, y);
+        const QPointF halb = bild1_->halbesPixel();
+        const Rechenwert wx = Rechenwert::mitFehler(x, std::fabs(halb.x() * u / 30));
+        const Rechenwert wy = Rechenwert::mitFehler(y, std::fabs(halb.y() * u / (30 * einheitSicher(k.streckungY))));
+        const QString eintrag = QStringLiteral("x = ") + punktZahl(n, wx) + QStringLiteral("   ")
+                                + QStringLiteral("y = ") + punktZahl(n, wy);
         z.punktaufnahme->punktAufgenommen(x, y, eintrag);
     }
     if (!selbst)
@@ -587,9 +599,9 @@ void BlattFenster::mausBewegen(int knopf, QPointF p)
     BlattZustand& z = blattZustand();
     const int n = daten_.blatt;
 
-    const QPointF wert = blattAblesung(n, p.x(), p.y());
-    const QString sx = ableseZahl(n, wert.x());
-    const QString sy = ableseZahl(n, wert.y());
+    const Ablesewerte wert = ablesewerte(n, p, bild1_->halbesPixel());
+    const QString sx = ableseZahl(n, wert.x);
+    const QString sy = ableseZahl(n, wert.y);
     command1_->setText(ableseText(QStringLiteral("x"), sx));
     command2_->setText(ableseText(QStringLiteral("y"), sy));
     if (markiert())

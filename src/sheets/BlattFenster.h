@@ -64,6 +64,9 @@ public:
     // Device pixel to the user scale of the picture and back.
     QPointF nachBenutzer(QPointF geraet) const;
     QPointF nachGeraet(QPointF benutzer) const;
+    // Half a device pixel in picture points, across and down: how far a
+    // point read off the mouse may lie from the point meant.
+    QPointF halbesPixel() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

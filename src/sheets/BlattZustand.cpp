@@ -5,6 +5,7 @@
 #include "render/Zeichenlauf.h"
 #include "shell/ShellZustand.h"
 #include "common/Oberflaechensprache.h"
+#include "common/Zahlformat.h"
 #include <QLocale>
 
 #include <cmath>
@@ -89,6 +90,11 @@ QString anzahlText(long long n)
     if (englischeOberflaeche())
         return QLocale().toString(n);
     return QLocale(QLocale::German, QLocale::Germany).toString(n);
+}
+
+QString ganzMitBlank(long long n)
+{
+    return n < 0 ? ganzText(n) : QLatin1Char(' ') + ganzText(n);
 }
 
 QString zahlGrenzenText(const QString& feld, double min, double max)

@@ -3,6 +3,7 @@
 #include "common/Cp1252.h"
 #include "common/Dateizugriff.h"
 #include "common/Zahlformat.h"
+#include "common/Zahlschrift.h"
 #include "render/Ausgabeziele.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattNeuZeichnen.h"

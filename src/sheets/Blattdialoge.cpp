@@ -10,6 +10,7 @@
 #include "sheets/Form61.h"
 #include "sheets/Form70.h"
 #include "shell/Farben.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/Profil.h"
 #include "shell/Rueckfrage.h"
@@ -236,21 +237,25 @@ void Form2::aktivieren()
     const int x = int(std::trunc(1000 * sh.druckKorrekturX + 1e-3));
     hScroll2_->setValue(y);
     hScroll1_->setValue(x);
-    // The labels follow the bars also when the value did not change.
-    label1_->setText(formatMuster(1 / sh.druckKorrekturX, "0.000"));
-    label2_->setText(formatMuster(1 / sh.druckKorrekturY, "0.000"));
+    // The labels follow the bars also when the value did not change: each
+    // shows the scale the stored factor gives, 1 / factor.
+    const Ergebnismuster form = Ergebnismuster::muster("0.000");
+    ergebnisSetzen(label1_, 1 / Rechenwert::eingabe(sh.druckKorrekturX), form);
+    ergebnisSetzen(label2_, 1 / Rechenwert::eingabe(sh.druckKorrekturY), form);
 }
 
 void Form2::balkenGeaendert(int achse, int wert)
 {
     ShellZustand& sh = shellZustand();
-    const double f = wert / 1000.0;
+    // The bar counts thousandths.
+    const double f = rasterwertAb(0, 0.001, wert);
+    const Rechenwert massstab = 1 / Rechenwert::exakt(f);
     if (achse == 1) {
         sh.druckKorrekturX = f;
-        label1_->setText(formatMuster(1 / f, "0.000"));
+        ergebnisSetzen(label1_, massstab, Ergebnismuster::muster("0.000"));
     } else {
         sh.druckKorrekturY = f;
-        label2_->setText(formatMuster(1 / f, "0.000"));
+        ergebnisSetzen(label2_, massstab, Ergebnismuster::muster("0.000"));
     }
 }
 

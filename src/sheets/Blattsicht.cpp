@@ -40,20 +40,36 @@ QPointF blattAblesung(int n, double X, double Y)
     return {x, y};
 }
 
-QString ableseZahl(int n, double v)
+Ablesewerte ablesewerte(int n, QPointF punkt, QPointF halbesPixel)
+{
+    if (!blattNummer(n))
+        return {};
+    const BlattZustand& z = blattZustand();
+    const Blattansicht& a = z.ansicht;
+    const double u = a.blattEinheit[size_t(n)] * a.blattZoom[size_t(n)];
+    const double r = einheitSicher(z.kopie[size_t(n)].streckungY);
+    const QPointF w = blattAblesung(n, punkt.x(), punkt.y());
+    return {Rechenwert::mitFehler(w.x(), std::fabs(halbesPixel.x() * u / 30)),
+            Rechenwert::mitFehler(w.y(), std::fabs(halbesPixel.y() * u / (30 * r)))};
+}
+
+QString ableseZahl(int n, const Rechenwert& v)
 {
     if (!blattNummer(n))
         return {};
     const BlattZustand& z = blattZustand();
     const double u = z.kopie[size_t(n)].einheit;
+    const auto text = [&v](std::string_view muster) {
+        return ergebnisText(v, Ergebnismuster::festesMuster(muster)).gezeigt;
+    };
     if (!blattFensterDaten(n).ablesungNachZoom)
-        return formatMuster(v, u < 1 ? "##0.00" : "##0.0");
+        return text(u < 1 ? "##0.00" : "##0.0");
     const double uz = u * z.ansicht.blattZoom[size_t(n)];
     if (uz <= 0.1)
-        return formatMuster(v, "##0.000");
+        return text("##0.000");
     if (uz < 1)
-        return formatMuster(v, "##0.00");
-    return formatMuster(v, "##0.0");
+        return text("##0.00");
+    return text("##0.0");
 }
 
 QString ableseText(const QString& achse, const QString& zahl)
@@ -61,12 +77,13 @@ QString ableseText(const QString& achse, const QString& zahl)
     return zahl.size() > 4 ? zahl : achse + QStringLiteral(" = ") + zahl;
 }
 
-QString punktZahl(int n, double v)
+QString punktZahl(int n, const Rechenwert& v)
 {
     if (!blattNummer(n))
         return {};
     const BlattFensterDaten& d = blattFensterDaten(n);
-    return formatMuster(v, blattZustand().kopie[size_t(n)].einheit < 1 ? d.punktKlein : d.punktGross);
+    const char* muster = blattZustand().kopie[size_t(n)].einheit < 1 ? d.punktKlein : d.punktGross;
+    return ergebnisText(v, Ergebnismuster::festesMuster(muster)).gezeigt;
 }
 
 bool zoomKlick(int n, int knopf, double X, double Y)

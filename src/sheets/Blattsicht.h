@@ -3,6 +3,8 @@
 // the clicked point, shift and restore, and the number formats that the
 // sheet windows show. Pure arithmetic on the sheets' shared state; the sheet
 // window calls these and redraws.
+#include "common/Rechenwert.h"
+
 #include <QPointF>
 #include <QString>
 
@@ -50,17 +52,26 @@ inline constexpr double zoomMax = 1024.0;
 // A unit ratio of 0 counts as 1.
 QPointF blattAblesung(int n, double X, double Y);
 
+// The values of blattAblesung as read off the mouse: each within half a
+// device pixel of the picture, given as halbesPixel in picture points, in
+// the units of its axis.
+struct Ablesewerte {
+    Rechenwert x, y;
+};
+Ablesewerte ablesewerte(int n, QPointF punkt, QPointF halbesPixel);
+
 // The read-out texts of sheet n for the values x and y, as the read-out
 // buttons show them: sheet 1 formats "##0.00" when its unit copy is below 1,
 // else "##0.0"; sheets 2 to 4 "##0.000" when unit copy · zoom <= 0.1,
-// "##0.00" below 1, else "##0.0". "x = " / "y = " go in front of a number
-// text of at most four characters.
-QString ableseZahl(int n, double v);
+// "##0.00" below 1, else "##0.0". The format's decimals follow the size of a
+// pixel, so its digits stand as they are (0 without a sign). "x = " /
+// "y = " go in front of a number text of at most four characters.
+QString ableseZahl(int n, const Rechenwert& v);
 QString ableseText(const QString& achse, const QString& zahl);
 
 // The number text of a picked point: sheets 1 and 2 "##0.00" when the unit
 // copy is below 1, else "##0.0"; sheets 3 and 4 "###.##" and "###.#".
-QString punktZahl(int n, double v);
+QString punktZahl(int n, const Rechenwert& v);
 
 // Zoom click at (X, Y) with the given button: the left button halves the
 // zoom, the right doubles it, and the clicked point keeps its place (the

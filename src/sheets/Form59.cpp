@@ -33,8 +33,6 @@ namespace {
 constexpr int standardZoomGrenze = 200;
 constexpr int standardVerschiebungGrenze = 100;
 
-QString plain(double v) { return QString::fromLatin1(zahlText(v)); }
-
 // Drag strip with its line Linie1.
 class Zugleiste : public QWidget {
 public:
@@ -168,10 +166,10 @@ Form59::Form59(QWidget* parent) : QWidget(parent)
     balken_[3]->setValue(100);
     balken_[1]->setValue(0);
     balken_[2]->setValue(0);
-    labels_[0]->setText(QStringLiteral("x:   ") + plain(1));
-    labels_[1]->setText(QStringLiteral("y:   ") + plain(1));
+    labels_[0]->setText(QStringLiteral("x:   ") + ganzMitBlank(1));
+    labels_[1]->setText(QStringLiteral("y:   ") + ganzMitBlank(1));
     labels_[2]->setText(QStringLiteral("horizontal:  0"));
-    labels_[3]->setText(QStringLiteral("vertikal:     ") + plain(0));
+    labels_[3]->setText(QStringLiteral("vertikal:     ") + ganzMitBlank(0));
     for (int i = 0; i < 4; ++i) {
         QScrollBar* b = balken_[i];
         const int nr = i + 1;
@@ -274,11 +272,13 @@ void Form59::balkenGeaendert(int i)
     case 4: {
         const double ux = einheitX();
         const double uy = einheitY();
+        // A unit is a grid value of its bar.
+        const Ergebnismuster form = Ergebnismuster::muster("#0.0#");
         if (i == 1) {
             z.einheit = ux;
-            labels_[0]->setText(QStringLiteral("x: ") + formatMuster(ux, "#0.0#"));
+            labels_[0]->setText(QStringLiteral("x: ") + ergebnisText(Rechenwert::exakt(ux), form).gezeigt);
         } else {
-            labels_[1]->setText(QStringLiteral("y: ") + formatMuster(uy, "#0.0#"));
+            labels_[1]->setText(QStringLiteral("y: ") + ergebnisText(Rechenwert::exakt(uy), form).gezeigt);
         }
         if (ux * uy > 0)
             z.streckungY = ux / uy;
@@ -286,11 +286,11 @@ void Form59::balkenGeaendert(int i)
     }
     case 2:
         z.verschiebungX = balkenwert(2);
-        labels_[2]->setText(QStringLiteral("horizontal: ") + plain(balkenwert(2)));
+        labels_[2]->setText(QStringLiteral("horizontal: ") + ganzMitBlank(balkenwert(2)));
         break;
     case 3:
         // The y shift reaches the sheets when a coordinate system is created.
-        labels_[3]->setText(QStringLiteral("vertikal:     ") + plain(balkenwert(3)));
+        labels_[3]->setText(QStringLiteral("vertikal:     ") + ganzMitBlank(balkenwert(3)));
         break;
     default:
         break;

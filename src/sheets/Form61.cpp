@@ -70,9 +70,9 @@ QString ZweiStellenText(const QString& zahl)
     return t;
 }
 
-QString ZweiStellenText(double wert)
+QString ZweiStellenText(const Rechenwert& wert)
 {
-    return ZweiStellenText(formatMuster(wert, "###.##"));
+    return ZweiStellenText(ergebnisText(wert, Ergebnismuster::festesMuster("###.##")).gezeigt);
 }
 
 void seiteDrucken(const std::array<Seitenrahmen, 11>& rahmen, double f)
@@ -619,7 +619,7 @@ void Form61::rahmenWaehlen(int k)
         // Only shown: the size bar's handler would restyle the frame.
         const QSignalBlocker sperre(hbildlauf3_);
         hbildlauf3_->setValue(int(std::lround(rahmenSchriftgroesse_[size_t(k)])));
-        label7_->setText(formatMuster(hbildlauf3_->value(), "###"));
+        label7_->setText(ganzText(hbildlauf3_->value()));
     }
     textSchriftSetzen(k);
     const QFont& f = textSchrift_[size_t(k)];
@@ -641,7 +641,9 @@ void Form61::geometrieZeigen(int k)
     for (int i = 0; i < 4; ++i)
         papier[i] = werte[i] * seitenFaktor_;
     for (int i = 0; i < 4; ++i) {
-        geometrieLabel_[size_t(i)]->setText(ZweiStellenText(papier[i]));
+        // The preview length kept, on paper.
+        const Rechenwert laenge = Rechenwert::eingabe(werte[i]) * Rechenwert::eingabe(seitenFaktor_);
+        geometrieLabel_[size_t(i)]->setText(ZweiStellenText(laenge));
         const QSignalBlocker sperre(geometrie_[size_t(i)]);
         geometrie_[size_t(i)]->setValue(int(std::lround(papier[i] * 100)));
     }
@@ -660,7 +662,8 @@ void Form61::geometrieGeaendert(int i, int wert)
     case 2: r.breite = laenge; break;
     default: r.hoehe = laenge; break;
     }
-    geometrieLabel_[size_t(i)]->setText(ZweiStellenText(wert / 100.0));
+    // The bar counts hundredths of a centimetre on paper.
+    geometrieLabel_[size_t(i)]->setText(ZweiStellenText(Rechenwert::exakt(rasterwertAb(0, 0.01, wert))));
     rahmenAnordnen(k);
 }
 
@@ -739,7 +742,7 @@ void Form61::textSchriftSetzen(int k)
 
 void Form61::schriftgroesseGeaendert(int wert, bool aendern)
 {
-    label7_->setText(formatMuster(wert, "###"));
+    label7_->setText(ganzText(wert));
     const int k = aktuellerRahmen_;
     if (!istText(k) || !aendern)
         return;

@@ -8,6 +8,7 @@
 // Lengths: frame positions and sizes are kept in centimetres of the preview;
 // a preview length p is p * seitenFaktor cm on paper (seitenFaktor = 100 /
 // scale percent). The geometry bars hold lengths on paper in 1/100 cm.
+#include "common/Rechenwert.h"
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -31,8 +32,9 @@ namespace kx {
 // "3,50", "," gives "0,00", ",25" gives "0,25", "-,5" gives "-0,50"). The
 // decimal separator is the user's.
 QString ZweiStellenText(const QString& zahl);
-// The same for a number: formatted "###.##" first.
-QString ZweiStellenText(double wert);
+// The same for a length worked out: formatted "###.##" first, the pattern's
+// digits as they stand (the text has exactly two decimals).
+QString ZweiStellenText(const Rechenwert& wert);
 
 // One frame of the page, as it is printed.
 struct Seitenrahmen {

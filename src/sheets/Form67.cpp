@@ -659,9 +659,9 @@ void Form67::bewegen(int n, int knopf, double x, double y)
     const QString modus = z.modus;
     const Werkzeug* w = werkzeugVon(modus);
     if (w) {
-        const QPointF wert = blattAblesung(n, x, y);
-        ergebnisSetzen(label1_, QStringLiteral("x = ") + ableseZahl(n, wert.x()));
-        ergebnisSetzen(label2_, QStringLiteral("y = ") + ableseZahl(n, wert.y()));
+        const Ablesewerte wert = ablesewerte(n, QPointF(x, y), f->bild1()->halbesPixel());
+        ergebnisSetzen(label1_, QStringLiteral("x = ") + ableseZahl(n, wert.x));
+        ergebnisSetzen(label2_, QStringLiteral("y = ") + ableseZahl(n, wert.y));
     }
 
     if (w && st.zugLaeuft && (knopf & knopfLinks)) {

@@ -3,6 +3,7 @@
 #include "common/Zahlformat.h"
 #include "sheets/BlattZustand.h"
 #include "shell/Farben.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/Profil.h"
 #include "shell/Rueckfrage.h"
@@ -26,11 +27,6 @@
 namespace kx {
 
 namespace {
-
-QString mitBlank(double v)
-{
-    return QString::fromLatin1(zahlText(v).c_str());
-}
 
 QScrollBar* balken(QWidget* eltern, const char* name, int von, int bis, int schritt)
 {
@@ -60,7 +56,13 @@ double einheitZuBalken(double z)
 
 double balkenZuEinheit(int v)
 {
-    return v < 100 ? v / 100.0 : (v - 100) / 10.0 + 1;
+    return v < 100 ? rasterwertAb(0, 0.01, v) : rasterwertAb(1, 0.1, v - 100);
+}
+
+// A limit box shows its value in the plain number form (" 2.5", " .5").
+void grenzeZeigen(QLineEdit* feld, double wert)
+{
+    ergebnisSetzen(feld, Rechenwert::exakt(wert), Ergebnismuster::schlicht());
 }
 
 } // namespace
@@ -162,18 +164,18 @@ Form70::Form70(QWidget* parent) : QWidget(parent)
     check1_->setChecked(sh.blattEchtgroesse.zahl() == 1);
     hBildlauf1_->setValue(2 * z.erweiterungX + 17);
     hBildlauf2_->setValue(2 * z.erweiterungY + 14);
-    label1_->setText(mitBlank(2 * z.erweiterungX + 17));
-    label2_->setText(mitBlank(2 * z.erweiterungY + 14));
+    label1_->setText(ganzMitBlank(2 * z.erweiterungX + 17));
+    label2_->setText(ganzMitBlank(2 * z.erweiterungY + 14));
     const int bPx = sh.blattFensterBreitePixel.ganzzahl();
     const int hPx = sh.blattFensterHoehePixel.ganzzahl();
     hScroll1_->setValue(bPx);
     hScroll2_->setValue(hPx);
-    label5_->setText(mitBlank(bPx));
-    label7_->setText(mitBlank(hPx));
-    text_[1]->setText(mitBlank(balkenZuEinheit(sh.zoomGrenzeX)));
-    text_[2]->setText(mitBlank(balkenZuEinheit(sh.zoomGrenzeY)));
-    text_[3]->setText(mitBlank(sh.verschiebungGrenzeX));
-    text_[4]->setText(mitBlank(sh.verschiebungGrenzeY));
+    label5_->setText(ganzMitBlank(bPx));
+    label7_->setText(ganzMitBlank(hPx));
+    grenzeZeigen(text_[1], balkenZuEinheit(sh.zoomGrenzeX));
+    grenzeZeigen(text_[2], balkenZuEinheit(sh.zoomGrenzeY));
+    text_[3]->setText(ganzMitBlank(sh.verschiebungGrenzeX));
+    text_[4]->setText(ganzMitBlank(sh.verschiebungGrenzeY));
 
     aktivierungVerfolgen(this, [](bool aktiv) {
         shellZustand().hilfeThema = aktiv ? QStringLiteral("BLATT") : QStringLiteral("LEER");
@@ -201,24 +203,29 @@ void Form70::breiteGeaendert(int w)
     BlattZustand& z = blattZustand();
     if (z.einheit == 0)
         z.einheit = 1;
-    label1_->setText(mitBlank(w));
+    label1_->setText(ganzMitBlank(w));
     z.erweiterungX = ganzNaechste((w - 17) / 2.0);
     z.bereichVon = (-z.erweiterungX - 8 - z.verschiebungX) * z.einheit;
     z.bereichBis = (z.erweiterungX + 8 - z.verschiebungX) * z.einheit;
-    // The domain window shows the new range.
+    // The domain window shows the new range, worked out from the sheet's
+    // shift and unit, in the plain number form its boxes read back.
     if (z.offen(QStringLiteral("DB"))) {
         if (QWidget* db = Fensterregister::instanz().offen(QStringLiteral("Form71"))) {
+            const Rechenwert verschiebung = Rechenwert::eingabe(z.verschiebungX);
+            const Rechenwert einheit = Rechenwert::eingabe(z.einheit);
+            const Rechenwert von = (Rechenwert::exakt(-z.erweiterungX - 8) - verschiebung) * einheit;
+            const Rechenwert bis = (Rechenwert::exakt(z.erweiterungX + 8) - verschiebung) * einheit;
             if (auto* t1 = db->findChild<QLineEdit*>(QStringLiteral("Text1")))
-                t1->setText(mitBlank(z.bereichVon));
+                ergebnisSetzen(t1, von, Ergebnismuster::schlicht());
             if (auto* t2 = db->findChild<QLineEdit*>(QStringLiteral("Text2")))
-                t2->setText(mitBlank(z.bereichBis));
+                ergebnisSetzen(t2, bis, Ergebnismuster::schlicht());
         }
     }
 }
 
 void Form70::hoeheGeaendert(int h)
 {
-    label2_->setText(mitBlank(h));
+    label2_->setText(ganzMitBlank(h));
     blattZustand().erweiterungY = ganzNaechste((h - 14) / 2.0);
 }
 

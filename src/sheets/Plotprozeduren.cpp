@@ -1,6 +1,7 @@
 #include "sheets/Plotprozeduren.h"
 
 #include "common/Cp1252.h"
+#include "common/Rechenwert.h"
 #include "render/Koordinatensystem.h"
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattNeuZeichnen.h"
@@ -17,7 +18,7 @@ double einheitAusBalken(int v)
 {
     if (v <= 0)
         return 1;
-    return v < 101 ? v / 100.0 : 1 + (v - 100) / 10.0;
+    return v < 101 ? rasterwertAb(0, 0.01, v) : rasterwertAb(1, 0.1, v - 100);
 }
 
 void KoordinatensystemAnlegen(int s)

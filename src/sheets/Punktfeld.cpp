@@ -1,6 +1,7 @@
 #include "sheets/Punktfeld.h"
 
 #include "common/Zahlformat.h"
+#include "common/Zahlschrift.h"
 
 #include <QLocale>
 

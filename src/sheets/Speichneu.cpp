@@ -15,6 +15,7 @@
 #include "sheets/BlattZustand.h"
 #include "sheets/Blattdatei.h"
 #include "sheets/TexTextForm.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/Profil.h"
 #include "shell/ShellZustand.h"
@@ -461,9 +462,11 @@ void Speichneu::labelsAktualisieren()
     label7_->setText(ganzText(hScroll_[1]->value()));
     label8_->setText(ganzText(hScroll_[2]->value()));
     const int breite = hScroll_[3]->value();
-    label9_->setText(formatMuster(breite, "##0"));
-    label14_->setText(formatMuster(breite * 0.2362353 / 0.8928571, "##0.0"));
-    label12_->setText(formatMuster(hScroll_[4]->value(), "#0"));
+    label9_->setText(ganzText(breite));
+    // The width in millimetres: the pixels times the formula's factors.
+    const Rechenwert mm = Rechenwert::exakt(breite) * Rechenwert::exakt(0.2362353) / Rechenwert::exakt(0.8928571);
+    ergebnisSetzen(label14_, mm, Ergebnismuster::muster("##0.0"));
+    label12_->setText(ganzText(hScroll_[4]->value()));
 }
 
 void Speichneu::texEinstellungenUebernehmen()

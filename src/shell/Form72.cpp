@@ -73,13 +73,23 @@ Notizrechnung notizzeileBerechnen(const QString& zeile, bool grad, int stellen)
         a && a->grund != Termablehnung::Grund::Rechenzeichen && a->grund != Termablehnung::Grund::ZuLang)
         return {a->text(englischeOberflaeche()), fehlerzeile};
     const GelesenerTerm* g = std::get_if<GelesenerTerm>(&t);
-    const std::optional<double> wert = g ? gelesenWert(*g, 1, grad) : std::nullopt;
-    if (!wert)
+    if (!g)
         return {QString(), fehlerzeile};
+    // The window's own machine evaluates the line at x = 1, with the
+    // rounding of every step carried along: a rounding rest (the sine of
+    // -180 degrees) is 0 and reads 0, not -0.
+    TermMaschine m;
+    m.vorbereiten(g->term());
+    bool fehler = false;
+    const Rechenwert wert = m.rechenwert(Rechenwert::exakt(1), grad, fehler);
+    if (fehler || !wert.endlich())
+        return {QString(), fehlerzeile};
+    // Exactly n decimals: the line is read again as the start of the next
+    // calculation, so the pattern's digits stand as they are.
+    static const std::string muster[] = {"0.0", "0.00", "0.000", "0.0000", "0.00000", "0.000000"};
     const int n = std::clamp(stellen, 1, 6);
-    const std::string muster = "0." + std::string(size_t(n), '0');
-    // A rounding rest below zero (the sine of -180 degrees) reads 0, not -0.
-    return {QString(), zeile + QStringLiteral(" = ") + formatMuster(rundetZuNull(*wert, n) ? 0.0 : *wert, muster)};
+    return {QString(), zeile + QStringLiteral(" = ")
+                           + ergebnisText(wert, Ergebnismuster::festesMuster(muster[n - 1])).gezeigt};
 }
 
 QString notizzeileRechnen(const QString& zeile, bool grad, int stellen)

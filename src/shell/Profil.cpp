@@ -6,6 +6,7 @@
 #include "common/Dateizugriff.h"
 #include "common/Tippabstand.h"
 #include "common/Zahlformat.h"
+#include "common/Zahlschrift.h"
 #include "term/TermAuswerten.h"
 
 #include <QDir>

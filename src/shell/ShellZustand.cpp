@@ -3,6 +3,7 @@
 #include "common/Dateizugriff.h"
 #include "common/Oberflaechensprache.h"
 #include "common/Zahlformat.h"
+#include "common/Zahlschrift.h"
 
 #include <cmath>
 

@@ -94,7 +94,7 @@ TEST_F(Parameterkurven, KreisGibtEinenParaEintragMitBeschriftung)
     EXPECT_EQ(feld(1, 2, 17).zahl(), 30);
     EXPECT_EQ(titel(1), QStringLiteral("(1) x(t) = cos(t)  y(t) = sin(t)"));
     // The drawing showed the running t up to the last step.
-    EXPECT_EQ(f->bezeichnung5()->text(), parameterText(0.03 * 1333));
+    EXPECT_EQ(f->bezeichnung5()->text(), parameterText(Rechenwert::exakt(0.03 * 1333)));
 }
 
 TEST_F(Parameterkurven, JedesAngehakteBlattBekommtSeinenEintrag)
@@ -215,7 +215,7 @@ TEST_F(Parameterkurven, PolarkurveMitIhrenTermenUndBeschriftungen)
     EXPECT_EQ(feld(1, 2, 19).text(), QStringLiteral("(2)*SIN(X)"));
     EXPECT_DOUBLE_EQ(feld(1, 2, 9).zahl(), 6.28);
     EXPECT_EQ(titel(1), QStringLiteral("(1) x(t) = (2)*cos(t)  y(t) = (2)*sin(t)"));
-    EXPECT_EQ(p->bezeichnung5()->text(), parameterText(6.27));
+    EXPECT_EQ(p->bezeichnung5()->text(), parameterText(Rechenwert::exakt(6.27)));
 
     // r = tan(t): the function word stays; a typed "6,28" reads as "6.28".
     eingabeTextSetzen(QStringLiteral(" r = tan(t)"));
@@ -445,7 +445,7 @@ TEST_F(Parameterkurven, AbbrechenHaeltDieZeichnungAnUndDasFensterIstBisDahinBesc
     EXPECT_EQ(blattZustand().modus, QStringLiteral("LEER"));
     EXPECT_EQ(anzahl(1), 2);
     // Stopped well before the end of t.
-    EXPECT_NE(f->bezeichnung5()->text(), parameterText(100000));
+    EXPECT_NE(f->bezeichnung5()->text(), parameterText(Rechenwert::exakt(100000)));
     EXPECT_FALSE(zeichnungLaeuft());
     EXPECT_TRUE(f->command(1)->isEnabled());
 }

@@ -489,9 +489,10 @@ struct Auswerteraufruf {
 const std::map<QString, Auswerteraufruf>& auswerteraufrufe()
 {
     static const std::map<QString, Auswerteraufruf> a{
-        {"shell/Termpruefung.cpp", {1, "a typed term that passed getipptenTermLesen (the notes' line; the "
-                                       "formula collection's right sides and given values with their numbers "
-                                       "put in, read with the formula entry)"}},
+        {"shell/Termpruefung.cpp", {1, "a typed term that passed getipptenTermLesen (the formula collection's "
+                                       "right sides and given values with their numbers put in, read with the "
+                                       "formula entry)"}},
+        {"shell/Form72.cpp", {1, "the notes' line in the value type: a typed term that passed getipptenTermLesen"}},
         {"shell/Zahlfeld.cpp", {1, "the number boxes: a constant term read by getipptenTermLesen with the entry of the number boxes"}},
         {"analysis/Form85.cpp", {2, "f(x): eingabetermLesen"}},
         {"analysis/Asymptoten.cpp", {3, "the search of Form27, which reads its term by eingabetermLesen"}},

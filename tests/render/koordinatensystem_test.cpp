@@ -87,10 +87,10 @@ TEST(Achsenzahl, Texte)
         {-7, "-7.0"}, {0.0001, "0.0"},   {-0.0004, "0.0"}, {1234.5, "1234.5"}, {-1.0 / 3, "-0.333"},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(achsenZahlText(f.wert), f.text) << f.wert;
+        EXPECT_EQ(achsenZahlText(Rechenwert::exakt(f.wert)), f.text) << f.wert;
     // The user's decimal comma does not reach the stroke font.
     kxtest::LocaleWahl de(kxtest::deutsch());
-    EXPECT_EQ(achsenZahlText(2.5), "2.5");
+    EXPECT_EQ(achsenZahlText(Rechenwert::exakt(2.5)), "2.5");
 }
 
 TEST_F(Koordinatensystem, StandardblattAufBlatt1)
@@ -124,16 +124,16 @@ TEST_F(Koordinatensystem, StandardblattAufBlatt1)
     const auto ks = striche(blatt.eintraege(), achsen);
     size_t zahlStrecken = 0;
     for (int i = -7; i <= 7; i += 2) {
-        const auto z = zahlStriche(achsenZahlText(i), 370 + 30 * i, 252);
+        const auto z = zahlStriche(achsenZahlText(Rechenwert::exakt(i)), 370 + 30 * i, 252);
         EXPECT_TRUE(enthaelt(ks, z)) << "x number " << i;
         zahlStrecken += z.size();
     }
     for (int k = -5; k <= 5; k += 2) {
-        const auto z = zahlStriche(achsenZahlText(k), 358, 238 - 30 * k);
+        const auto z = zahlStriche(achsenZahlText(Rechenwert::exakt(k)), 358, 238 - 30 * k);
         EXPECT_TRUE(enthaelt(ks, z)) << "y number at row " << k;
         zahlStrecken += z.size();
     }
-    EXPECT_EQ(achsenZahlText(-5), "-5.0");
+    EXPECT_EQ(achsenZahlText(Rechenwert::exakt(-5)), "-5.0");
     // 15 x ticks, 13 y ticks, 11 axis strokes and the numbers, nothing else:
     // in particular no number 0.
     EXPECT_EQ(ks.size(), 15 + 13 + 11 + zahlStrecken);
@@ -179,7 +179,7 @@ TEST_F(Koordinatensystem, GroessenstufeUndStreckung)
     const auto ks = striche(blatt.eintraege(), achsen);
     // y numbers at rows -7, -5, ..., 5 worth k*u/r = 4k; row 7 gets none.
     for (int k = -7; k <= 5; k += 2)
-        EXPECT_TRUE(enthaelt(ks, zahlStriche(achsenZahlText(4.0 * k), 358, 238 - 30 * k))) << k;
+        EXPECT_TRUE(enthaelt(ks, zahlStriche(achsenZahlText(Rechenwert::exakt(4.0 * k)), 358, 238 - 30 * k))) << k;
     EXPECT_FALSE(enthaelt(ks, zahlStriche("28.0", 358, 28)));
     // Ticks at rows 240 + 30k for k = -7..6: the lowest inner row 450 has none.
     int yTicks = 0;

@@ -119,7 +119,7 @@ TEST_F(Parameterkurve, ParameterText)
         {0.03, "t = 0,03"}, {1, "t = 1,00"}, {0.5, "t = 0,5"}, {-0.5, "t = -0,5"}, {12.345, "t = 12,35"},
         {0, "t = 0,00"}};
     for (const auto& [t, text] : faelle)
-        EXPECT_EQ(parameterText(t), QString::fromUtf8(text)) << t;
+        EXPECT_EQ(parameterText(Rechenwert::exakt(t)), QString::fromUtf8(text)) << t;
     kurve("x", "x", 0, 0.06, 0.03);
     EXPECT_EQ(parameter.texte, (std::vector<QString>{"t = 0,00", "t = 0,03", "t = 0,06"}));
 }

@@ -167,7 +167,7 @@ TEST_F(Blattsicht, AblesetexteJeBlatt)
         blattZustandZuruecksetzen();
         blattZustand().kopie[size_t(f.blatt)].einheit = f.einheitKopie;
         blattZustand().ansicht.blattZoom[size_t(f.blatt)] = f.zoom;
-        const QString z = ableseZahl(f.blatt, f.wert);
+        const QString z = ableseZahl(f.blatt, Rechenwert::exakt(f.wert));
         EXPECT_EQ(z, f.zahl) << f.blatt << " " << f.einheitKopie;
         EXPECT_EQ(ableseText("x", z), f.knopf);
     }
@@ -187,6 +187,6 @@ TEST_F(Blattsicht, ZahlenGewaehlterPunkte)
     };
     for (const Fall& f : faelle) {
         blattZustand().kopie[size_t(f.blatt)].einheit = f.einheitKopie;
-        EXPECT_EQ(punktZahl(f.blatt, f.wert), QString::fromUtf8(f.text)) << f.blatt << " " << f.wert;
+        EXPECT_EQ(punktZahl(f.blatt, Rechenwert::exakt(f.wert)), QString::fromUtf8(f.text)) << f.blatt << " " << f.wert;
     }
 }

@@ -38,12 +38,12 @@ TEST(ZweiStellenText, ZweiNachkommastellenMitFuehrenderNull)
         const char* aus;
     } zahlen[] = {{0, "0,00"}, {-0.5, "-0,50"}, {10, "10,00"}, {3.5, "3,50"}, {0.005, "0,01"}};
     for (const auto& z : zahlen)
-        EXPECT_EQ(ZweiStellenText(z.ein), QString::fromUtf8(z.aus)) << z.ein;
+        EXPECT_EQ(ZweiStellenText(Rechenwert::eingabe(z.ein)), QString::fromUtf8(z.aus)) << z.ein;
 
     // Under number settings with a decimal point the point is the separator.
     const kxtest::LocaleWahl c(QLocale::c());
-    EXPECT_EQ(ZweiStellenText(3.5), QStringLiteral("3.50"));
-    EXPECT_EQ(ZweiStellenText(-0.5), QStringLiteral("-0.50"));
+    EXPECT_EQ(ZweiStellenText(Rechenwert::eingabe(3.5)), QStringLiteral("3.50"));
+    EXPECT_EQ(ZweiStellenText(Rechenwert::eingabe(-0.5)), QStringLiteral("-0.50"));
 }
 
 class Seitengestaltung : public kxtest::PlotTest {

@@ -1,4 +1,5 @@
 // The notes window: the calculation line, collecting, and the notes as a page.
+#include "dezimalerwartung.h"
 #include "hauptfenster_hilfe.h"
 
 #include "shell/Fensterhilfen.h"
@@ -87,6 +88,42 @@ TEST_F(NotizenTest, TastenDerRechenzeile)
     EXPECT_EQ(form_->text1()->text(), "sin(90) = 0,89");
     form_->command(2)->click();                                 // "S&ammeln"
     EXPECT_EQ(form_->text2()->toPlainText(), "2+3 = 5,00·2 = 10,00\nsin(90) = 0,89\n");
+}
+
+// A term whose divisor is a rounding rest has no value: the sine of 180
+// degrees and 0,1·3 − 0,3 are 0, and 1 divided by them is an error, not the
+// reciprocal of the rest. The controls divide by a true value.
+TEST_F(NotizenTest, TeilenDurchEinenRundungsrestIstEinFehler)
+{
+    using kxtest::dez;
+    const struct {
+        const char* zeile;
+        bool grad;
+        int stellen;
+        std::optional<kxtest::Dezimal> wert; // none: the term has no value
+    } faelle[] = {
+        {"1/sin(30)", true, 2, dez("2")},
+        {"1/(0,1*3-0,2)", true, 2, kxtest::geteilt(dez("1"), dez("0.1") * dez("3") - dez("0.2"))},
+        {"1/sin(180)", true, 2, std::nullopt},
+        {"tan(90)", true, 1, std::nullopt},
+        {"1/(0,1*3-0,3)", false, 3, std::nullopt},
+    };
+    kxtest::inJederEinstellung([&](const kxtest::Einstellung& e) {
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.zeile);
+            form_->command(3)->click(); // "&Löschen"
+            (f.grad ? form_->option1() : form_->option2())->setChecked(true);
+            form_->hBildlauf1()->setValue(f.stellen);
+            // The line is typed with the setting's decimal separator.
+            const QString zeile = kxtest::getippt(f.zeile);
+            QTest::keyClicks(form_->text1(), zeile + QLatin1Char('='));
+            const QString ergebnis =
+                f.wert ? kxtest::dezimalText(kxtest::gerundet(*f.wert, f.stellen), f.stellen)
+                       : (e.englisch ? QStringLiteral("error") : QStringLiteral("Fehler"));
+            EXPECT_EQ(form_->text1()->text(), QString(zeile).replace(QLatin1Char('*'), QChar(0x00B7))
+                                                  + QStringLiteral(" = ") + ergebnis);
+        }
+    });
 }
 
 TEST_F(NotizenTest, LangesErgebnisPasstInDieZeileUndBleibtGanz)
