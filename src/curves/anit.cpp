@@ -126,7 +126,8 @@ void anit::bildZeichnen(const GelesenerTerm& g, double t, const Bereich& b)
         hintergrundbildZurueck(s, hintergrund_.fuer(s));
         return;
     }
-    ergebnisSetzen(label5_, formatMuster(t, "##0.0##"));
+    // The slider's grid value, known exactly.
+    ergebnisSetzen(label5_, Rechenwert::exakt(t), Ergebnismuster::muster("##0.0##"));
     label5_->repaint();
     const ShellZustand& z = shellZustand();
     const double i = b.schritt == 0 ? 0 : (t - b.von) / b.schritt;

@@ -191,7 +191,8 @@ void dynamik::zeichnen()
         werte[i] = wert(i);
         if (std::fabs(werte[i]) < 1e-12)
             werte[i] = 0;
-        ergebnisSetzen(labels_[i], formatMuster(werte[i], "##0.0##"));
+        // The slider's grid value, known exactly.
+        ergebnisSetzen(labels_[i], Rechenwert::exakt(werte[i]), Ergebnismuster::muster("##0.0##"));
         labels_[i]->repaint();
     }
     // A term the check refuses draws nothing and is refused naming its
