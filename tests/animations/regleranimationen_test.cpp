@@ -222,10 +222,11 @@ TEST_F(Regleranimationen, DifferenzenquotientAmReglerOhneEintrag)
     EXPECT_EQ(d->letzterRahmen().sekante, "5,0(x-2,0)+4,0");
     EXPECT_EQ(anzahl(1), 1);
 
+    // h = 0,0001 keeps its digit where the patterns would drop it to 0.
     d->hscroll1()->setValue(0);
     EXPECT_DOUBLE_EQ(d->letzterRahmen().h, 0.0001);
-    EXPECT_EQ(d->label(1)->text(), QStringLiteral("0,0"));
-    EXPECT_EQ(d->label(7)->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(d->label(1)->text(), QStringLiteral("0,0001"));
+    EXPECT_EQ(d->label(7)->text(), QStringLiteral("0,0001"));
     EXPECT_EQ(d->label(9)->text(), QStringLiteral("4,00"));
 }
 
