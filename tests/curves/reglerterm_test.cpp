@@ -92,7 +92,8 @@ TEST_F(Reglerterm, GezeichneterTermHatDieWerteDerRegler)
 }
 
 // A decimal zaehler / 10^stellen as the label's pattern „##0.0##“ writes it
-// (one to three decimals) in the separator of the number settings.
+// (one to three decimals; all its digits where the pattern would drop it to
+// 0) in the separator of the number settings.
 QString reglerText(long long zaehler, int stellen)
 {
     QString t = QString::fromStdString(kxtest::ziffernText(kxtest::gekuerzt({zaehler, stellen})));
@@ -122,6 +123,8 @@ TEST_F(Reglerterm, ReglerwertIstSeinRasterwert)
         {"0,1", "1,1", "0,1", 2, 3, 1},
         {"-1", "1", "0.1", 17, 7, 1},
         {"0", "0,3", "0,001", 100, 1, 1},
+        // a value the pattern's three decimals would show as 0,0
+        {"0", "0,001", "0,0001", 3, 3, 4},
     };
     kxtest::inJederEinstellung([&](const kxtest::Einstellung&) {
         for (const auto& fall : faelle) {
