@@ -116,8 +116,6 @@ bool anit::lesen(Bereich& b)
 
 void anit::bildZeichnen(const GelesenerTerm& g, double t, const Bereich& b)
 {
-    if (std::fabs(t) < 1e-12)
-        t = 0;
     const int s = gewaehltesBlatt();
     if (!std::isfinite(t)) {
         // A t beyond the range of numbers has no curve.
