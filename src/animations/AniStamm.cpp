@@ -57,7 +57,7 @@ void AniStamm::reglerFokus()
 
 void AniStamm::reglerGeaendert()
 {
-    label1_->setText(formatMuster(hscroll1()->value(), "#0"));
+    label1_->setText(ganzText(hscroll1()->value()));
     label1_->repaint();
     hintergrundZurueck(blattWaehlen());
 }

@@ -170,7 +170,7 @@ void AnimaInt::reglerFokus()
 void AnimaInt::reglerGeaendert()
 {
     const int n = hscroll1()->value();
-    labels_[1]->setText(formatMuster(n, "#0"));
+    labels_[1]->setText(ganzText(n));
     labels_[1]->repaint();
     UnterteilungZeichnen(n);
 }

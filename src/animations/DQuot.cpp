@@ -33,6 +33,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -81,14 +82,30 @@ void setzeUndZeige(QLabel* l, const QString& text)
 }
 
 // A number of the fraction display: the pattern, or from 1E15 up the
-// exponent form of the plain number text, where a pattern would write every
-// digit (309 of them for 1E308); "Zahlenbereich überschritten" beyond the
-// range of numbers, "nicht definiert" for no number.
-QString bruchzahl(double v, const char* muster)
+// exponent form of the plain number text in the decimal separator of
+// QLocale(), where a pattern would write every digit (309 of them for
+// 1E308); "Zahlenbereich überschritten" beyond the range of numbers,
+// "nicht definiert" for no number.
+QString bruchzahl(const Rechenwert& v, const char* muster)
 {
-    if (std::isfinite(v) && zahlText(v).find("E+") != std::string::npos)
-        return Landesform(v);
-    return zahlOderNichtDefiniert(v, muster);
+    const double m = v.mitte();
+    if (std::isnan(m))
+        return nichtDefiniertText();
+    if (std::isinf(m))
+        return zahlenbereichText();
+    if (std::fabs(m) >= 1e15) {
+        QString t = ergebnisText(v, Ergebnismuster::schlichtMitNull()).gezeigt.trimmed();
+        t.replace(QLatin1Char('.'), QLocale().decimalPoint());
+        return t;
+    }
+    return ergebnisText(v, Ergebnismuster::muster(muster)).gezeigt;
+}
+
+// f(x0 + h) - f(x0) in the value type: each value of f as the evaluator
+// gives it, to its last half unit.
+Rechenwert differenzImTyp(const Differenzenquotient& d)
+{
+    return Rechenwert::eingabe(d.f1) - Rechenwert::eingabe(d.f0);
 }
 
 } // namespace
@@ -134,16 +151,27 @@ Differenzenquotient differenzenquotientBerechnen(const std::string& term, double
     case Zwischenbefund::Stetig: break;
     }
     d.q = (d.f1 - d.f0) / h;
+    // h is the slider's grid value, known exactly.
+    const Rechenwert f1 = Rechenwert::eingabe(d.f1), f0 = Rechenwert::eingabe(d.f0), hWert = Rechenwert::exakt(h);
+    d.quotient = (f1 - f0) / hWert;
     // A difference beyond the range of numbers may have a quotient inside
     // it (for a step above 1).
-    if (std::isinf(d.f1 - d.f0))
+    if (std::isinf(d.f1 - d.f0)) {
         d.q = d.f1 / h - d.f0 / h;
+        d.quotient = f1 / hWert - f0 / hWert;
+    }
     d.definiert = std::isfinite(d.q);
     d.ueberlauf = std::isinf(d.q);
     if (!d.definiert)
         return d;
-    std::string t = toCp1252(formatMuster(d.q, "##0.0###") + QStringLiteral("(x - ") + formatMuster(x0, "####0.0####")
-                             + QStringLiteral(") + ") + formatMuster(d.f0, "####0.0####"));
+    // The secant is a term the window draws as written: the patterns'
+    // digits as they stand.
+    const auto fest = [](const Rechenwert& v, const char* muster) {
+        return ergebnisText(v, Ergebnismuster::festesMuster(muster)).gezeigt;
+    };
+    std::string t = toCp1252(fest(d.quotient, "##0.0###") + QStringLiteral("(x - ")
+                             + fest(Rechenwert::eingabe(x0), "####0.0####") + QStringLiteral(") + ")
+                             + fest(f0, "####0.0####"));
     replac(" ", "", t);
     replac("+-", "-", t);
     replac("--", "+", t);
@@ -281,22 +309,24 @@ void DQuot::zeichnen()
         return;
     const int s = blattWaehlen();
     const double h = schrittweiteH(von, bis, hscroll1()->value(), reglerRechts());
-    setzeUndZeige(labels_[1], bruchzahl(h, "##0.0##"));
-    setzeUndZeige(labels_[7], bruchzahl(h, "##0.00"));
+    // h is the slider's grid value, known exactly.
+    setzeUndZeige(labels_[1], bruchzahl(Rechenwert::exakt(h), "##0.0##"));
+    setzeUndZeige(labels_[7], bruchzahl(Rechenwert::exakt(h), "##0.00"));
     letzter_ = differenzenquotientBerechnen(term, x0, h);
     if (letzter_.definiert) {
-        setzeUndZeige(labels_[6], bruchzahl(letzter_.f1 - letzter_.f0, "##0.00"));
-        setzeUndZeige(labels_[9], bruchzahl(letzter_.q, "##0.00"));
+        setzeUndZeige(labels_[6], bruchzahl(differenzImTyp(letzter_), "##0.00"));
+        setzeUndZeige(labels_[9], bruchzahl(letzter_.quotient, "##0.00"));
     } else if (letzter_.polnaehe) {
         // The values exist, but a pole lies between them: their quotient
         // is no slope of the graph.
-        setzeUndZeige(labels_[6], bruchzahl(letzter_.f1 - letzter_.f0, "##0.00"));
+        setzeUndZeige(labels_[6], bruchzahl(differenzImTyp(letzter_), "##0.00"));
         setzeUndZeige(labels_[9], polnaeheText());
     } else if (letzter_.ueberlauf) {
         // The quotient exists, but no number holds it; nor does the
         // difference of values beyond the range.
-        const double differenz = letzter_.f1 - letzter_.f0;
-        setzeUndZeige(labels_[6], std::isnan(differenz) ? zahlenbereichText() : bruchzahl(differenz, "##0.00"));
+        const Rechenwert differenz = differenzImTyp(letzter_);
+        setzeUndZeige(labels_[6],
+                      std::isnan(differenz.mitte()) ? zahlenbereichText() : bruchzahl(differenz, "##0.00"));
         setzeUndZeige(labels_[9], zahlenbereichText());
     } else {
         setzeUndZeige(labels_[6], nichtDefiniertText());

@@ -4,6 +4,7 @@
 // x0 + h with its slope triangle over the saved picture of the chosen sheet,
 // while a fraction shows f(x0 + h) - f(x0), h and their quotient.
 #include "animations/Reglerrahmen.h"
+#include "common/Rechenwert.h"
 
 #include <QColor>
 #include <QImage>
@@ -23,6 +24,7 @@ struct Differenzenquotient {
     double f0 = 0;          // f(x0)
     double f1 = 0;          // f(x0 + h)
     double q = 0;           // (f1 - f0) / h
+    Rechenwert quotient;    // the same in the value type, from f1 and f0 as the evaluator gives them
     bool definiert = false; // f could be evaluated at x0 and at x0 + h
     bool ueberlauf = false; // it exists, but lies beyond the range of numbers (a value of f beyond it is infinite)
     bool polnaehe = false;  // both values exist, but a pole lies between them: no slope

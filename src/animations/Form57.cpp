@@ -24,7 +24,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 
 #include <cmath>
@@ -56,16 +55,9 @@ bool zeichenbar(double a, double b, double c, double d)
 
 } // namespace
 
-QString ableitungsWertText(double v)
+QString ableitungsWertText(const Rechenwert& v)
 {
-    QString s = formatMuster(v, "###.#");
-    const QString komma = QLocale().decimalPoint();
-    if (s.endsWith(komma))
-        s += QLatin1Char('0');
-    if (s.startsWith(komma))
-        s.prepend(QLatin1Char('0'));
-    s.replace(QLatin1Char('-') + komma, QStringLiteral("-0") + komma);
-    return s;
+    return ergebnisText(v, Ergebnismuster::festesMuster("##0.0")).gezeigt;
 }
 
 Form57::Form57(QWidget* parent) : QWidget(parent)
@@ -211,6 +203,7 @@ void Form57::animation()
     const RenderZustand& rz = renderZustand();
     sicht_ = {einheitSicher(z.einheit), z.streckungY, rz.ursprungX, rz.ursprungY};
     fVorher_ = xVorher_ = yVorher_ = abszisseVorher_ = 0;
+    fWertVorher_ = Rechenwert();
     abgerissen_ = false;
     // The first step has no step before it to take a slope over: its f´(x)
     // stays empty, as after a gap.
@@ -227,7 +220,9 @@ void Form57::schritt(int k)
 
     bool fehler = false;
     const double f = maschine_.wert(x, false, fehler);
-    ergebnisSetzen(panels_[0], QStringLiteral("x = ") + ableitungsWertText(x));
+    // The step's x is the run's own grid point, known exactly.
+    const Rechenwert xWert = Rechenwert::exakt(x);
+    ergebnisSetzen(panels_[0], QStringLiteral("x = ") + ableitungsWertText(xWert));
     if (fehler) {
         // No value here: nothing drawn for this step, and the next value
         // starts the derivative's graph anew.
@@ -237,7 +232,11 @@ void Form57::schritt(int k)
         bild3_->bildWiederherstellen(bild1_->bild());
     } else {
         const double d = (f - fVorher_) * 15 / einheit;
-        ergebnisSetzen(panels_[1], QStringLiteral("f(x) = ") + ableitungsWertText(f));
+        // The values shown are worked out in the value type: f at x, and the
+        // slope over the last step from it.
+        bool ohneWert = false;
+        const Rechenwert fWert = maschine_.rechenwert(xWert, false, ohneWert);
+        ergebnisSetzen(panels_[1], QStringLiteral("f(x) = ") + ableitungsWertText(fWert));
         // The slope over the last step counts only where both its points lie
         // on one piece of the graph.
         const Zwischenbefund zwischen =
@@ -245,7 +244,8 @@ void Form57::schritt(int k)
         const bool einStueck = zwischen == Zwischenbefund::Stetig;
         // The first value after a gap has no step to take a slope over.
         const QString ableitung = luecke_     ? QString()
-                                  : einStueck ? ableitungsWertText(d)
+                                  : einStueck ? ableitungsWertText((fWert - fWertVorher_) * 15
+                                                                   / Rechenwert::exakt(einheit))
                                   : zwischen == Zwischenbefund::Pol ? polnaeheText()
                                                                     : nichtDefiniertText();
         ergebnisSetzen(panels_[2], QString::fromUtf8("f\u00B4(x) = ") + ableitung);
@@ -259,6 +259,7 @@ void Form57::schritt(int k)
         xVorher_ = X;
         yVorher_ = Y;
         fVorher_ = f;
+        fWertVorher_ = fWert;
         abszisseVorher_ = x;
         luecke_ = false;
         bild3_->bildWiederherstellen(bild1_->bild());

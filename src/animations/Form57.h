@@ -68,6 +68,7 @@ private:
     TermMaschine maschine_;
     // What the run carries from one step to the next.
     double fVorher_ = 0;
+    Rechenwert fWertVorher_; // f at the step before, in the value type, for the shown slope
     double xVorher_ = 0;
     double yVorher_ = 0;
     bool luecke_ = false; // the step before could not be evaluated
@@ -79,9 +80,10 @@ private:
     } sicht_;
 };
 
-// The value text of the derivative animation: "###.#" with the decimal
-// separator, a "0" added where the separator would stand at an end
-// (2 -> "2,0", 0.5 -> "0,5", -0.5 -> "-0,5").
-QString ableitungsWertText(double v);
+// The value text of the derivative animation: one decimal with the decimal
+// separator and a digit on either side of it (2 -> "2,0", 0.5 -> "0,5",
+// -0.5 -> "-0,5"), the pattern's digits as they stand: the panels are a
+// read-out of one form while the run moves on.
+QString ableitungsWertText(const Rechenwert& v);
 
 } // namespace kx

@@ -3,17 +3,21 @@
 #include "common/Cp1252.h"
 #include "common/Cp437.h"
 #include "common/Dateizugriff.h"
+#include "common/Termzahl.h"
 #include "common/Zahlformat.h"
 #include "shell/Rueckfrage.h"
 #include "shell/Zahlfeld.h"
 #include "shell/Termpruefung.h"
+#include "term/TermAuswerten.h"
 #include "termui/Ordnerdatei.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace kx {
@@ -171,12 +175,13 @@ int Formelsammlung::themaLoeschen(const QString& n)
 // ---------------------------------------------------------------------------
 // The solver
 
-QString formelZahl(double v, int n)
+QString formelZahl(const Rechenwert& v, int n)
 {
-    if (v == 0)
-        return QStringLiteral("0.") + QString(n, QLatin1Char('0'));
+    // The digits stand as the pattern writes them: the protocol's lines are
+    // read again as known values by later formulas.
     const std::string muster = "0." + std::string(size_t(std::max(n, 1)), '0');
-    QString s = formatMuster(v, muster, true);
+    QString s = ergebnisText(v, Ergebnismuster::festesMuster(muster)).gezeigt;
+    s.replace(QLocale().decimalPoint(), QStringLiteral("."));
     const qsizetype p = s.indexOf(QLatin1Char('.'));
     if (p < 0)
         return s;
@@ -196,7 +201,6 @@ constexpr char16_t kHoch2 = u'\u00B2';
 constexpr char16_t kMal = u'\u00B7';
 const QString kNeun(9, QLatin1Char(' '));
 constexpr int kFormelSlots = 50;
-constexpr double kPiGenau = 3.14159265358979323846;
 
 bool zahlzeichen(QChar c)
 {
@@ -281,6 +285,24 @@ std::optional<double> ausrechnen(const QString& r, bool grad)
     return gelesenWert(*g, 1000, grad);
 }
 
+// The same as a computed value that knows its rounding, beside the plain
+// value the solver goes on with: what the protocol shows.
+std::optional<std::pair<double, Rechenwert>> ausrechnenImTyp(const QString& r, bool grad)
+{
+    const Termlesung l = formelLesen(r);
+    const GelesenerTerm* g = std::get_if<GelesenerTerm>(&l);
+    if (!g)
+        return std::nullopt;
+    const std::optional<double> w = gelesenWert(*g, 1000, grad);
+    if (!w)
+        return std::nullopt;
+    TermMaschine m;
+    m.vorbereiten(g->term());
+    // It fails where the plain value fails, which it did not.
+    bool fehler = false;
+    return std::pair{*w, m.rechenwert(Rechenwert::exakt(1000), grad, fehler)};
+}
+
 // sin, cos and tan in the window's own signs.
 QString funktionenSchuetzen(QString r)
 {
@@ -345,17 +367,14 @@ std::optional<Formelwert> formelRechnen(const QString& rechts, const QStringList
             const qsizetype p = e.indexOf(QLatin1Char('='));
             if (p != laenge)
                 continue;
-            const double wert = wertVon(e.mid(p + 1), grad);
-            QString text = QString::fromLatin1(zahlText(wert)).trimmed();
-            // A negative value stays one factor: a² with a = -3 is 9.
-            if (wert < 0)
-                text = QLatin1Char('(') + text + QLatin1Char(')');
-            // A value in exponent form brings the letter E into the right
-            // side, which makes the formula not computable; a known name E
-            // must not be put into that letter afterwards.
-            if (text.contains(QLatin1Char('E')) && r.contains(e.left(p)))
+            // The value goes in by the one writer of a value into a term,
+            // as a factor of its own: a negative one in brackets (a² with
+            // a = -3 is 9), and no letter that a later name could be put
+            // into.
+            const std::optional<std::string> text = termzahl(wertVon(e.mid(p + 1), grad), Termstelle::Faktor);
+            if (!text)
                 return std::nullopt;
-            einsetzen(r, e.left(p), text);
+            einsetzen(r, e.left(p), QString::fromLatin1(*text));
             if (r.size() > grenze)
                 return std::nullopt;
         }
@@ -367,7 +386,7 @@ std::optional<Formelwert> formelRechnen(const QString& rechts, const QStringList
     }
     einsetzen(r, QString(QChar(u'\u00B6')), QStringLiteral("3.14"));
     // A right side without a value is not computable: the next formula is tried.
-    const std::optional<double> w = ausrechnen(r, grad);
+    const std::optional<std::pair<double, Rechenwert>> w = ausrechnenImTyp(r, grad);
     if (!w)
         return std::nullopt;
     // The protocol shows it in the window's signs, without the blanks the
@@ -378,7 +397,7 @@ std::optional<Formelwert> formelRechnen(const QString& rechts, const QStringList
     r.replace(QLatin1String("^2"), QString(QChar(kHoch2)));
     r.replace(QLatin1Char('*'), QChar(kMal));
     r.remove(QLatin1Char(' '));
-    return Formelwert{r, *w};
+    return Formelwert{r, w->first, w->second};
 }
 
 std::optional<Formelseiten> formelSeiten(const QString& formel)
@@ -459,7 +478,7 @@ private:
         zeilen_[size_t(l)] = text;
     }
     // The angle of a sine, cosine or tangent w, in degrees.
-    static double winkel(const QString& art, double w);
+    static Rechenwert winkel(const QString& art, const Rechenwert& w);
     bool phase1();
     void phase2(int userAnzahl);
 
@@ -496,14 +515,16 @@ bool formelFuer(const Formelseiten& f, const QString& v)
     return false;
 }
 
-double Loeser::winkel(const QString& art, double w)
+Rechenwert Loeser::winkel(const QString& art, const Rechenwert& w)
 {
-    const double grad = 180 / kPiGenau;
+    const Rechenwert grad = Rechenwert::exakt(180) / Rechenwert::pi();
+    // A sine or cosine past 1 by its rounding is taken at 1.
+    const Rechenwert b = w.mitte() > 1 ? Rechenwert::exakt(1) : w.mitte() < -1 ? Rechenwert::exakt(-1) : w;
     if (art == QLatin1String("sin"))
-        return std::asin(std::clamp(w, -1.0, 1.0)) * grad;
+        return asin(b) * grad;
     if (art == QLatin1String("cos"))
-        return std::acos(std::clamp(w, -1.0, 1.0)) * grad;
-    return std::atan(w) * grad;
+        return acos(b) * grad;
+    return atan(w) * grad;
 }
 
 bool Loeser::phase1()
@@ -534,12 +555,12 @@ bool Loeser::phase1()
                 setze(l_++, kNeun + suche + f->rechts);
                 ++geloest_;
                 setze(l_++, kNeun + suche + e->rechts);
-                setze(l_, kNeun + suche + formelZahl(e->wert, n_));
-                QString neuerWert = suche + formelZahl(e->wert, n_ + 2);
+                setze(l_, kNeun + suche + formelZahl(e->genau, n_));
+                QString neuerWert = suche + formelZahl(e->genau, n_ + 2);
                 const QString art = suche.left(3);
                 if (art == QLatin1String("sin") || art == QLatin1String("cos") || art == QLatin1String("tan")) {
                     ++l_;
-                    const QString zeile = suche.mid(3) + formelZahl(winkel(art, e->wert), n_);
+                    const QString zeile = suche.mid(3) + formelZahl(winkel(art, e->genau), n_);
                     setze(l_, kNeun + zeile);
                     neuerWert = zeile;
                 }
@@ -592,20 +613,20 @@ void Loeser::phase2(int userAnzahl)
                 if (!e)
                     continue;
                 ++geloest_;
-                QString neuerWert = suche + formelZahl(e->wert, n_ + 2);
+                QString neuerWert = suche + formelZahl(e->genau, n_ + 2);
                 if (vomNutzer) {
                     // The lines name what the formula gives: sinα=0.5, not
                     // α=0.5, before the angle line α=30.
                     const QString t = f->links + QLatin1Char('=');
                     setze(l_++, kNeun + t + f->rechts);
                     setze(l_++, kNeun + t + e->rechts);
-                    setze(l_, kNeun + t + formelZahl(e->wert, n_));
+                    setze(l_, kNeun + t + formelZahl(e->genau, n_));
                 }
                 const QString art = f->links.left(3);
                 if ((art == QLatin1String("sin") || art == QLatin1String("cos") || art == QLatin1String("tan")) &&
                     f->links.mid(3) == v) {
                     ++l_;
-                    const QString zeile = suche + formelZahl(winkel(art, e->wert), n_);
+                    const QString zeile = suche + formelZahl(winkel(art, e->genau), n_);
                     setze(l_, kNeun + zeile);
                     neuerWert = zeile;
                 }

@@ -3,6 +3,8 @@
 // topics of a name and 100 formulas each, in code page 437 on disk; and the
 // formula-chain solver that works out wanted quantities from given values
 // with the formulas of one topic, step by step, as a protocol.
+#include "common/Rechenwert.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -73,6 +75,7 @@ Formelkette formelketteLoesen(const Formelsammlung& sammlung, int thema, const Q
 struct Formelwert {
     QString rechts;
     double wert;
+    Rechenwert genau; // the value in the value type, as the protocol shows it
 };
 
 // The right side of a formula worked out with the known values ("a=3"): π
@@ -106,6 +109,6 @@ QString formelFehler(const QString& formel);
 QString gegebenFehler(const QStringList& gegeben);
 
 // A number with exactly n decimals and a point ("0." and n zeros for 0).
-QString formelZahl(double v, int n);
+QString formelZahl(const Rechenwert& v, int n);
 
 } // namespace kx

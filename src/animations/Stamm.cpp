@@ -27,6 +27,9 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include <cmath>
+#include <string>
+
 namespace kx {
 
 namespace {
@@ -190,7 +193,12 @@ void Stamm::berechnen()
     p.schriftgroesse2 = "12";
     p.schriftgroesse3 = "8";
     p.schriftgroesse4 = "8";
-    p.breite = formatMusterAscii(pixelZuTwips(picture1_->width()) / 15.5 - 15, "###00");
+    // The page's width in whole units, written with at least two digits.
+    const long long breite = std::llround(pixelZuTwips(picture1_->width()) / 15.5 - 15);
+    std::string ziffern = ganzText(breite < 0 ? -breite : breite).toStdString();
+    if (ziffern.size() < 2)
+        ziffern.insert(0, 1, '0');
+    p.breite = (breite < 0 ? "-" : "") + ziffern;
     p.hoehe = "80";
     p.ausrichtungH = "left";
     p.ausrichtungV = "middle";

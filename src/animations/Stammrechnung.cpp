@@ -35,11 +35,12 @@ double wert(const QString& zahl)
     return zahlLesenPunkt(zahl);
 }
 
-// A value as the fraction routines print it: up to 15 significant digits,
-// no 0 before the point, no blanks (0.5 -> ".5").
-QString druck(double v)
+// A value as the fraction routines print it: the plain number text of the
+// value worked out from the typed numbers, no 0 before the point, no
+// blanks (0.5 -> ".5", 1.00001 - 1 -> "1E-05").
+QString druck(const Rechenwert& v)
 {
-    QString t = QString::fromStdString(zahlText(v));
+    QString t = ergebnisText(v, Ergebnismuster::schlicht()).gezeigt;
     t.remove(QLatin1Char(' '));
     return t;
 }
@@ -50,33 +51,35 @@ bool ganz(double v)
 }
 
 // numerator "/" denominator, reduced by their greatest common divisor when
-// both are whole and the numerator is at least 2.
-QString bruch(double zaehler, double nenner)
+// both are whole and the numerator is at least 2 (judged on their shortest
+// decimals, so that a product of decimals that makes a whole number counts
+// as one).
+QString bruch(const Rechenwert& zaehler, const Rechenwert& nenner)
 {
-    if (ganz(zaehler) && ganz(nenner) && zaehler >= 2) {
-        const long long g = std::gcd(static_cast<long long>(zaehler), static_cast<long long>(std::fabs(nenner)));
-        if (g >= 2) {
-            zaehler = std::floor(1e-7 + zaehler / double(g));
-            nenner = std::floor(1e-7 + nenner / double(g));
-        }
+    const double z = zaehler.gerundet(), n = nenner.gerundet();
+    if (ganz(z) && ganz(n) && z >= 2) {
+        const long long g = std::gcd(static_cast<long long>(z), static_cast<long long>(std::fabs(n)));
+        if (g >= 2)
+            return druck(Rechenwert::exakt(std::floor(1e-7 + z / double(g)))) + QLatin1Char('/')
+                   + druck(Rechenwert::exakt(std::floor(1e-7 + n / double(g))));
     }
     return druck(zaehler) + QLatin1Char('/') + druck(nenner);
 }
 
-// A number text as numerator and denominator; a plain number has the
-// denominator 1 and istBruch false.
+// A number text as numerator and denominator, each as typed; a plain
+// number has the denominator 1 and istBruch false.
 struct Zahlteile {
     bool istBruch = false;
-    double p = 0;
-    double r = 1;
+    Rechenwert p;
+    Rechenwert r = Rechenwert::exakt(1);
 };
 
 Zahlteile teile(const QString& z)
 {
     const qsizetype i = z.indexOf(QLatin1Char('/'));
     if (i < 0)
-        return {false, wert(z), 1};
-    return {true, wert(z.left(i)), wert(z.mid(i + 1))};
+        return {false, Rechenwert::eingabe(wert(z)), Rechenwert::exakt(1)};
+    return {true, Rechenwert::eingabe(wert(z.left(i))), Rechenwert::eingabe(wert(z.mid(i + 1)))};
 }
 
 // The value of a number text, a fraction p/r as its quotient: "-1/2" is
@@ -85,8 +88,8 @@ double bruchwert(const QString& zahl)
 {
     const Zahlteile t = teile(zahl);
     if (!t.istBruch)
-        return t.p;
-    return t.r != 0 ? t.p / t.r : std::nan("");
+        return t.p.mitte();
+    return t.r.mitte() != 0 ? t.p.mitte() / t.r.mitte() : std::nan("");
 }
 
 // An exponent as it follows "^" in the result: in brackets when it is
@@ -511,7 +514,7 @@ QString Stammrechnung::Z1DZ2(const QString& zahl1, const QString& zahl2)
     if (!x.istBruch && !y.istBruch) {
         const bool minus1 = hatMinus(zahl1), minus2 = hatMinus(zahl2);
         if (minus1 == minus2)
-            return ohneMinus(bruch(std::fabs(x.p), std::fabs(y.p)));
+            return ohneMinus(bruch(abs(x.p), abs(y.p)));
         QString t = QLatin1Char('-') + ohneMinus(zahl1) + QLatin1Char('/') + ohneMinus(zahl2);
         t.remove(QLatin1Char(' '));
         return t;

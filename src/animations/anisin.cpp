@@ -18,7 +18,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,17 +50,10 @@ QPointF kreispunkt(double t)
 
 } // namespace
 
-QString winkelWertText(double v, bool vorzeichenPlatz)
+QString winkelWertText(const Rechenwert& v, bool vorzeichenPlatz)
 {
-    const QString komma = QLocale().decimalPoint();
-    QString s = formatMuster(v, "###.###") + QStringLiteral("000");
-    if (s.startsWith(komma))
-        s.prepend(QLatin1Char('0'));
-    s.replace(QLatin1Char('-') + komma, QStringLiteral("-0") + komma);
-    const qsizetype p = s.indexOf(komma);
-    if (p >= 0)
-        s.truncate(p + 4);
-    if (vorzeichenPlatz && v >= 0)
+    QString s = ergebnisText(v, Ergebnismuster::festesMuster("##0.000")).gezeigt;
+    if (vorzeichenPlatz && !s.startsWith(QLatin1Char('-')))
         s.prepend(QLatin1Char(' '));
     return s;
 }
@@ -226,8 +218,11 @@ void anisin::schritt(int k)
     yVorher_ = Y;
 
     if (k % 5 == 0) {
-        const QString xs = winkelWertText(t, false);
-        const QString fs = winkelWertText(v, true);
+        // The step's t as the run makes it (k times 0,02) and its value,
+        // worked out in the value type.
+        const Rechenwert tWert = Rechenwert::exakt(k) * Rechenwert::eingabe(kAnisinSchrittweite);
+        const QString xs = winkelWertText(tWert, false);
+        const QString fs = winkelWertText(kosinus_ ? cos(tWert) : sin(tWert), true);
         panel1_->setText(QStringLiteral("x = ") + xs);
         panel2_->setText(QStringLiteral("f(x) = ") + fs);
         tabelle_ += QStringLiteral("   ") + xs + QStringLiteral("    ") + fs + QStringLiteral("\r\n");

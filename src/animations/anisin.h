@@ -2,6 +2,8 @@
 // The trigonometric animation "Animation: Winkelfunktionen": the radius of
 // the unit circle turns, its projection marks sine or cosine, and the graph
 // of the function grows beside it; a value table follows the run.
+#include "common/Rechenwert.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -70,8 +72,9 @@ private:
 };
 
 // The two texts of a table line: t and the value with three decimals and
-// the decimal separator ("0,000", "3,200"), the value with a blank in front
-// when it is not negative (" 0,100", "-0,058").
-QString winkelWertText(double v, bool vorzeichenPlatz);
+// the decimal separator ("0,000", "3,200"), the pattern's digits as they
+// stand in the table's columns; the value with a blank in front where it
+// shows no minus (" 0,100", "-0,058").
+QString winkelWertText(const Rechenwert& v, bool vorzeichenPlatz);
 
 } // namespace kx

@@ -169,18 +169,19 @@ void Form41::funktionswert()
         text5_->clear();
         return;
     }
-    double x = -1000;
-    TermAuswerten(term, x, Vorbereiten);
-    x = xWert;
-    const double y = TermAuswerten(term, x, Auswerten);
-    if (termZustand().fehlerFlag != 0 || !std::isfinite(y)) {
+    // The one value shown is worked out in the value type from the typed x,
+    // so that it shows the digits its rounding holds (x - 1 at 1,00001 is
+    // 1E-05).
+    TermMaschine m;
+    m.vorbereiten(term);
+    bool fehler = false;
+    const double y = m.wert(xWert, false, fehler);
+    if (fehler || !std::isfinite(y)) {
         ergebnisSetzen(text5_, nichtDefiniertText());
         return;
     }
-    QString wert = QString::fromLatin1(zahlText(y));
-    if (wert.startsWith(QStringLiteral(" .")))
-        wert.replace(0, 2, QStringLiteral("0."));
-    ergebnisSetzen(text5_, wert);
+    // It fails where the plain value fails, which it did not.
+    ergebnisSetzen(text5_, m.rechenwert(Rechenwert::eingabe(xWert), false, fehler), Ergebnismuster::schlichtMitNull());
 }
 
 } // namespace kx

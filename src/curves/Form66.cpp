@@ -216,11 +216,15 @@ void Form66::punktAufgenommen(double x, double y, const QString& eintrag)
         piepen();
         return;
     }
-    ergebnisSetzen(text1_, QString::fromLatin1(zahlText(x)));
-    ergebnisSetzen(text3_, QString::fromLatin1(zahlText(y)));
+    // The clicked point is the node itself: the curve passes through
+    // exactly these values, which the boxes keep for storing the point.
+    ergebnisSetzen(text1_, Rechenwert::exakt(x), Ergebnismuster::schlicht());
+    ergebnisSetzen(text3_, Rechenwert::exakt(y), Ergebnismuster::schlicht());
     kombi1_->addItem(eintrag);
     kombi1_->setCurrentIndex(kombi1_->count() - 1);
-    text2_->setText(QString::fromLatin1(zahlText(zahlLesenPunkt(text2_->text()) + 1)));
+    // The count as the plain number text writes it, a blank where a sign
+    // would stand; its change stores the point.
+    text2_->setText(QStringLiteral(" ") + ganzText(static_cast<long long>(zahlLesenPunkt(text2_->text())) + 1));
 }
 
 void Form66::ablesungZeigen(const QString& textX, const QString& textY)

@@ -3,6 +3,7 @@
 #include "analysis/Eingabeterm.h"
 #include "common/Cp1252.h"
 #include "common/Oberflaechensprache.h"
+#include "common/Zahlformat.h"
 #include "curves/Druckstrecke.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
@@ -13,7 +14,6 @@
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
 
-#include <QLocale>
 
 #include <algorithm>
 #include <bit>
@@ -126,6 +126,15 @@ bool summieren(const GelesenerTerm& g, double s, double ox, const Reihenbereich&
     return true;
 }
 
+// A value of n in a message: a point of the grid of n, known exactly; a
+// whole one as a whole number, any other with the decimals it has.
+QString reihenstelleText(double n)
+{
+    if (n == std::trunc(n) && std::fabs(n) < 1e15)
+        return ganzText(static_cast<long long>(n));
+    return ergebnisText(Rechenwert::exakt(n), Ergebnismuster::muster("##0.0##############")).gezeigt;
+}
+
 } // namespace
 
 std::optional<GelesenerTerm> reihenTermLesen(const std::string& gespeichert)
@@ -155,7 +164,7 @@ QString reihenFehler(const GelesenerTerm& g, const Reihenbereich& b)
     // with the boxes that choose n.
     for (const double n : *werte)
         if (!reihenTerm(g, n)) {
-            const QString wert = QLocale().toString(n, 'g', 15);
+            const QString wert = reihenstelleText(n);
             return englischeOberflaeche()
                        ? QStringLiteral("The term \"%1\" cannot be evaluated for n = %2: the factorial lies beyond the "
                                         "range of numbers (170! at most). Please check \"Anfang n\" and \"Ende n\".")

@@ -164,15 +164,26 @@ double newtonWert(const std::vector<double>& xs, const std::vector<double>& c, d
     return summe;
 }
 
-Interpolationstext geradentext(const Gerade& g, bool numerisch)
+// The least-squares line in the value type, from the points as typed or
+// clicked: a coefficient the points make 0 is judged 0. Its middles are the
+// line that is drawn.
+struct Geradenwerte {
+    Rechenwert m;
+    Rechenwert n;
+};
+Geradenwerte ausgleichsgeradeImTyp(const std::vector<double>& xs, const std::vector<double>& ys, int n);
+
+Interpolationstext geradentext(const Geradenwerte& g, bool numerisch)
 {
-    const char* muster = numerisch ? "0.00000000" : "0.000000";
-    const double n = g.n == 0 ? 0.0 : g.n;
-    const QString m = formatMuster(g.m, muster);
-    const QString nt = formatMuster(n, muster);
+    // The formula is a term the window shows and reads again ("f(x)" of the
+    // numeric window): the pattern's digits as they stand.
+    const Ergebnismuster muster = Ergebnismuster::festesMuster(numerisch ? "0.00000000" : "0.000000");
+    const QString m = ergebnisText(g.m, muster).gezeigt;
+    const QString nt = ergebnisText(g.n, muster).gezeigt;
     Interpolationstext t;
-    t.formel = QStringLiteral(" y = ") + m + QStringLiteral("x") + (n >= 0 ? QStringLiteral(" +") : QStringLiteral(" "))
-               + nt;
+    // A shown minus joins n by itself; any other n by " +".
+    t.formel = QStringLiteral(" y = ") + m + QStringLiteral("x")
+               + (nt.startsWith(QLatin1Char('-')) ? QStringLiteral(" ") : QStringLiteral(" +")) + nt;
     if (!numerisch) {
         t.koeffizienten = {QStringLiteral("m = ") + m, QStringLiteral("n = ") + nt};
         t.angezeigt = 1;
@@ -199,7 +210,12 @@ Interpolationstext newtontext(const std::vector<Rechenwert>& werte, const std::v
     std::vector<double> r;
     for (const Rechenwert& w : werte)
         r.push_back(w.wert());
-    auto koeff = [&](int e) { return formatMuster(e < n ? r[size_t(e)] : 0.0, "##0.00000000"); };
+    // The formula is a term the window shows and reads again: the
+    // pattern's digits as they stand.
+    auto koeff = [&](int e) {
+        return ergebnisText(e < n ? werte[size_t(e)] : Rechenwert(), Ergebnismuster::festesMuster("##0.00000000"))
+            .gezeigt;
+    };
     Interpolationstext t;
     if (liste) {
         for (int i = 0; i < n; ++i)
@@ -229,8 +245,10 @@ Interpolationstext newtontext(const std::vector<Rechenwert>& werte, const std::v
     auto formelKoeff = [&](int e) {
         if (achtStellen)
             return koeff(e);
+        // Finite here: a coefficient beyond the range of numbers refuses
+        // the curve before its text is written.
         const double c = e < n ? r[size_t(e)] : 0.0;
-        return QString::fromStdString(termzahl(c, Termstelle::Vorfaktor).value_or(zahlTextDezimal(c)));
+        return QString::fromStdString(termzahl(c, Termstelle::Vorfaktor).value_or("0"));
     };
     QString f;
     for (int e = n - 1; e >= 2; --e)
@@ -360,18 +378,18 @@ QString gleichesXText()
 
 namespace {
 
-// The mean of the first n values; values near the largest number overflow
-// their sum, not their mean.
-double mittelwert(const std::vector<double>& v, int n)
+// The mean of the first n values as typed; values near the largest number
+// overflow their sum, not their mean.
+Rechenwert mittelwert(const std::vector<double>& v, int n)
 {
-    double summe = 0;
+    Rechenwert summe;
     for (int i = 0; i < n; ++i)
-        summe += v[size_t(i)];
-    if (std::isfinite(summe))
+        summe += Rechenwert::eingabe(v[size_t(i)]);
+    if (std::isfinite(summe.mitte()))
         return summe / n;
-    double m = 0;
+    Rechenwert m;
     for (int i = 0; i < n; ++i)
-        m += v[size_t(i)] / n;
+        m += Rechenwert::eingabe(v[size_t(i)]) / n;
     return m;
 }
 
@@ -384,37 +402,44 @@ double groessterAbstand(const std::vector<double>& v, int n, double m)
     return a > 0 && std::isfinite(a) ? a : 1;
 }
 
-} // namespace
-
-Gerade ausgleichsgerade(const std::vector<double>& xs, const std::vector<double>& ys, int n)
+Geradenwerte ausgleichsgeradeImTyp(const std::vector<double>& xs, const std::vector<double>& ys, int n)
 {
-    Gerade g;
+    Geradenwerte g;
     if (n <= 0)
         return g;
-    const double mx = mittelwert(xs, n), my = mittelwert(ys, n);
+    const Rechenwert mx = mittelwert(xs, n), my = mittelwert(ys, n);
     // The sums of x y - mean x mean y and of x^2 - mean x^2, taken about the
     // means: the plain sums lose every digit of the slope once the x values
     // lie far from 0 (x around 1E8 gave a flat line). The distances are
     // scaled to at most 1, so their products stay in range for values
-    // around 1E200 as well.
-    const double ax = groessterAbstand(xs, n, mx), ay = groessterAbstand(ys, n, my);
-    double sxy = 0, sxx = 0;
+    // around 1E200 as well; the scales are the program's own, exact.
+    const Rechenwert ax = Rechenwert::exakt(groessterAbstand(xs, n, mx.mitte()));
+    const Rechenwert ay = Rechenwert::exakt(groessterAbstand(ys, n, my.mitte()));
+    Rechenwert sxy, sxx;
     for (int i = 0; i < n; ++i) {
-        const double dx = (xs[size_t(i)] - mx) / ax;
-        sxy += dx * ((ys[size_t(i)] - my) / ay);
+        const Rechenwert dx = (Rechenwert::eingabe(xs[size_t(i)]) - mx) / ax;
+        sxy += dx * ((Rechenwert::eingabe(ys[size_t(i)]) - my) / ay);
         sxx += dx * dx;
     }
     // A slope beyond the range of numbers stays so: no line is drawn or
-    // written with another in its place.
-    g.m = teilen(sxy, sxx, 0) * (ay / ax);
+    // written with another in its place. No spread of x leaves the slope 0.
+    g.m = sxx.mitte() == 0 ? Rechenwert() : sxy / sxx * (ay / ax);
     // All x equal up to rounding: the line is y = mean.
     bool gleich = true;
     for (int i = 1; i < n; ++i)
         gleich = gleich && xs[size_t(i)] == xs[0];
     if (gleich)
-        g.m = 0;
+        g.m = Rechenwert();
     g.n = my - g.m * mx;
     return g;
+}
+
+} // namespace
+
+Gerade ausgleichsgerade(const std::vector<double>& xs, const std::vector<double>& ys, int n)
+{
+    const Geradenwerte g = ausgleichsgeradeImTyp(xs, ys, n);
+    return {g.m.mitte(), g.n.mitte()};
 }
 
 namespace {
@@ -548,13 +573,13 @@ Interpolationstext InterpolationZeichnen(double s, double r, double ox, double o
 
     // The curve's numbers first: one beyond the range of numbers refuses the
     // curve, its formula and its drawing alike (the marks stay).
-    Gerade g;
+    Geradenwerte g;
     std::vector<double> koeff;
     std::vector<Rechenwert> ausmultipliziert;
     std::vector<Parabel> parabeln;
     if (gerade) {
-        g = ausgleichsgerade(xs, ys, n);
-        text.ueberlauf = !g.endlich();
+        g = ausgleichsgeradeImTyp(xs, ys, n);
+        text.ueberlauf = !std::isfinite(g.m.mitte()) || !std::isfinite(g.n.mitte());
     } else if (newton) {
         const std::vector<Rechenwert> c = newtonKoeffizientenGerechnet(st.x, st.y, m);
         koeff = mittenDerKoeffizienten(c);
@@ -572,7 +597,7 @@ Interpolationstext InterpolationZeichnen(double s, double r, double ox, double o
 
     if (gerade) {
         if (stift)
-            fegen([&](double x) { return g.m * x + g.n; });
+            fegen([&](double x) { return g.m.mitte() * x + g.n.mitte(); });
         if (texte) {
             text = geradentext(g, numerisch);
             if (spline) {

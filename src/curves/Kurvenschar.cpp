@@ -64,7 +64,9 @@ std::vector<QColor> Kurvenfarbtabelle::farbenVon(const QString& text) const
 
 QString scharLabel(const char* name, double wert)
 {
-    return QString::fromLatin1(name) + QStringLiteral(" = ") + QString::fromLatin1(zahlText(wert));
+    // The value is a point of the family's grid, known exactly.
+    return QString::fromLatin1(name) + QStringLiteral(" = ")
+           + ergebnisText(Rechenwert::exakt(wert), Ergebnismuster::schlicht()).gezeigt;
 }
 
 void alleErsetzen(std::string& s, const std::string& alt, const std::string& neu)

@@ -54,8 +54,8 @@ private:
     int zaehler_ = 0;
 };
 
-// The label of a list entry: the name, " = " and the plain number text
-// ("t =  1", "n = -.5").
+// The label of a list entry: the name, " = " and the grid value in the
+// plain number text ("t =  1", "n = -.5").
 QString scharLabel(const char* name, double wert);
 
 // Every alt in s made neu, from left to right; the search goes on behind

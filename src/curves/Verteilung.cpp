@@ -109,9 +109,10 @@ Logzahl potenz(double basis, double e)
     return p;
 }
 
-QString str(double v)
+// A value of the caption in the plain number text.
+QString str(const Rechenwert& v)
 {
-    return QString::fromLatin1(zahlText(v));
+    return ergebnisText(v, Ergebnismuster::schlicht()).gezeigt;
 }
 
 } // namespace
@@ -183,15 +184,17 @@ QString verteilungTitel(const QString& art, double p1, double p2)
         return QStringLiteral("Exponentialverteilung");
     if (art == QLatin1String("GLEICHS"))
         return QStringLiteral("gleichmäßige stetige Verteilung ");
+    // The parameters as typed, and what is computed from them.
+    const Rechenwert w1 = Rechenwert::eingabe(p1), w2 = Rechenwert::eingabe(p2);
     if (art == QLatin1String("BINOMIAL"))
-        return QStringLiteral("Binomialverteilung mit n = ") + str(p1) + QStringLiteral(" ; ") + QStringLiteral("p= ")
-               + str(p2);
+        return QStringLiteral("Binomialverteilung mit n = ") + str(w1) + QStringLiteral(" ; ") + QStringLiteral("p= ")
+               + str(w2);
     if (art == QLatin1String("GLEICHD"))
-        return p1 > 0 ? QStringLiteral("Gleichverteilung für ") + str(p1) + QStringLiteral(" Werte mit p = ")
-                            + str(1 / p1)
+        return p1 > 0 ? QStringLiteral("Gleichverteilung für ") + str(w1) + QStringLiteral(" Werte mit p = ")
+                            + str(1 / w1)
                       : QString();
     if (art == QLatin1String("POISSON"))
-        return QStringLiteral("Poissonverteilung mit l= ") + str(p1);
+        return QStringLiteral("Poissonverteilung mit l= ") + str(w1);
     if (art == QLatin1String("HYPER"))
         return QStringLiteral("Hypergeometrische Verteilung");
     return {};

@@ -3,6 +3,7 @@
 #include "common/Cp1252.h"
 #include "common/Dateizugriff.h"
 #include "common/Zahlformat.h"
+#include "common/Zahlschrift.h"
 #include "termui/Ordnerdatei.h"
 #include "common/Oberflaechensprache.h"
 
@@ -30,6 +31,12 @@ QString anzeigezeile(const QString& xText, const QString& yText)
 {
     // x keeps a blank before y.
     return feld(xText, 30, 29) + feld(yText, 29, 29);
+}
+
+QString zeilenwert(const Rechenwert& w)
+{
+    const double v = w.gerundet();
+    return QString::fromLatin1(zahlTextAlleStellen(v).value_or(zahlTextDezimal(v)));
 }
 
 double zeileX(const QString& zeile)

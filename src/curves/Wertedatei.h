@@ -6,6 +6,8 @@
 // display line of 59 characters per value: columns 1 to 30 the x text as
 // typed with "," turned into ".", columns 31 to 59 the y text likewise (blank
 // in a ".WMS" file). Lines end with CR LF.
+#include "common/Rechenwert.h"
+
 #include <QString>
 #include <vector>
 
@@ -25,6 +27,11 @@ struct Wertetabelle {
 // x in 30 characters with a blank before y, y in 29 (a wider number in
 // fewer digits, any other text cut), padded with blanks to 59.
 QString anzeigezeile(const QString& xText, const QString& yText);
+// A value worked out from a typed constant term as it stands in a display
+// line, and so in the file: its shortest decimal within the term's
+// rounding, every digit in plain decimals with a point (0,1+0,2 is "0.3",
+// 1,00001-1 is "0.00001"), so that the line reads back to that value.
+QString zeilenwert(const Rechenwert& w);
 // The values of a display line: the leading number of columns 1 to 30 and
 // of columns 31 to 59 (0 where there is none).
 double zeileX(const QString& zeile);

@@ -92,7 +92,9 @@ void Wertefenster::dateirahmenBauen(const char* name, int x, int y)
 
 void Wertefenster::anzahlZeigen()
 {
-    label1_->setText(QString::fromLatin1(zahlText(anzahl())));
+    // The count as the plain number text writes it: a blank where a sign
+    // would stand.
+    label1_->setText(QStringLiteral(" ") + ganzText(anzahl()));
 }
 
 void Wertefenster::wertUebernehmen()
@@ -119,8 +121,7 @@ void Wertefenster::wertUebernehmen()
         }
         if (!getippteZahl(text)) {
             const std::optional<Rechenwert> term = konstantenwertImTyp(text);
-            const double w = term ? term->gerundet() : f.wert();
-            text = QString::fromLatin1(zahlTextAlleStellen(w).value_or(zahlTextDezimal(w)));
+            text = zeilenwert(term ? *term : Rechenwert::eingabe(f.wert()));
         }
         return true;
     };

@@ -116,8 +116,6 @@ bool anit::lesen(Bereich& b)
 
 void anit::bildZeichnen(const GelesenerTerm& g, double t, const Bereich& b)
 {
-    if (std::fabs(t) < 1e-12)
-        t = 0;
     const int s = gewaehltesBlatt();
     if (!std::isfinite(t)) {
         // A t beyond the range of numbers has no curve.
@@ -126,7 +124,8 @@ void anit::bildZeichnen(const GelesenerTerm& g, double t, const Bereich& b)
         hintergrundbildZurueck(s, hintergrund_.fuer(s));
         return;
     }
-    ergebnisSetzen(label5_, formatMuster(t, "##0.0##"));
+    // The slider's grid value, known exactly.
+    ergebnisSetzen(label5_, Rechenwert::exakt(t), Ergebnismuster::muster("##0.0##"));
     label5_->repaint();
     const ShellZustand& z = shellZustand();
     const double i = b.schritt == 0 ? 0 : (t - b.von) / b.schritt;

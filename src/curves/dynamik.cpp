@@ -188,10 +188,10 @@ void dynamik::zeichnen()
     }
     double werte[4];
     for (int i = 0; i < 4; ++i) {
+        // The slider's grid value, known exactly: 0 where the grid holds 0,
+        // and a small value on a fine grid as it is.
         werte[i] = wert(i);
-        if (std::fabs(werte[i]) < 1e-12)
-            werte[i] = 0;
-        ergebnisSetzen(labels_[i], formatMuster(werte[i], "##0.0##"));
+        ergebnisSetzen(labels_[i], Rechenwert::exakt(werte[i]), Ergebnismuster::muster("##0.0##"));
         labels_[i]->repaint();
     }
     // A term the check refuses draws nothing and is refused naming its

@@ -44,7 +44,7 @@ TEST(Animationswerte, TexteMitKomma)
     } ableitung[] = {{2, "2,0"}, {0.5, "0,5"}, {-0.5, "-0,5"}, {0, "0,0"}, {0.9, "0,9"}, {1.7333, "1,7"},
                      {-12.25, "-12,3"}};
     for (const auto& f : ableitung)
-        EXPECT_EQ(ableitungsWertText(f.v), QString::fromUtf8(f.text)) << f.v;
+        EXPECT_EQ(ableitungsWertText(Rechenwert::exakt(f.v)), QString::fromUtf8(f.text)) << f.v;
     const struct {
         double v;
         bool platz;
@@ -52,7 +52,7 @@ TEST(Animationswerte, TexteMitKomma)
     } winkel[] = {{0, false, "0,000"}, {0, true, " 0,000"}, {0.1, false, "0,100"}, {0.0998334, true, " 0,100"},
                   {3.2, false, "3,200"}, {-0.0583741, true, "-0,058"}, {-1, true, "-1,000"}, {6.2, false, "6,200"}};
     for (const auto& f : winkel)
-        EXPECT_EQ(winkelWertText(f.v, f.platz), QString::fromUtf8(f.text)) << f.v;
+        EXPECT_EQ(winkelWertText(Rechenwert::exakt(f.v), f.platz), QString::fromUtf8(f.text)) << f.v;
 }
 
 TEST(Animationswerte, PauseLesen)

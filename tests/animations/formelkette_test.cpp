@@ -142,20 +142,26 @@ TEST(Formelkette, NichtBerechenbareFormelWirdUebersprungen)
     EXPECT_FALSE(z.contains(neun + QStringLiteral("c=a/b")));
 }
 
-TEST(Formelkette, WertInExponentformIstNichtBerechenbar)
+TEST(Formelkette, KleinerWertGehtAlsDezimalzahlEin)
 {
-    // 1E-05 put in for m brings a letter E; with a known E the formula
-    // must not read as 1, the value of E, -05.
+    // 1E-05 goes in for m in plain decimals, with no letter E that a known
+    // E could be put into: with E = 2 the formula gives 2E-05, with no E it
+    // is not computable.
     const Formelsammlung s = thema({QStringLiteral("F=m*E")});
-    for (const char* e : {"E=2", ""}) {
-        const Formelkette k = formelketteLoesen(s, 1, {"m=0,00001", e, "", "", "", "", "", ""},
-                                                {"F", "", "", "", "", "", "", ""}, 2, true);
+    {
+        const Formelkette k = formelketteLoesen(s, 1, {"m=0,00001", "E=2", "", "", "", "", "", ""},
+                                                {"F", "", "", "", "", "", "", ""}, 4, true);
         const QStringList z = zeilen(k);
-        EXPECT_FALSE(z.contains(neun + QStringLiteral("F=m*E"))) << e << "\n" << k.protokoll.toStdString();
-        EXPECT_TRUE(z.contains(neun + QString::fromUtf8("geeignete Formel für F fehlt weiterhin"))) << e;
-        for (const QString& b : k.bekannt)
-            EXPECT_FALSE(b.startsWith(QStringLiteral("F="))) << e << " " << b.toStdString();
+        EXPECT_TRUE(z.contains(neun + QString::fromUtf8("F=0.00001·2"))) << k.protokoll.toStdString();
+        EXPECT_TRUE(z.contains(neun + QStringLiteral("F=0.0000"))) << k.protokoll.toStdString();
+        EXPECT_TRUE(k.bekannt.contains(QStringLiteral("F=0.000020"))) << k.bekannt.join(' ').toStdString();
     }
+    const Formelkette k = formelketteLoesen(s, 1, {"m=0,00001", "", "", "", "", "", "", ""},
+                                            {"F", "", "", "", "", "", "", ""}, 2, true);
+    const QStringList z = zeilen(k);
+    EXPECT_TRUE(z.contains(neun + QString::fromUtf8("geeignete Formel für F fehlt weiterhin")));
+    for (const QString& b : k.bekannt)
+        EXPECT_FALSE(b.startsWith(QStringLiteral("F="))) << b.toStdString();
 }
 
 TEST(Formelkette, NamenAusZiffernWachsenNichtOhneEnde)
@@ -266,13 +272,17 @@ TEST(Formelkette, GegebenerWertAlsZahlterm)
     EXPECT_TRUE(z[0].startsWith(QString::fromUtf8("gegeben: a=√2 ")));
 }
 
+// The protocol's numbers have a point under every number setting: a later
+// formula reads them as known values.
 TEST(Formelkette, Zahlen)
 {
-    EXPECT_EQ(formelZahl(0, 3), QStringLiteral("0.000"));
-    EXPECT_EQ(formelZahl(5, 2), QStringLiteral("5.00"));
-    EXPECT_EQ(formelZahl(-12, 2), QStringLiteral("-12.00"));
-    EXPECT_EQ(formelZahl(2.0 / 3, 4), QStringLiteral("0.6667"));
-    EXPECT_EQ(formelZahl(1234567.891, 1), QStringLiteral("1234567.9"));
+    kxtest::inJederZahleinstellung([](const QLocale&) {
+        EXPECT_EQ(formelZahl(Rechenwert::exakt(0), 3), QStringLiteral("0.000"));
+        EXPECT_EQ(formelZahl(Rechenwert::exakt(5), 2), QStringLiteral("5.00"));
+        EXPECT_EQ(formelZahl(Rechenwert::exakt(-12), 2), QStringLiteral("-12.00"));
+        EXPECT_EQ(formelZahl(Rechenwert::exakt(2) / 3, 4), QStringLiteral("0.6667"));
+        EXPECT_EQ(formelZahl(Rechenwert::eingabe(1234567.891), 1), QStringLiteral("1234567.9"));
+    });
 }
 
 // A blank between factors is a product, as the check reads it everywhere

@@ -2,6 +2,7 @@
 // slider range), the difference quotient and the integral sums, the graph
 // button of the difference quotient, and the antiderivative slider window.
 #include "curves/kurven_testhilfe.h"
+#include "dezimalerwartung.h"
 
 #include "analysis/Blattknoepfe.h"
 #include "animations/AniStamm.h"
@@ -222,10 +223,11 @@ TEST_F(Regleranimationen, DifferenzenquotientAmReglerOhneEintrag)
     EXPECT_EQ(d->letzterRahmen().sekante, "5,0(x-2,0)+4,0");
     EXPECT_EQ(anzahl(1), 1);
 
+    // h = 0,0001 keeps its digit where the patterns would drop it to 0.
     d->hscroll1()->setValue(0);
     EXPECT_DOUBLE_EQ(d->letzterRahmen().h, 0.0001);
-    EXPECT_EQ(d->label(1)->text(), QStringLiteral("0,0"));
-    EXPECT_EQ(d->label(7)->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(d->label(1)->text(), QStringLiteral("0,0001"));
+    EXPECT_EQ(d->label(7)->text(), QStringLiteral("0,0001"));
     EXPECT_EQ(d->label(9)->text(), QStringLiteral("4,00"));
 }
 
@@ -279,6 +281,47 @@ TEST_F(Regleranimationen, SchrittweiteJenseitsDesZahlenbereichs)
     EXPECT_DOUBLE_EQ(schrittweiteH(-1e308, 1e308, 50, 100), 0.0001);
     EXPECT_TRUE(std::isinf(schrittweiteH(0, std::numeric_limits<double>::infinity(), 1, 10)));
     EXPECT_TRUE(meldungen.empty());
+}
+
+// The fraction shows h, f(x0 + h) - f(x0) and their quotient with the
+// digits their rounding holds: a small h and its difference keep their
+// digits where the patterns "##0.0##" and "##0.00" would show 0. y = x² at
+// x0 = 2: the difference is 4h + h², the quotient 4 + h. In both
+// languages, under both number settings.
+TEST_F(Regleranimationen, DifferenzenquotientZeigtKleineWerte)
+{
+    const struct {
+        const char *bis, *schritt;
+        int stelle;
+        const char* h;
+    } faelle[] = {
+        {"3", "0,1", 10, "1"},
+        {"0,001", "0,0001", 10, "0,001"},
+        {"0,001", "0,0001", 5, "0,0005"},
+        {"0,001", "0,0001", 1, "0,0001"},
+    };
+    kxtest::inJederEinstellung([&](const kxtest::Einstellung&) {
+        eingabeTextSetzen(QStringLiteral(" y = x^2"));
+        auto* d = oeffnen<DQuot>("DQuot");
+        ASSERT_NE(d, nullptr);
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.h);
+            // Each box typed anew, as a user does.
+            for (const auto& [box, text] : {std::pair{1, "0"}, {2, f.bis}, {9, f.schritt}}) {
+                d->text(box)->clear();
+                d->text(box)->setText(kxtest::getippt(text));
+            }
+            fokus(d->hscroll1());
+            d->hscroll1()->setValue(0);
+            d->hscroll1()->setValue(f.stelle);
+            const kxtest::Dezimal h = kxtest::dez(f.h);
+            EXPECT_EQ(d->label(1)->text(), kxtest::erwartetesErgebnis(h, 1, 3));
+            EXPECT_EQ(d->label(7)->text(), kxtest::erwartetesErgebnis(h, 2, 2));
+            EXPECT_EQ(d->label(6)->text(), kxtest::erwartetesErgebnis(kxtest::dez("4") * h + h * h, 2, 2));
+            EXPECT_EQ(d->label(9)->text(), kxtest::erwartetesErgebnis(kxtest::dez("4") + h, 2, 2));
+        }
+        Fensterregister::instanz().schliessen(QStringLiteral("DQuot"));
+    });
 }
 
 // Ends of ±1E308 gave h as a number of 309 digits in its label: numbers from

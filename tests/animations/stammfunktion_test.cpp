@@ -209,6 +209,9 @@ TEST(Stammrechnung, Bruchrechnung)
         // The "-" of an exponent form is no sign.
         {'/', "0.00005", "2", "5E-05/2"}, {'/', "0.00005", "-2", "-0.00005/2"},
         {'/', "1E-05", "-1E-05", "-1E-05/1E-05"},
+        // Sums and products of decimals show the digits the typed numbers
+        // hold; a product that is a whole number is reduced as one.
+        {'+', "1.00001", "-1", "1E-05"}, {'+', "1000.1", "-1000", ".1"}, {'*', "10/14", "0.7", "1/2"},
     };
     for (const Rechnung& r : rechnungen) {
         const QString a = QString::fromLatin1(r.z1), b = QString::fromLatin1(r.z2);

@@ -91,8 +91,9 @@ TEST_F(Reglerterm, GezeichneterTermHatDieWerteDerRegler)
         }
 }
 
-// A decimal zaehler / 10^stellen as the label's pattern „##0.0##“ writes it
-// (one to three decimals) in the separator of the number settings.
+// A decimal zaehler / 10^stellen in plain digits with a point, as the term
+// holds it (the rows' values have decimals); the label writes it by its
+// pattern „##0.0##“, with all its digits where the pattern would show 0.
 QString reglerText(long long zaehler, int stellen)
 {
     QString t = QString::fromStdString(kxtest::ziffernText(kxtest::gekuerzt({zaehler, stellen})));
@@ -122,6 +123,9 @@ TEST_F(Reglerterm, ReglerwertIstSeinRasterwert)
         {"0,1", "1,1", "0,1", 2, 3, 1},
         {"-1", "1", "0.1", 17, 7, 1},
         {"0", "0,3", "0,001", 100, 1, 1},
+        // values the pattern's three decimals would show as 0,0
+        {"0", "0,001", "0,0001", 3, 3, 4},
+        {"0", "0,00000000000002", "0,000000000000001", 3, 3, 15},
     };
     kxtest::inJederEinstellung([&](const kxtest::Einstellung&) {
         for (const auto& fall : faelle) {
@@ -138,7 +142,7 @@ TEST_F(Reglerterm, ReglerwertIstSeinRasterwert)
             const std::string zahl = wahr.toStdString();
             EXPECT_EQ(d->term(), (fall.zaehler < 0 ? "(" + zahl + ")" : zahl) + "*x");
             EXPECT_EQ(BlattFenster::offen(1)->windowTitle(), QStringLiteral("y = ") + QString::fromLatin1(d->term()));
-            EXPECT_EQ(d->label(1)->text(), QString(wahr).replace(QLatin1Char('.'), QLocale().decimalPoint()));
+            EXPECT_EQ(d->label(1)->text(), kxtest::erwartetesErgebnis({fall.zaehler, fall.stellen}, 1, 3));
             Fensterregister::instanz().schliessen(QStringLiteral("dynamik"));
         }
     });

@@ -412,6 +412,84 @@ TEST_F(Wertetabellen, FormelNachNewtonUndWertBeiX)
     EXPECT_TRUE(f->text5()->text().isEmpty());
 }
 
+// The line's formula holds its slope and its intercept as the pattern
+// writes them, joined by " +" wherever the intercept shows no minus: points
+// on y = 3x whose intercept the doubles leave at -3E-16 gave
+// "3,00000000x 0,00000000". In both languages, under both number settings.
+TEST_F(Wertetabellen, GeradeHaeltIhreKoeffizienten)
+{
+    const std::vector<std::vector<std::pair<const char*, const char*>>> faelle = {
+        {{"0", "0"}, {"1", "1"}, {"2", "2"}},
+        {{"0", "0,5"}, {"2", "4,5"}},
+        {{"0", "1"}, {"1", "0"}},
+        {{"0", "-1"}, {"1", "0"}},
+        {{"0,1", "0,3"}, {"0,2", "0,6"}, {"0,3", "0,9"}},
+        {{"0,7", "2,1"}, {"0,8", "2,4"}, {"0,9", "2,7"}},
+    };
+    inJederEinstellung([&](const Einstellung&) {
+        Form41* f = oeffnen<Form41>("Form41");
+        ASSERT_NE(f, nullptr);
+        f->option1()->setChecked(true);
+        for (const auto& punkte : faelle) {
+            f->command(4)->click();
+            // m = (N Sxy - Sx Sy) / (N Sxx - Sx^2), n = (Sy - m Sx) / N, exactly.
+            Dezimal sx, sy, sxy, sxx;
+            for (const auto& [x, y] : punkte) {
+                eingeben(f, getippt(x), getippt(y));
+                sx = sx + dez(x);
+                sy = sy + dez(y);
+                sxy = sxy + dez(x) * dez(y);
+                sxx = sxx + dez(x) * dez(x);
+            }
+            const Dezimal anzahl = dez(std::to_string(punkte.size()).c_str());
+            const Dezimal m = geteilt(anzahl * sxy - sx * sy, anzahl * sxx - sx * sx);
+            const Dezimal n = geteilt(sy - m * sx, anzahl);
+            f->formelBestimmen();
+            const QString erwartet = QStringLiteral(" y = ") + dezimalText(gerundet(m, 8), 8) + QStringLiteral("x")
+                                     + (n.ziffern < 0 ? QStringLiteral(" ") : QStringLiteral(" +"))
+                                     + dezimalText(gerundet(n, 8), 8);
+            EXPECT_EQ(f->text3()->toPlainText(), erwartet) << punkte.front().second;
+        }
+    });
+}
+
+// f(x) shows the formula's value with the digits its rounding holds: where
+// the terms cancel, no digit of the doubles' leftover (x - 1 at 1,0001 was
+// 9.99999999999889E-05, x·x - 0,01 at 0,1 was 1.73472347597681E-18), and a
+// 0 before the point of a negative value as of a positive one. In both
+// languages, under both number settings.
+TEST_F(Wertetabellen, FxZeigtDieZiffernSeinerRundung)
+{
+    const struct {
+        const char* formel;
+        const char* x;
+        std::function<Dezimal(Dezimal)> wahr;
+    } faelle[] = {
+        {" y = 2x", "3", [](Dezimal x) { return dez("2") * x; }},
+        {" y = x - 1", "0,5", [](Dezimal x) { return x - dez("1"); }},
+        {" y = x - 1", "1,0001", [](Dezimal x) { return x - dez("1"); }},
+        {" y = x - 1000", "1000,1", [](Dezimal x) { return x - dez("1000"); }},
+        {" y = x*x - 0.01", "0,1", [](Dezimal x) { return x * x - dez("0.01"); }},
+    };
+    inJederEinstellung([&](const Einstellung&) {
+        Form41* f = oeffnen<Form41>("Form41");
+        ASSERT_NE(f, nullptr);
+        for (const auto& fall : faelle) {
+            SCOPED_TRACE(std::string(fall.formel) + " at " + fall.x);
+            f->text3()->setPlainText(QString::fromLatin1(fall.formel));
+            f->text4()->setText(getippt(fall.x));
+            f->command(8)->click();
+            // The plain number text with a 0 before its point.
+            QString erwartet = erwartetSchlicht(fall.wahr(dez(fall.x)));
+            if (erwartet.startsWith(QLatin1String(" .")))
+                erwartet.replace(0, 2, QStringLiteral("0."));
+            else if (erwartet.startsWith(QLatin1String("-.")))
+                erwartet.replace(0, 2, QStringLiteral("-0."));
+            EXPECT_EQ(f->text5()->text(), erwartet);
+        }
+    });
+}
+
 // No formula to show (Newton through two values with the same x, or no
 // values at all): the formula of earlier values no longer stands as if it
 // were theirs.

@@ -498,7 +498,9 @@ const std::map<QString, Auswerteraufruf>& auswerteraufrufe()
         {"analysis/Asymptoten.cpp", {3, "the search of Form27, which reads its term by eingabetermLesen"}},
         {"analysis/Symmetrie.cpp", {3, "the test of Form55, which reads its term by eingabetermLesen"}},
         {"animations/Form57.cpp", {1, "the term eingabetermLesen read"}},
-        {"curves/Form41.cpp", {2, "the formula as eingabetermLesen read it"}},
+        {"animations/Formelsammlung.cpp", {1, "the formula collection's right side as formelLesen read it, in the "
+                                              "value type for the protocol"}},
+        {"curves/Form41.cpp", {1, "the formula as eingabetermLesen read it, its value in the value type"}},
         {"curves/Folgen.cpp", {1, "f(n) and the partial sums in the value type: the term folgentermLesen read"}},
         {"complex/KomplexFunktionen.cpp", {1, "the complex value window: the term komplexTermLesen read"}},
         {"graph3d/Hoehenbilder.cpp", {2, "the surfaces of DDGRAF and the complex windows, checked by them"}},
