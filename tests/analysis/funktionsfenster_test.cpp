@@ -125,10 +125,11 @@ TEST_F(FunktionsfensterTest, LinearTermUndNullstelle)
         {"2", "-0,5", " y = 2x -0.5", " xo = 0,25"},
         {"3", "-pi/2", " y = 3x -1.570795", " xo = 0,524"},
         {"-1", "+2", " y = -1x + 2", " xo = 2,0"},
-        // A zero beyond the range of numbers, and one that rounds to zero.
-        // (The bar then holds the two values as decimals, 300 places long.)
+        // A zero beyond the range of numbers, and a small one, which keeps
+        // its digits. (The bar then holds the two values as decimals, 300
+        // places long.)
         {"1E-300", "1E300", QString(), " xo = nicht definiert"},
-        {"1", "0,0001", " y = 1x + 0.0001", " xo = 0,0"},
+        {"1", "0,0001", " y = 1x + 0.0001", " xo = -0,0001"},
     };
     Form1* f = oeffnen<Form1>("Form1");
     ASSERT_NE(f, nullptr);
@@ -153,7 +154,7 @@ TEST_F(FunktionsfensterTest, LinearTermUndNullstelle)
         f->text6()->setText(QString::fromUtf8(m));
         f->command(7)->click();
         EXPECT_EQ(boxmeldungen, std::vector<QString>{QString::fromUtf8("m: \u201E%1\u201C ist keine Zahl.").arg(QString::fromUtf8(m))});
-        EXPECT_EQ(offen<Form24>("Form24")->text1()->text(), QStringLiteral(" xo = 0,0"));
+        EXPECT_EQ(offen<Form24>("Form24")->text1()->text(), QStringLiteral(" xo = -0,0001"));
     }
     // Both boxes turn their comma into a point, whichever is typed last.
     f->text6()->setText(QStringLiteral("2,5"));
