@@ -47,11 +47,12 @@ QString geradenText(const Rechenwert& m, const Rechenwert& b)
            QStringLiteral("x") + (bText.startsWith(QLatin1Char('-')) ? QString() : QStringLiteral("+")) + bText;
 }
 
-// The intercept as the line through the point gives it: its digits are the
-// pattern's, as the term is drawn.
-Rechenwert achsenabschnitt(const Geradenzahlen& g)
+// A coefficient of a line as computed: its digits are the pattern's, as
+// the term is drawn. (The slope is judged by its error before: within it,
+// it is 0.)
+Rechenwert koeffizient(double v)
 {
-    return Rechenwert::mitFehler(g.b, 0);
+    return Rechenwert::mitFehler(v, 0);
 }
 
 // The line of slope m through (x0, y0): y = m x + b. The intercept is worked
@@ -189,14 +190,12 @@ void Form38::berechnen()
         ergebnisSetzen(texte_[2], zahlenbereichText());
         return;
     }
-    ergebnisSetzen(texte_[1], geradenText(anstieg, achsenabschnitt(tangente)));
+    ergebnisSetzen(texte_[1], geradenText(koeffizient(tangente.m), koeffizient(tangente.b)));
     bool normale = !anstieg.istNull();
     if (normale) {
-        const Rechenwert senkrecht = -1 / anstieg;
-        const Geradenzahlen n = geradeDurch(senkrecht.mitte(), x0, f0);
+        const Geradenzahlen n = geradeDurch(-1 / m, x0, f0);
         normale = n.darstellbar;
-        ergebnisSetzen(texte_[2], normale ? geradenText(senkrecht, achsenabschnitt(n))
-                                          : zahlenbereichText());
+        ergebnisSetzen(texte_[2], normale ? geradenText(koeffizient(n.m), koeffizient(n.b)) : zahlenbereichText());
     } else {
         ergebnisSetzen(texte_[2], QStringLiteral(" x = ") +
                                       ergebnisText(Rechenwert::eingabe(x0), Ergebnismuster::festesMuster("##0.0##")).gezeigt);
