@@ -14,7 +14,6 @@
 #include <QLabel>
 
 #include <cmath>
-#include <cstring>
 
 namespace kx {
 
