@@ -1,5 +1,6 @@
 #include "analysis/Asymptoten.h"
 
+#include "common/Rechenwert.h"
 #include "common/Zahlformat.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
@@ -16,6 +17,11 @@
 namespace kx {
 
 namespace {
+
+// How far the line through f(±1000) and f(±1001) may miss f(±2000) and
+// still be the asymptote: the offset is known to within it, the slope to
+// within it over the 1000 units between.
+constexpr double asymptotenToleranz = 0.05;
 
 struct Wert {
     double y = 0;
@@ -37,15 +43,20 @@ Wert wertAn(std::string& term, double x, int konstanten)
     return w;
 }
 
-QString zeilentext(const char* seite, double m, double b)
+// The line of one side as a term, "y = 2,0x + 003,0": the slope in
+// "##0.0", the offset's size in "000.0", each as the pattern writes it.
+QString zeilentext(const char* seite, const Rechenwert& m, const Rechenwert& b)
 {
-    // A slope or offset that rounds to zero shows no minus ("-0,0x" is 0,0x).
-    QString steigung = formatMuster(rundetZuNull(m, 1) ? 0.0 : m, "##0.0");
-    QString achse = formatMuster(std::fabs(b), "000.0");
+    // A slope or offset within its error of zero shows no minus ("-0,0x"
+    // is 0,0x), nor a "-" before an offset of 0.
+    QString steigung = ergebnisText(m, Ergebnismuster::festesMuster("##0.0")).gezeigt;
+    QString achse = ergebnisText(abs(b), Ergebnismuster::festesMuster("000.0")).gezeigt;
     steigung.remove(QLatin1Char(' '));
     achse.remove(QLatin1Char(' '));
+    const auto ziffer = [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); };
+    const bool minus = b.negativ() && std::any_of(achse.cbegin(), achse.cend(), ziffer);
     return QString::fromLatin1(seite) + QStringLiteral(" :  y = ") + steigung + QStringLiteral("x") +
-           (b >= 0 || rundetZuNull(b, 1) ? QStringLiteral(" + ") : QStringLiteral(" - ")) + achse;
+           (minus ? QStringLiteral(" - ") : QStringLiteral(" + ")) + achse;
 }
 
 // "Int": the next lower whole number.
@@ -162,9 +173,10 @@ QString AsymptotenTest(std::string& term, double E, double R, double X0, double 
         const double m = b - a;
         const double erwartet = a + 1000 * m;
         const Wert c = f(term, 2000);
-        if (!c.fehler && std::fabs(c.y - erwartet) <= 0.05) {
+        if (!c.fehler && std::fabs(c.y - erwartet) <= asymptotenToleranz) {
             const double achse = f(term, 1000).y - 1000 * m;
-            plus = zeilentext("+", m, achse);
+            plus = zeilentext("+", Rechenwert::mitFehler(m, asymptotenToleranz / 1000),
+                              Rechenwert::mitFehler(achse, asymptotenToleranz));
             linieZeichnen(m, achse, E, R, X0, Y0, ex, ey, ziel, farbe);
         }
     }
@@ -176,7 +188,8 @@ QString AsymptotenTest(std::string& term, double E, double R, double X0, double 
         const Wert c = f(term, -2000);
         if (!c.fehler && std::fabs(c.y - erwartet) <= 0.051) {
             const double achse = f(term, -1000).y + 1000 * m;
-            minus = zeilentext("-", m, achse);
+            minus = zeilentext("-", Rechenwert::mitFehler(m, asymptotenToleranz / 1000),
+                               Rechenwert::mitFehler(achse, asymptotenToleranz));
             linieZeichnen(m, achse, E, R, X0, Y0, ex, ey, ziel, farbe);
         }
     }

@@ -4,6 +4,7 @@
 #include "analysis/Funktionsfenster.h"
 #include "analysis/Werkzeugfenster.h"
 #include "analysis/Werkzeugflaechen.h"
+#include "common/Rechenwert.h"
 #include "common/Zahlformat.h"
 #include "sheets/Plotprozeduren.h"
 #include "shell/Befehle.h"
@@ -40,18 +41,20 @@ QString linearTerm(const Termteil& m, const Termteil& n)
 
 QString linearNullstelle(const Feldzahl& m, const Feldzahl& n)
 {
-    const double mw = m.wert(), nw = n.wert();
+    // The boxes' values with their rounding: a typed number within half a
+    // unit of its last place, a constant term as the value type computes it.
+    const auto wert = [](const Feldzahl& f) { return konstantenwertImTyp(f.text()).value_or(Rechenwert::eingabe(f.wert())); };
+    const Rechenwert mr = wert(m), nr = wert(n);
     // A slope of 0 has no zero; written as a fraction 0/q it is said so.
-    if (mw == 0)
+    if (mr.istNull())
         return m.text().contains(QLatin1Char('/'))
                    ? (englischeOberflaeche() ? QStringLiteral(" No zero") : QStringLiteral(" Keine NS"))
                    : (englischeOberflaeche() ? QStringLiteral("no zero") : QStringLiteral("keine Nullstelle"));
-    const double x = -nw / mw;
-    // A zero beyond the range of numbers has no value; one that rounds to
-    // zero is written without a sign.
-    if (!std::isfinite(x))
+    const Rechenwert x = -nr / mr;
+    // A zero beyond the range of numbers has no value.
+    if (!x.endlich())
         return QStringLiteral(" xo = ") + nichtDefiniertText();
-    const QString x0 = nw != 0 ? formatMuster(rundetZuNull(x, 3) ? 0.0 : x, "####0.0##") : QStringLiteral("0");
+    const QString x0 = nr.istNull() ? QStringLiteral("0") : ergebnisText(x, Ergebnismuster::muster("####0.0##")).gezeigt;
     return QStringLiteral(" xo = ") + x0;
 }
 

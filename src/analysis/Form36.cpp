@@ -44,7 +44,7 @@ QString termwert(double v, Termstelle stelle)
         return QString::fromStdString(*t);
     return (v < 0 || stelle == Termstelle::Allein || stelle == Termstelle::Vorfaktor ? QString()
                                                                                        : QStringLiteral("+"))
-           + dezimalText(v);
+           + nichtEndlichText(v);
 }
 
 QString balkenterm(const QString& t)
@@ -452,8 +452,8 @@ std::optional<std::vector<double>> Form36::boxenLesen()
         // value, as the forms hold it.
         const double unendlich = std::numeric_limits<double>::infinity();
         const QString t = texte_[n]->text().trimmed();
-        if (!f.gelesen() && (t == dezimalText(unendlich) || t == dezimalText(-unendlich))) {
-            werte.push_back(t == dezimalText(unendlich) ? unendlich : -unendlich);
+        if (!f.gelesen() && (t == nichtEndlichText(unendlich) || t == nichtEndlichText(-unendlich))) {
+            werte.push_back(t == nichtEndlichText(unendlich) ? unendlich : -unendlich);
             continue;
         }
         if (!f.gelesen()) {

@@ -37,16 +37,22 @@ struct Geradenzahlen {
     bool darstellbar; // both are numbers
 };
 
-// "y = " m "x" b with the coefficients as "##0.0##"; b >= 0 gets a "+".
-QString geradenText(double m, double b)
+// "y = " m "x" b with the coefficients as "##0.0##" as it stands (the term
+// is drawn as written); b not shown with a minus gets a "+". A coefficient
+// within its error of zero is written 0,0, not -0,0.
+QString geradenText(const Rechenwert& m, const Rechenwert& b)
 {
-    // A coefficient that rounds to zero is written 0,0, not -0,0.
-    if (rundetZuNull(m, 3))
-        m = 0;
-    if (rundetZuNull(b, 3))
-        b = 0;
-    return QStringLiteral("y = ") + formatMuster(m, "##0.0##") + QStringLiteral("x") +
-           (b >= 0 ? QStringLiteral("+") : QString()) + formatMuster(b, "##0.0##");
+    const QString bText = ergebnisText(b, Ergebnismuster::festesMuster("##0.0##")).gezeigt;
+    return QStringLiteral("y = ") + ergebnisText(m, Ergebnismuster::festesMuster("##0.0##")).gezeigt +
+           QStringLiteral("x") + (bText.startsWith(QLatin1Char('-')) ? QString() : QStringLiteral("+")) + bText;
+}
+
+// A coefficient of a line as computed: its digits are the pattern's, as
+// the term is drawn. (The slope is judged by its error before: within it,
+// it is 0.)
+Rechenwert koeffizient(double v)
+{
+    return Rechenwert::mitFehler(v, 0);
 }
 
 // The line of slope m through (x0, y0): y = m x + b. The intercept is worked
@@ -184,14 +190,15 @@ void Form38::berechnen()
         ergebnisSetzen(texte_[2], zahlenbereichText());
         return;
     }
-    ergebnisSetzen(texte_[1], geradenText(tangente.m, tangente.b));
+    ergebnisSetzen(texte_[1], geradenText(koeffizient(tangente.m), koeffizient(tangente.b)));
     bool normale = !anstieg.istNull();
     if (normale) {
         const Geradenzahlen n = geradeDurch(-1 / m, x0, f0);
         normale = n.darstellbar;
-        ergebnisSetzen(texte_[2], normale ? geradenText(n.m, n.b) : zahlenbereichText());
+        ergebnisSetzen(texte_[2], normale ? geradenText(koeffizient(n.m), koeffizient(n.b)) : zahlenbereichText());
     } else {
-        ergebnisSetzen(texte_[2], QStringLiteral(" x = ") + formatMuster(x0, "##0.0##"));
+        ergebnisSetzen(texte_[2], QStringLiteral(" x = ") +
+                                      ergebnisText(Rechenwert::eingabe(x0), Ergebnismuster::festesMuster("##0.0##")).gezeigt);
     }
     const Farbe& farbe = shellZustand().farbeTangente;
     Sanduhr sanduhr;

@@ -7,6 +7,7 @@
 #include "analysis/Polynomnullstellen.h"
 #include "analysis/Suchlisten.h"
 #include "analysis/Werkzeugfenster.h"
+#include "common/Rechenwert.h"
 #include "common/Termzahl.h"
 #include "common/Zahlformat.h"
 #include "shell/Befehle.h"
@@ -38,16 +39,25 @@ QString bericht(const char* de, const char* en)
     return QString::fromUtf8(englischeOberflaeche() ? en : de);
 }
 
-QString muster(double v)
+// A coefficient of the division as the one writer shows it: 0 without a
+// sign where the ball holds 0.
+QString muster(const Rechenwert& v)
 {
-    return formatMuster(v + 0.0, "###0.0##");
+    return ergebnisText(v, Ergebnismuster::muster("###0.0##")).gezeigt;
 }
 
-// "+" before a value of 0 or more.
-QString mitVorzeichen(double v)
+// "+" before a value not shown with a minus.
+QString mitVorzeichen(const Rechenwert& v)
 {
-    v += 0.0;
-    return (v >= 0 ? QStringLiteral("+") : QString()) + muster(v);
+    const QString t = muster(v);
+    return (t.startsWith(QLatin1Char('-')) ? QString() : QStringLiteral("+")) + t;
+}
+
+// A multiplicity or an order in its column: a blank before a number not
+// below 0 (" 2", "-1").
+QString vielfachheitText(int n)
+{
+    return (n >= 0 ? QStringLiteral(" ") : QString()) + ganzText(n);
 }
 
 int gradVon(const Bruchreihe& r)
@@ -172,29 +182,36 @@ std::vector<QString> divisionZeilen(const Bruchreihe& a, const Bruchreihe& b)
     const int m = gradVon(b);
     if (m == -1)
         return {nennerNullText()};
+    // The coefficients as typed; the division is done with their rounding,
+    // so that a remainder that cancels is 0.
+    std::array<Rechenwert, 10> ra{}, rb{};
+    for (size_t i = 0; i < ra.size(); ++i) {
+        ra[i] = Rechenwert::eingabe(a[i]);
+        rb[i] = Rechenwert::eingabe(b[i]);
+    }
     const QString kopf = bericht(" Division Z\u00E4hler/Nenner:", " Division numerator/denominator:");
     if (m > n) {
         QString rest;
         for (int i = n; i >= 0; --i)
-            rest += mitVorzeichen(a[size_t(i)]) + QStringLiteral("x^") + dezimalText(i);
+            rest += mitVorzeichen(ra[size_t(i)]) + QStringLiteral("x^") + ganzText(i);
         rest = ohneLeerzeichen(rest);
         rest.replace(QStringLiteral("x^1"), QStringLiteral("x"));
         rest.remove(QStringLiteral("x^0"));
         return {kopf, bericht(" Ergebnis: 0", " Result: 0"), bericht(" Rest: ", " Remainder: ") + rest};
     }
-    std::array<double, 11> q{};
-    Bruchreihe r = a;
+    std::array<Rechenwert, 11> q{};
+    std::array<Rechenwert, 10> r = ra;
     for (int i = n; i >= m; --i) {
-        q[size_t(i - m)] = r[size_t(i)] / b[size_t(m)];
+        q[size_t(i - m)] = r[size_t(i)] / rb[size_t(m)];
         for (int j = i; j >= i - m; --j)
-            r[size_t(j)] -= b[size_t(j - i + m)] * q[size_t(i - m)];
+            r[size_t(j)] -= rb[size_t(j - i + m)] * q[size_t(i - m)];
     }
     std::vector<QString> z{kopf};
     const int d = n - m;
     if (d > 0) {
         QString t;
         for (int i = d; i >= 2; --i)
-            t += mitVorzeichen(q[size_t(i)]) + QStringLiteral("x^") + dezimalText(i);
+            t += mitVorzeichen(q[size_t(i)]) + QStringLiteral("x^") + ganzText(i);
         t += mitVorzeichen(q[1]) + QStringLiteral("x") + mitVorzeichen(q[0]);
         z.push_back(fuehrendesPlus(t));
     } else {
@@ -203,7 +220,7 @@ std::vector<QString> divisionZeilen(const Bruchreihe& a, const Bruchreihe& b)
     z.push_back(bericht(" Rest:", " Remainder:"));
     QString t;
     for (int i = m - 1; i >= 2; --i)
-        t += mitVorzeichen(r[size_t(i)]) + QStringLiteral("x^") + dezimalText(i);
+        t += mitVorzeichen(r[size_t(i)]) + QStringLiteral("x^") + ganzText(i);
     if (m > 0)
         t += mitVorzeichen(r[1]) + QStringLiteral("x");
     t += mitVorzeichen(r[0]);
@@ -256,7 +273,7 @@ QString reelleNullstellenListe(const Bruchreihe& zaehler, const Bruchreihe& nenn
         const QString zahl = tab.zeile1[size_t(k)];
         if (!istNullstelle(zahl) || gleicheStelle(nennerStellen, zahl) != 0)
             continue;
-        t += spaltenzeile(36, zahl, QString::fromStdString(zahlText(zahlLesenPunkt(tab.zeile1[size_t(k + 1)])))) + crlf;
+        t += spaltenzeile(36, zahl, vielfachheitText(tab.zeile1[size_t(k + 1)].toInt())) + crlf;
         ++gezaehlt;
     }
     if (gezaehlt == 0)
@@ -282,10 +299,10 @@ QString unstetigkeitsListe(const Bruchreihe& zaehler, const Bruchreihe& nenner)
         const QString zahl = tab.zeile1[size_t(k)];
         if (!istNullstelle(zahl))
             continue;
-        double ordnung = zahlLesenPunkt(tab.zeile1[size_t(k + 1)]);
+        int ordnung = tab.zeile1[size_t(k + 1)].toInt();
         if (const int j = gleicheStelle(zaehlerStellen, zahl))
-            ordnung -= zahlLesenPunkt(zaehlerStellen[size_t(j + 1)]);
-        QString rechts = QString::fromStdString(zahlText(ordnung));
+            ordnung -= zaehlerStellen[size_t(j + 1)].toInt();
+        QString rechts = vielfachheitText(ordnung);
         if (ordnung <= 0)
             rechts += bericht(" (L\u00FCcke)", " (gap)");
         t += spaltenzeile(36, zahl, rechts) + crlf;

@@ -1,6 +1,7 @@
 #include "analysis/Form71.h"
 
 #include "analysis/Werkzeugfenster.h"
+#include "common/Rechenwert.h"
 #include "common/Zahlformat.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
@@ -80,8 +81,9 @@ void Form71::entladen()
 
 void Form71::bereichZeigen(double von, double bis)
 {
-    ergebnisSetzen(text1_, QString::fromLatin1(zahlText(von)));
-    ergebnisSetzen(text2_, QString::fromLatin1(zahlText(bis)));
+    // The stored bounds shown back in the plain form, the whole value kept.
+    ergebnisSetzen(text1_, Rechenwert::eingabe(von), Ergebnismuster::schlicht());
+    ergebnisSetzen(text2_, Rechenwert::eingabe(bis), Ergebnismuster::schlicht());
 }
 
 std::optional<double> Form71::grenzeLesen(const QString& text)
@@ -89,9 +91,7 @@ std::optional<double> Form71::grenzeLesen(const QString& text)
     const Feldzahl f = feldzahl(QString(), text, politik::zahl);
     if (!f.gelesen())
         return std::nullopt;
-    QString klar = QString::fromLatin1(zahlText(f.wert()));
-    klar.replace(QLatin1Char(','), QLatin1Char('.'));
-    return zahlLesenPunkt(klar);
+    return f.wert();
 }
 
 } // namespace kx

@@ -2,6 +2,7 @@
 
 #include "analysis/Eingabeterm.h"
 #include "analysis/Werkzeugfenster.h"
+#include "common/Rechenwert.h"
 #include "common/Zahlformat.h"
 #include "render/Graph.h"
 #include "shell/Fensterhilfen.h"
@@ -43,7 +44,7 @@ Form85::Form85(QWidget* parent) : QWidget(parent)
     upDown1_->setGeometry(twips(2340), twips(640), twips(330), twips(420));
     upDown1_->setStyleSheet(QStringLiteral("QSpinBox { color: transparent; selection-color: transparent; "
                                            "selection-background-color: transparent; }"));
-    connect(upDown1_, &QSpinBox::valueChanged, this, [this](int v) { label4_->setText(formatMuster(v, "0")); });
+    connect(upDown1_, &QSpinBox::valueChanged, this, [this](int v) { label4_->setText(ganzText(v)); });
     auto* berechnenKnopf = werkzeugKnopf(this, "Command2", QStringLiteral("&Berechnen"), 120, 1260, 1700);
     auto* schliessen = werkzeugKnopf(this, "Command1", QStringLiteral("&Schließen"), 2340, 1260, 1700);
     connect(berechnenKnopf, &QPushButton::clicked, this, &Form85::berechnen);
@@ -55,12 +56,12 @@ Form85::Form85(QWidget* parent) : QWidget(parent)
     feldfarbeSetzen(text2_, sh.farbeAnzeigefelder);
 }
 
-QString Form85::wertText(double v, int stellen)
+QString Form85::wertText(const Rechenwert& v, int stellen)
 {
     if (stellen < 1 || stellen > 8)
         return QString();
     const std::string muster = "####0." + std::string(size_t(stellen), '0');
-    return formatMuster(v, muster);
+    return ergebnisText(v, Ergebnismuster::muster(muster)).gezeigt;
 }
 
 void Form85::berechnen()
@@ -78,15 +79,29 @@ void Form85::berechnen()
         return;
     }
     std::string term = e->text();
+    const int konstanten = konstantenIndex(term);
     double v = 0;
-    if (const int n = konstantenIndex(term); n > 0)
-        TermMitKonstantenAuswerten(v, term, x, n);
+    if (konstanten > 0)
+        TermMitKonstantenAuswerten(v, term, x, konstanten);
     else
         v = TermAuswerten(term, x, VorbereitenAuswerten);
-    if (termZustand().fehlerFlag == -1)
+    if (termZustand().fehlerFlag == -1) {
         text2_->setText(QStringLiteral("Error"));
-    else
-        ergebnisSetzen(text2_, wertText(v, upDown1_->value()));
+        return;
+    }
+    // The value as the evaluator computes it with its rounding, at the typed
+    // x; a term with user constants is worked out by its text, its value is
+    // known as a double only.
+    Rechenwert wert = Rechenwert::eingabe(v);
+    if (konstanten == 0) {
+        TermMaschine maschine;
+        maschine.vorbereiten(e->text());
+        bool fehler = false;
+        const Rechenwert w = maschine.rechenwert(Rechenwert::eingabe(x), false, fehler);
+        if (!fehler && w.endlich())
+            wert = w;
+    }
+    ergebnisSetzen(text2_, wertText(wert, upDown1_->value()));
 }
 
 bool Form85::eventFilter(QObject* o, QEvent* e)

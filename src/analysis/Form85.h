@@ -9,6 +9,8 @@ class QSpinBox;
 
 namespace kx {
 
+class Rechenwert;
+
 class Form85 : public QWidget {
     Q_OBJECT
 public:
@@ -23,7 +25,7 @@ public:
     QSpinBox* upDown1() const { return upDown1_; }
 
     // The value text for n decimals (1 to 8; anything else gives "").
-    static QString wertText(double v, int stellen);
+    static QString wertText(const Rechenwert& v, int stellen);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -17,9 +17,9 @@
 
 namespace kx {
 
-QString dezimalText(double v)
+QString nichtEndlichText(double v)
 {
-    return QString::fromStdString(zahlTextDezimal(v));
+    return ergebnisText(Rechenwert::exakt(v), Ergebnismuster::schlicht()).gezeigt;
 }
 
 QString kommaZuPunkt(QString t)

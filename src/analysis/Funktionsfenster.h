@@ -16,9 +16,10 @@ namespace kx {
 
 struct Farbe;
 
-// A number as written into a term or into a box that is read back: the
-// plain-decimal text (zahlTextDezimal).
-QString dezimalText(double v);
+// What a form writes for a value that is no number (an infinite
+// coefficient of a kept form, NaN): the plain form of the one writer of
+// results, which the form recognises when it reads the box again.
+QString nichtEndlichText(double v);
 // The text with every "," turned into ".".
 QString kommaZuPunkt(QString t);
 // The text with every blank removed.

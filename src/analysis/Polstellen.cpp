@@ -3,6 +3,7 @@
 #include "analysis/Asymptoten.h"
 #include "analysis/Suchlisten.h"
 
+#include "common/Rechenwert.h"
 #include "common/Zahlformat.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
@@ -29,6 +30,9 @@
 namespace kx {
 
 namespace {
+
+// The step of the refinement around a pole the scan has met.
+constexpr double polschritt = 0.001;
 
 // The values of the term at the x values, as single calls would give them:
 // 0 where a call fails. A term without user constants is the machine's
@@ -130,7 +134,7 @@ Polsuche suchen(Renderterm* mitKonstanten, double xmin, double xmax)
                 continue;
             // Refinement from x - 0.1 to x + 0.1 in steps of 0.001, in small blocks.
             std::array<double, 32> ts{}, fs{};
-            Suchlauf verfeinerung(xi - 0.1, xi + 0.1, 0.001);
+            Suchlauf verfeinerung(xi - 0.1, xi + 0.1, polschritt);
             bool gefunden = false;
             double pol = 0;
             while (!gefunden) {
@@ -221,8 +225,12 @@ Polstellenergebnis PolstellenSuche(std::string& term, double E, double X0, doubl
     for (const double pol : suche->pole) {
         erg.pole.push_back(pol);
         if (neuZeichnen == 0 && ziel < 7)
-            // A pole at 0 reached from below reads 0,0, not -0,0.
-            erg.liste = formatMuster(rundetZuNull(pol, 1) ? 0.0 : pol, "###0.0") + QStringLiteral("\r\n") + erg.liste;
+            // The pole as the refinement finds it, within its step at best
+            // (the first point where |f| passes 1000 lies short of a steep
+            // pole): the pattern's one decimal as it stands, and one at 0
+            // reached from below reads 0,0, not -0,0.
+            erg.liste = ergebnisText(Rechenwert::mitFehler(pol, polschritt), Ergebnismuster::festesMuster("###0.0")).gezeigt
+                        + QStringLiteral("\r\n") + erg.liste;
         polZeichnen(pol, E, X0, ex, ey, ziel, farbe);
     }
     return erg;

@@ -2,11 +2,14 @@
 
 #include "analysis/Vorzeichen.h"
 #include "analysis/Werkzeugflaechen.h"
+#include "common/Rechenwert.h"
 #include "common/Rundung.h"
 #include "common/Zahlformat.h"
 #include "common/Zufall.h"
 #include "sheets/BlattZustand.h"
 #include "shell/Rueckfrage.h"
+
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -52,7 +55,11 @@ double PolynomAbweichung(const Suchkoeffizienten& c, float r, double phi)
 
 QString ZahlAmPunktAusrichten(double x)
 {
-    QString t = std::round(x * 1e6) == 0 ? QStringLiteral("0.000000") : formatMuster(x, "0.000000", true);
+    // The pattern's digits as they stand (a value that rounds to 0 has no
+    // sign), with a point whatever the user's setting: the column is aligned
+    // at it. A zero is the search's value as it gives it.
+    QString t = ergebnisText(Rechenwert::mitFehler(x, 0), Ergebnismuster::festesMuster("0.000000")).gezeigt;
+    t.replace(QLocale().decimalPoint(), QStringLiteral("."));
     const qsizetype punkt = t.indexOf(QLatin1Char('.'));
     QString vor = t.left(punkt);
     // Sign and digits beyond four widen the field rather than lose digits.
@@ -819,8 +826,10 @@ std::vector<QString> PolynomNullstellenBerechnen(std::vector<double>& a, int& n,
     Nullstellentabelle& tab = nullstellenTabelle();
     int cursor = 1;
     auto eintragen = [&](double w) {
-        // A zero reached from below reads 0,000, not -0,000.
-        const QString t = formatMuster(rundetZuNull(w, 3) ? 0.0 : w, "###0.000");
+        // The table's column of zeros: the pattern's digits as they stand (a
+        // zero reached from below reads 0,000, not -0,000); equal texts are
+        // one zero counted again.
+        const QString t = ergebnisText(Rechenwert::mitFehler(w, 0), Ergebnismuster::festesMuster("###0.000")).gezeigt;
         if (cursor > 1 && tab.zeile1[size_t(cursor - 2)] == t) {
             QString& v = tab.zeile1[size_t(cursor - 1)];
             v = ganzText(v.toInt() + 1);
@@ -902,9 +911,11 @@ QString ohneBlanks(QString t)
     return t;
 }
 
+// A coefficient of a factor over the whole numbers, which the search has
+// rounded to a whole number already.
 QString zt(double v)
 {
-    return QString::fromStdString(zahlText(v));
+    return ganzText(std::llround(v));
 }
 
 // The factor x - w of the whole zero w: "(x-2)", "(x+3)"; the zero 0 gives x.

@@ -1,11 +1,14 @@
 #include "analysis/Suchlisten.h"
 
+#include "common/Rechenwert.h"
 #include "common/Zahlformat.h"
 #include "render/Graph.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattZustand.h"
 #include "shell/Rueckfrage.h"
 #include "term/TermAuswerten.h"
+
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -32,18 +35,22 @@ void amPunktSchreiben(QString& zeile, int punkt, const QString& text)
 
 QString punktzahlText(double v, int stellen)
 {
-    QString t = festkommaText(v, std::max(stellen, 1)); // the pattern "####0.000..."
-    // A value that rounds to zero shows no sign ("-0.000" is 0.000).
-    const auto ziffer = [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); };
-    if (t.startsWith(QLatin1Char('-')) && std::none_of(t.cbegin(), t.cend(), ziffer))
-        t.remove(0, 1);
+    // The pattern "####0.000..." as it stands (a value that rounds to zero
+    // shows no sign), its separator a point whatever the user's setting: the
+    // listing's columns are aligned at the point. A find is the search's
+    // value as it gives it; the decimals are the user's choice.
+    const std::string muster = "####0." + std::string(size_t(std::max(stellen, 1)), '0');
+    QString t = ergebnisText(Rechenwert::mitFehler(v, 0), Ergebnismuster::festesMuster(muster)).gezeigt;
+    t.replace(QLocale().decimalPoint(), QStringLiteral("."));
     return t;
 }
 
 QString suchzahlText(double v, int stellen)
 {
     // A value that "####0.###" writes "0." (the point without decimals).
-    if (rundetZuNull(v, 3))
+    const QString drei = ergebnisText(Rechenwert::mitFehler(v, 0), Ergebnismuster::festesMuster("####0.###")).gezeigt;
+    const auto ziffer = [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); };
+    if (std::none_of(drei.cbegin(), drei.cend(), ziffer))
         return QStringLiteral("0.") + QString(std::max(stellen, 1), QLatin1Char('0'));
     return punktzahlText(v, stellen);
 }

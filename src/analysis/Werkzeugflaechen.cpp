@@ -2,6 +2,7 @@
 
 #include "analysis/Werkzeugfenster.h"
 #include "common/Cp1252.h"
+#include "common/Rechenwert.h"
 #include "common/Zahlformat.h"
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattZustand.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 
 #include <cmath>
-#include <cstring>
 
 namespace kx {
 
@@ -101,11 +101,9 @@ QString flaechenText(const Integralsummen& e, double wert, const char* muster)
     // numbers, as it does where a value of the term does.
     if (e.jenseits || !std::isfinite(wert))
         return zahlenbereichText();
-    // A rounding rest below zero reads 0, not -0.
-    const char* punkt = std::strchr(muster, '.');
-    if (rundetZuNull(wert, punkt ? int(std::strlen(punkt + 1)) : 0))
-        wert = 0;
-    return formatMuster(wert, muster);
+    // A sum of strips is shown in the pattern's digits as they stand; one
+    // that rounds to zero reads 0, not -0.
+    return ergebnisText(Rechenwert::mitFehler(wert, 0), Ergebnismuster::festesMuster(muster)).gezeigt;
 }
 
 QString nichtDefiniertText()
@@ -129,7 +127,9 @@ QString zahlOderNichtDefiniert(double v, const char* muster)
 {
     if (std::isnan(v))
         return nichtDefiniertText();
-    return std::isinf(v) ? zahlenbereichText() : formatMuster(v, muster);
+    if (std::isinf(v))
+        return zahlenbereichText();
+    return ergebnisText(Rechenwert::mitFehler(v, 0), Ergebnismuster::festesMuster(muster)).gezeigt;
 }
 
 } // namespace kx

@@ -49,8 +49,9 @@ Suchergebnis WertetabelleRechnen(std::string& term, double xmin, double xmax, do
         erg.y.push_back(y);
         const QString xt = punktzahlText(x, stellen);
         QString yt = punktzahlText(y, stellen);
-        // A value with an exponent beyond the columns is unknown.
-        const bool unbekannt = zahlText(y).find("E+") != std::string::npos;
+        // A value that only an exponent writes (from 1E15 up, as 15 digits
+        // round it) is beyond the columns: unknown.
+        const bool unbekannt = std::isfinite(y) && std::fabs(y) >= 999999999999999.5;
         const int px = punktSpalte(xt);
         QString z(fehler ? 32 : 29, QLatin1Char(' '));
         amPunktSchreiben(z, 7, xt);

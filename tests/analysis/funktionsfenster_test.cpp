@@ -2,6 +2,7 @@
 // terms they write into the input bar, their results, and what they hand on.
 #include "shell/Fensterhilfen.h"
 #include "analyse_testhilfe.h"
+#include "dezimalerwartung.h"
 #include "zahlpruefung.h"
 #include "zahlfeldtabelle.h"
 
@@ -125,10 +126,11 @@ TEST_F(FunktionsfensterTest, LinearTermUndNullstelle)
         {"2", "-0,5", " y = 2x -0.5", " xo = 0,25"},
         {"3", "-pi/2", " y = 3x -1.570795", " xo = 0,524"},
         {"-1", "+2", " y = -1x + 2", " xo = 2,0"},
-        // A zero beyond the range of numbers, and one that rounds to zero.
-        // (The bar then holds the two values as decimals, 300 places long.)
+        // A zero beyond the range of numbers, and a small one, which keeps
+        // its digits. (The bar then holds the two values as decimals, 300
+        // places long.)
         {"1E-300", "1E300", QString(), " xo = nicht definiert"},
-        {"1", "0,0001", " y = 1x + 0.0001", " xo = 0,0"},
+        {"1", "0,0001", " y = 1x + 0.0001", " xo = -0,0001"},
     };
     Form1* f = oeffnen<Form1>("Form1");
     ASSERT_NE(f, nullptr);
@@ -153,7 +155,7 @@ TEST_F(FunktionsfensterTest, LinearTermUndNullstelle)
         f->text6()->setText(QString::fromUtf8(m));
         f->command(7)->click();
         EXPECT_EQ(boxmeldungen, std::vector<QString>{QString::fromUtf8("m: \u201E%1\u201C ist keine Zahl.").arg(QString::fromUtf8(m))});
-        EXPECT_EQ(offen<Form24>("Form24")->text1()->text(), QStringLiteral(" xo = 0,0"));
+        EXPECT_EQ(offen<Form24>("Form24")->text1()->text(), QStringLiteral(" xo = -0,0001"));
     }
     // Both boxes turn their comma into a point, whichever is typed last.
     f->text6()->setText(QStringLiteral("2,5"));
@@ -167,6 +169,31 @@ TEST_F(FunktionsfensterTest, LinearTermUndNullstelle)
 // that does not read is named, in German and English, and nothing is drawn
 // or listed from the line it left in the input bar; the line drawn is the
 // one the boxes read.
+
+// The zero -n/m of decimals as the one writer shows it: a small zero keeps its
+// digits, a leftover of the division is none.
+TEST_F(FunktionsfensterTest, LinearNullstelleMitDenZiffernIhresWerts)
+{
+    const struct {
+        const char* m;
+        const char* n;
+    } faelle[] = {
+        {"2", "-3"}, {"4", "1"}, {"1", "0,0001"}, {"1", "-0,00001"}, {"-3", "0,00003"}, {"0,3", "-0,09"}, {"0,7", "0,49"},
+    };
+    Form1* f = oeffnen<Form1>("Form1");
+    ASSERT_NE(f, nullptr);
+    kxtest::inJederEinstellung([&] {
+        for (const auto& fall : faelle) {
+            SCOPED_TRACE(std::string(fall.m) + " / " + fall.n);
+            f->text8()->setText(kxtest::getippt(fall.n));
+            f->text6()->setText(kxtest::getippt(fall.m));
+            f->command(7)->click();
+            const kxtest::Dezimal x = kxtest::geteilt(kxtest::dez("0") - kxtest::dez(fall.n), kxtest::dez(fall.m));
+            EXPECT_EQ(offen<Form24>("Form24")->text1()->text(), QStringLiteral(" xo = ") + kxtest::erwartetesErgebnis(x, 1, 3));
+        }
+    });
+    EXPECT_TRUE(boxmeldungen.empty());
+}
 TEST_F(FunktionsfensterTest, LinearLiestBeideFelderBeimDruecken)
 {
     Form1* f = oeffnen<Form1>("Form1");
@@ -1168,6 +1195,69 @@ TEST_F(RationalTest, DarstellungUndDivision)
     const std::vector<QString> z = divisionZeilen(Bruchreihe{5, -2, 0, 1}, Bruchreihe{-2, 1});
     EXPECT_EQ(z[1], QStringLiteral(" 1,0x^2+2,0x+2,0"));
     EXPECT_EQ(z[3], QStringLiteral(" 0,0x+9,0"));
+}
+
+// The division by x + b0 = x - c worked out exactly (Horner's scheme on decimals):
+// the quotient's and the remainder's coefficients as the one writer shows
+// them, a "+" before each not shown with a minus. A remainder whose terms
+// cancel is 0 without a sign; a small one keeps its digits.
+TEST_F(RationalTest, DivisionDurchLinearfaktorMitDemWertDesRests)
+{
+    using kxtest::Dezimal;
+    const struct {
+        std::vector<const char*> zaehler; // a0, a1, ...
+        const char* b0; // the denominator x + b0
+    } faelle[] = {
+        {{"-2", "0", "1"}, "-1"},
+        {{"5", "-2", "0", "1"}, "-2"},
+        {{"-0,49", "0", "1"}, "-0,7"},
+        {{"0,01", "0,2", "1"}, "0,1"},
+        {{"0,09", "0", "-1"}, "-0,3"},
+        {{"-1,00001", "1"}, "-1"},
+        {{"0,3", "-0,1", "0,1"}, "-0,2"},
+    };
+    const auto mitPlus = [](Dezimal d) {
+        const QString t = kxtest::erwartetesErgebnis(d, 1, 3);
+        return (t.startsWith(QLatin1Char('-')) ? QString() : QStringLiteral("+")) + t;
+    };
+    kxtest::inJederEinstellung([&](const kxtest::Einstellung& e) {
+        for (const auto& fall : faelle) {
+            SCOPED_TRACE(fall.b0);
+            Form52* f = oeffnen<Form52>("Form52");
+            ASSERT_NE(f, nullptr);
+            for (int i = 0; i < 10; ++i) {
+                f->text1(i)->setText(i < int(fall.zaehler.size()) ? kxtest::getippt(fall.zaehler[size_t(i)]) : QString());
+                f->text2(i)->setText(i == 0 ? kxtest::getippt(fall.b0) : i == 1 ? QStringLiteral("1") : QString());
+            }
+            f->text5()->clear();
+            f->command(7)->click();
+            // Horner: q(n-1) = a(n), q(k-1) = a(k) + c q(k), rest a(0) + c q(0).
+            const int n = int(fall.zaehler.size()) - 1;
+            const Dezimal c = kxtest::dez("0") - kxtest::dez(fall.b0);
+            std::vector<Dezimal> q(static_cast<size_t>(n));
+            Dezimal laufend = kxtest::dez(fall.zaehler[size_t(n)]);
+            for (int k = n; k >= 1; --k) {
+                q[size_t(k - 1)] = laufend;
+                laufend = kxtest::dez(fall.zaehler[size_t(k - 1)]) + c * laufend;
+            }
+            QString quotient;
+            if (n == 1) {
+                quotient = QLatin1Char(' ') + kxtest::erwartetesErgebnis(q[0], 1, 3);
+            } else {
+                for (int i = n - 1; i >= 2; --i)
+                    quotient += mitPlus(q[size_t(i)]) + QStringLiteral("x^") + QString::number(i);
+                quotient += mitPlus(q[1]) + QStringLiteral("x") + mitPlus(q[0]);
+                // A leading "+" is a blank.
+                if (quotient.startsWith(QLatin1Char('+')))
+                    quotient[0] = QLatin1Char(' ');
+            }
+            QString rest = mitPlus(kxtest::dez("0")) + QStringLiteral("x") + mitPlus(laufend);
+            rest[0] = QLatin1Char(' ');
+            const QString kopf = e.englisch ? QStringLiteral(" Division numerator/denominator:\n")
+                                            : QString::fromUtf8(" Division Z\u00E4hler/Nenner:\n");
+            EXPECT_EQ(listenText(f->text5()), kopf + quotient + (e.englisch ? QStringLiteral("\n Remainder:\n") : QStringLiteral("\n Rest:\n")) + rest + QStringLiteral("\n\n"));
+        }
+    });
 }
 
 TEST_F(RationalTest, UnstetigkeitsstellenUndNullstellenUnterBeidenLocales)

@@ -1,6 +1,7 @@
 // The small tools of the window for arbitrary functions: asymptotes, poles,
 // symmetry, the value at a point, the drawing domain and the file test.
 #include "analyse_testhilfe.h"
+#include "dezimalerwartung.h"
 #include "analysis/Asymptoten.h"
 #include "analysis/Form27.h"
 #include "analysis/Form55.h"
@@ -322,6 +323,41 @@ TEST_F(WerkzeugTest, WertAnEinerStelle)
     f->text1()->setText(QStringLiteral("-1"));
     f->berechnen();
     EXPECT_EQ(f->text2()->text(), "Error");
+}
+
+// The value of a term of decimals at a typed x, worked out exactly, as the
+// one writer shows it with the chosen decimals: a value within the rounding
+// of its terms is 0, a small real one keeps its digits.
+TEST_F(WerkzeugTest, WertAnEinerStelleMitDenZiffernSeinesWerts)
+{
+    using kxtest::dez;
+    const struct {
+        const char* term;
+        const char* x;
+        int stellen;
+        kxtest::Dezimal wert;
+    } faelle[] = {
+        {" y = x^2", "1,5", 3, dez("1,5") * dez("1,5")},
+        {" y = x^2-x", "0,3", 4, dez("0,3") * dez("0,3") - dez("0,3")},
+        {" y = x-1", "1,00001", 3, dez("1,00001") - dez("1")},
+        {" y = x^2-0,01", "0,1", 3, dez("0,1") * dez("0,1") - dez("0,01")},
+        {" y = 0,1*x-0,3", "3", 2, dez("0,1") * dez("3") - dez("0,3")},
+        {" y = 1-x", "1,0002", 3, dez("1") - dez("1,0002")},
+    };
+    auto* f = qobject_cast<Form85*>(Fensterregister::instanz().aktivieren(QStringLiteral("Form85")));
+    ASSERT_NE(f, nullptr);
+    auto* knopf = f->findChild<QPushButton*>(QStringLiteral("Command2"));
+    ASSERT_NE(knopf, nullptr);
+    kxtest::inJederEinstellung([&] {
+        for (const auto& fall : faelle) {
+            SCOPED_TRACE(std::string(fall.term) + " at " + fall.x);
+            eingabeTextSetzen(QString::fromLatin1(fall.term));
+            f->text1()->setText(kxtest::getippt(fall.x));
+            f->upDown1()->setValue(fall.stellen);
+            knopf->click();
+            EXPECT_EQ(f->text2()->text(), kxtest::erwartetesErgebnis(fall.wert, fall.stellen, fall.stellen));
+        }
+    });
 }
 
 TEST_F(WerkzeugTest, Definitionsbereich)

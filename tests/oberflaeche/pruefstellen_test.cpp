@@ -494,7 +494,7 @@ const std::map<QString, Auswerteraufruf>& auswerteraufrufe()
                                        "formula entry)"}},
         {"shell/Form72.cpp", {1, "the notes' line in the value type: a typed term that passed getipptenTermLesen"}},
         {"shell/Zahlfeld.cpp", {1, "the number boxes: a constant term read by getipptenTermLesen with the entry of the number boxes"}},
-        {"analysis/Form85.cpp", {2, "f(x): eingabetermLesen"}},
+        {"analysis/Form85.cpp", {3, "f(x): eingabetermLesen; its value in the value type from the same text"}},
         {"analysis/Asymptoten.cpp", {3, "the search of Form27, which reads its term by eingabetermLesen"}},
         {"analysis/Symmetrie.cpp", {3, "the test of Form55, which reads its term by eingabetermLesen"}},
         {"animations/Form57.cpp", {1, "the term eingabetermLesen read"}},
