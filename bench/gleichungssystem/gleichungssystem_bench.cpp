@@ -16,6 +16,7 @@
 #include "algebra/Gleichungsaufgaben.h"
 #include "analysis/Kompasssuche.h"
 #include "common/Zahlformat.h"
+#include "common/Zahlschrift.h"
 
 #include <benchmark/benchmark.h>
 #include "bestzeiten.h"

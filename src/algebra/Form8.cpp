@@ -40,6 +40,10 @@ namespace kx {
 
 namespace {
 
+// The step below which the search stops: the last decimal the boxes of x
+// and y show.
+constexpr double kForm8Aufloesung = 1e-6;
+
 // The window's outer size in twips and what its frame takes of it.
 constexpr int form8FensterBreite = 7740;
 constexpr int form8FensterHoehe = 3720;
@@ -290,17 +294,14 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
         probe.werte(std::span<double>(&w, 1));
         return w;
     };
-    // The search moves its point by adding and taking away steps: each move
-    // rounds by at most half a unit of the largest coordinate it reaches,
-    // a few moves a sweep. The point is shown within that rounding, so that
-    // a rest the steps leave of a coordinate shows no digits of its own.
-    double groessteKoordinate = std::max(std::fabs(x), std::fabs(y)) + std::fabs(h);
-    const auto punktwert = [&groessteKoordinate](double v, int durchlaeufe) {
-        constexpr double eps = std::numeric_limits<double>::epsilon();
-        return Rechenwert::mitFehler(v, 2.0 * (durchlaeufe + 2) * eps * groessteKoordinate);
-    };
+    // The search settles its point to its resolution (aufloesung, a step
+    // below the boxes' last decimal): a point is shown within a tenth of
+    // it, so that a rest the steps leave of a coordinate (1E-17 of a 0)
+    // shows no digits of its own and a point found below the decimals
+    // (3E-07) shows its own.
+    const auto punktwert = [](double v) { return Rechenwert::mitFehler(v, kForm8Aufloesung / 10); };
     // x, y and the error as the boxes show them, painted at once.
-    const auto zeigen = [this, &fehlerWieGezeigt, &probe, &punktwert](const Kompassstand& st) {
+    const auto zeigen = [this, &fehlerWieGezeigt, &probe, punktwert](const Kompassstand& st) {
         // The error is 0 where the point as shown solves the system (the
         // search's point is 2.0000000000000004 for the shown 2): "0,00000000"
         // stands only beside a solution. Elsewhere it is the error at the
@@ -309,7 +310,7 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
         const Rechenwert fehler = fehlerWieGezeigt(st.x, st.y) == 0 ? Rechenwert() : probe.rechenwert(st.x, st.y);
         ergebnisSetzen(texte_[8], fehler, Ergebnismuster::muster("####0.00000000"));
         for (const auto& [box, wert] : {std::pair{6, st.x}, std::pair{7, st.y}})
-            ergebnisSetzen(texte_[size_t(box)], punktwert(wert, st.durchlaeufe), Ergebnismuster::muster("####0.000000"));
+            ergebnisSetzen(texte_[size_t(box)], punktwert(wert), Ergebnismuster::muster("####0.000000"));
         for (int n = 6; n <= 8; ++n)
             texte_[size_t(n)]->repaint();
         ++anzeigen_;
@@ -326,7 +327,6 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
     std::optional<Kompassstand> offen; // the last point, where it is not shown yet
     Kompassmelder m;
     m.punkt = [&](const Kompassstand& st) {
-        groessteKoordinate = std::max({groessteKoordinate, std::fabs(st.x) + std::fabs(h), std::fabs(st.y) + std::fabs(h)});
         const Zeitpunkt t = jetzt();
         if (gezeigt && t - *gezeigt < anzeigeAbstand) {
             offen = st;
@@ -368,7 +368,7 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
     // valleys of the errors: from where the moves along the axes stand
     // still, it goes on to a lower neighbour, diagonals included.
     const Kompassgrenzen grenzen{
-        .durchlaeufe = 10000, .verfeinerungen = 8, .aufloesung = 1e-6, .nachbarnFolgen = true};
+        .durchlaeufe = 10000, .verfeinerungen = 8, .aufloesung = kForm8Aufloesung, .nachbarnFolgen = true};
     const Kompassstand st = kompassSuchen(f, x, y, h, false, grenzen, m);
     if (!selbst)
         return;

@@ -3,7 +3,6 @@
 // and the two readers of typed numbers.
 #include "common/Rechenwert.h"
 #include "common/Zahlformat.h"
-#include "common/Zahlschrift.h" // the last files still to be moved off the raw writers
 
 #include <QString>
 #include <cmath>

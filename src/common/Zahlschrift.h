@@ -5,6 +5,9 @@
 // A number a pupil reads on screen or paper is written by ergebnisText
 // (Zahlformat.h), which takes a computed value and shows the digits its
 // rounding holds; a number written into a term by termzahl (Termzahl.h).
+#ifndef KX_DATEICODE
+#error "Zahlschrift.h is for the code that writes files and lines for programs (cmake/Dateicode.cmake)"
+#endif
 #include <QString>
 #include <optional>
 #include <string>

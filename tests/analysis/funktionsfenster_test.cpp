@@ -16,6 +16,7 @@
 #include "analysis/Werkzeugflaechen.h"
 #include "common/Oberflaechensprache.h"
 #include "common/Zahlformat.h"
+#include "common/Zahlschrift.h"
 #include "common/Zufall.h"
 #include "term/TermAuswerten.h"
 #include "sheets/BlattZustand.h"

@@ -1,6 +1,7 @@
 #include "analysis/Polynomnullstellen.h"
 #include "analysis/Werkzeugflaechen.h"
 #include "common/Zahlformat.h"
+#include "common/Zahlschrift.h"
 #include "common/Zufall.h"
 #include "sheets/BlattZustand.h"
 #include "testhilfe.h"

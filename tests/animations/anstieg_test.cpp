@@ -3,6 +3,7 @@
 // and draws, or its refusal, and the pole named only where the function
 // grows without bound within the step.
 #include "curves/kurven_testhilfe.h"
+#include "common/Zahlschrift.h"
 
 #include "analysis/Form28.h"
 #include "analysis/Form38.h"

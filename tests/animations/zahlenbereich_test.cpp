@@ -14,6 +14,7 @@
 #include "analysis/Werkzeugflaechen.h"
 #include "animations/DQuot.h"
 #include "common/Zahlformat.h"
+#include "common/Zahlschrift.h"
 #include "curves/Form42.h"
 #include "term/TermAuswerten.h"
 #include "termui/Eingabeleiste.h"

@@ -1,4 +1,5 @@
 #include "common/Zahlformat.h"
+#include "common/Zahlschrift.h"
 #include "testhilfe.h"
 
 #include <cmath>

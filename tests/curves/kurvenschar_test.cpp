@@ -4,6 +4,7 @@
 
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
+#include "common/Zahlschrift.h"
 #include "analysis/Form21.h"
 #include "curves/Form44.h"
 #include "curves/Kurvenschar.h"

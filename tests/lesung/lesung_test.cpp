@@ -12,6 +12,7 @@
 // The seed is fixed: RC_PARAMS, when set, chooses another seed or more
 // cases, e.g. RC_PARAMS="seed=7 max_success=3000" kx_tests_lesung.
 #include "baum.h"
+#include "common/Zahlschrift.h"
 #include "erzeuger.h"
 #include "lesen.h"
 #include "wert.h"

@@ -508,7 +508,7 @@ const std::map<QString, Auswerteraufruf>& auswerteraufrufe()
         {"render/Graph.cpp", {6, "the records the windows drew after their check; a constant's definition by "
                                  "getipptenTermLesen when a term needs it"}},
         {"render/Renderterm.cpp", {2, "the renderers' evaluator, on checked records"}},
-        {"algebra/Fehlerquadratsumme.cpp", {2, "the two equations of Form8: each read by getipptenTermLesen, then its readability test"}},
+        {"algebra/Fehlerquadratsumme.cpp", {3, "the two equations of Form8: each read by getipptenTermLesen, then its readability test; the error shown at the found point evaluates the same line in the value type"}},
         {"analysis/Auftragsterm.cpp", {1, "the value of a user constant a term handed to a sibling program needs, "
                                           "after getipptenTermLesen read the term and its definition"}},
     };

@@ -5,6 +5,7 @@
 #include "ergebnisfeld_hilfe.h"
 
 #include "common/Zahlformat.h"
+#include "common/Zahlschrift.h"
 #include "shell/Fensterhilfen.h"
 
 #include <QLabel>
