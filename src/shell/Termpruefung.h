@@ -196,8 +196,8 @@ std::optional<Termablehnung> konstantenDefinitionPruefen(int slot);
 // Its message in the interface language; empty when it reads.
 QString konstantenDefinitionFehler(int slot);
 
-// The value of a read term that holds no constant at x (the notes line),
-// in degrees or radians; nothing where the evaluator has none.
+// The value of a read term that holds no constant at x (a known value of
+// the formulary), in degrees or radians; nothing where the evaluator has none.
 std::optional<double> gelesenWert(const GelesenerTerm& t, double x, bool grad);
 
 // The slots of the user constants whose names a definition reads, as its
