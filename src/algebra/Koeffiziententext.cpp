@@ -20,11 +20,6 @@ double koeffizientLesen(const QString& text)
     return f.gelesen() ? f.wert() : std::numeric_limits<double>::quiet_NaN();
 }
 
-QString ganzTextMitBlank(long long n)
-{
-    return n < 0 ? ganzText(n) : QLatin1Char(' ') + ganzText(n);
-}
-
 void typwertSetzen(QLineEdit* feld, double wert, const Ergebnismuster& form)
 {
     ergebnisSetzen(feld, Rechenwert::eingabe(wert), form);

@@ -19,9 +19,6 @@ double koeffizientLesen(const QString& text);
 // a row or a column has two digits.
 QString zellenname(int zeile, int spalte);
 
-// A whole number as the plain number text of the system writes it: a
-// blank before one that is not negative (" 3", "-3"), every digit.
-QString ganzTextMitBlank(long long n);
 
 // A typed value put back into its cell (moved, restored, loaded): the box
 // shows it in the window's form, and where that form holds fewer digits

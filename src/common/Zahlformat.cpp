@@ -828,13 +828,17 @@ double zahlLesenOhneLeerzeichen(QString text)
     return zahlLesenKomma(std::move(text));
 }
 
-double pauseLesen(const QString& text)
+double pauseBegrenzen(double p)
 {
     constexpr double tag = 86400;
-    const double p = zahlLesenKomma(text);
     if (!(p > 0))
         return 0;
     return p < tag ? p : tag;
+}
+
+double pauseLesen(const QString& text)
+{
+    return pauseBegrenzen(zahlLesenKomma(text));
 }
 
 QString zahlKuerzen(const QString& voll, const std::function<bool(const QString&)>& passt)
@@ -889,6 +893,11 @@ QString kurzUndGenau(double v)
 QString ganzText(long long n)
 {
     return QString::number(n);
+}
+
+QString ganzTextMitBlank(long long n)
+{
+    return n < 0 ? ganzText(n) : QLatin1Char(' ') + ganzText(n);
 }
 
 Ergebnistext ergebnisText(const Rechenwert& w, Ergebnismuster form)

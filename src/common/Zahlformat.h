@@ -69,6 +69,9 @@ double zahlLesenKomma(QString text);
 // The pause of a pause box in seconds: read as zahlLesenKomma reads; no
 // number or a negative one gives 0, more than a day gives a day.
 double pauseLesen(const QString& text);
+// The same bounds for a pause already read: 0 for no pause or a negative
+// one (and for no number), a day for more.
+double pauseBegrenzen(double sekunden);
 // The same with every blank and tab left out first ("1 000" is 1000).
 double zahlLesenOhneLeerzeichen(QString text);
 
@@ -83,6 +86,9 @@ double zahlLesenLocale(const QString& text, bool* ok = nullptr);
 QString ganzText(long long n);
 template <std::floating_point T>
 QString ganzText(T) = delete;
+// The same as the plain number text of the system writes it: a blank
+// before one that is not negative (" 3", " 0", "-3"), every digit.
+QString ganzTextMitBlank(long long n);
 
 // ---- results shown to the pupil ---------------------------------------------
 // How a window shows its results: a pattern of formatMuster ("####0.0###",

@@ -84,12 +84,6 @@ Rechenwert brettabstand(QPointF a, QPointF b)
     return hypot(brettwert(b.x()) - brettwert(a.x()), brettwert(b.y()) - brettwert(a.y()));
 }
 
-// A count or a slider's position in the plain form (" 5").
-QString ganzeZahl(int n)
-{
-    return ergebnisText(Rechenwert::exakt(n), Ergebnismuster::schlicht()).gezeigt;
-}
-
 // A length or coordinate in the board's pattern by the one writer of results.
 QString laengeText(const Rechenwert& v)
 {
@@ -546,7 +540,7 @@ void Form53::aufbauen()
     hbildlauf1_->setRange(1, 50);
     hbildlauf1_->setValue(1);
     connect(hbildlauf1_, &QScrollBar::valueChanged, this,
-            [this](int v) { text1_->setText(ganzeZahl(v)); });
+            [this](int v) { text1_->setText(ganzTextMitBlank(v)); });
 
     ueberschrift(13, "Label13", "Schrift", 4560);
     labels_[8] = steuerelement<QLabel>(this, "Label8", x0, 4800, 1200, 285, QStringLiteral("Schriftgröße:"));
@@ -556,7 +550,7 @@ void Form53::aufbauen()
     hbildlauf2_->setRange(6, 50);
     hbildlauf2_->setValue(6);
     connect(hbildlauf2_, &QScrollBar::valueChanged, this,
-            [this](int v) { text2_->setText(ganzeZahl(v)); });
+            [this](int v) { text2_->setText(ganzTextMitBlank(v)); });
     checks_[1] = steuerelement<QCheckBox>(this, "Check1", x0, 5115, 1300, 255, QStringLiteral("kursiv"));
     checks_[2] = steuerelement<QCheckBox>(this, "Check2", x0 + 1425, 5115, 1300, 255, QStringLiteral("fett"));
     checks_[3] = steuerelement<QCheckBox>(this, "Check3", x0 + 2850, 5115, 1395, 255, QStringLiteral("unterstrichen"));
@@ -688,7 +682,7 @@ bool Form53::figurSpeichern(int artWert, const std::vector<Elementzelle>& werte)
 
 void Form53::schrittZeigen()
 {
-    labels_[4]->setText(ganzeZahl(konstruktion().schritt));
+    labels_[4]->setText(ganzTextMitBlank(konstruktion().schritt));
 }
 
 void Form53::mausDruecken(int knopf, QPointF p)
@@ -1093,12 +1087,11 @@ void Form53::animation(bool vor)
         return;
     // The pause is read whole ("1/2" is half a second); an empty box or a
     // negative pause is no pause, and more than a day (a number beyond the
-    // range included) a day, the bounds of pauseLesen; a text that is no
-    // number is named and nothing runs.
-    constexpr double tag = 86400;
+    // range included) a day (pauseBegrenzen); a text that is no number is
+    // named and nothing runs.
     double p = 0;
     if (const Feldzahl f = feldzahl(text3_, politik::fenstertitelLeerIstNullBisUnendlich); f.gelesen())
-        p = f.wert() > 0 ? std::min(f.wert(), tag) : 0;
+        p = pauseBegrenzen(f.wert());
     else {
         f.melden(this);
         return;
@@ -1108,7 +1101,7 @@ void Form53::animation(bool vor)
     Konstruktionswiedergabe w;
     w.nachrichten = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
     w.anzeigen = [this](int s) {
-        labels_[4]->setText(ganzeZahl(s));
+        labels_[4]->setText(ganzTextMitBlank(s));
         labels_[4]->repaint();
     };
     w.brettLeeren = [this] { brettLeeren(); };

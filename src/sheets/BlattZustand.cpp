@@ -92,11 +92,6 @@ QString anzahlText(long long n)
     return QLocale(QLocale::German, QLocale::Germany).toString(n);
 }
 
-QString ganzMitBlank(long long n)
-{
-    return n < 0 ? ganzText(n) : QLatin1Char(' ') + ganzText(n);
-}
-
 QString zahlGrenzenText(const QString& feld, double min, double max)
 {
     const QString von = anzahlText((long long)min), bis = anzahlText((long long)max);

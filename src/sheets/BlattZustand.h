@@ -196,10 +196,6 @@ QString zahlGrenzenText(const QString& feld, double min, double max);
 // ("1.000.000", not "1,000,000").
 QString anzahlText(long long n);
 
-// A whole number in the plain form of the sheet dialogs: a blank before a
-// number not below 0 (" 17", " 0", "-3").
-QString ganzMitBlank(long long n);
-
 // A number box of an interval as a window reads it: its label, its number,
 // whether it holds the step, and the bounds a count must lie between.
 struct Zahlfeld {

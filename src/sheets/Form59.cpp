@@ -166,10 +166,10 @@ Form59::Form59(QWidget* parent) : QWidget(parent)
     balken_[3]->setValue(100);
     balken_[1]->setValue(0);
     balken_[2]->setValue(0);
-    labels_[0]->setText(QStringLiteral("x:   ") + ganzMitBlank(1));
-    labels_[1]->setText(QStringLiteral("y:   ") + ganzMitBlank(1));
+    labels_[0]->setText(QStringLiteral("x:   ") + ganzTextMitBlank(1));
+    labels_[1]->setText(QStringLiteral("y:   ") + ganzTextMitBlank(1));
     labels_[2]->setText(QStringLiteral("horizontal:  0"));
-    labels_[3]->setText(QStringLiteral("vertikal:     ") + ganzMitBlank(0));
+    labels_[3]->setText(QStringLiteral("vertikal:     ") + ganzTextMitBlank(0));
     for (int i = 0; i < 4; ++i) {
         QScrollBar* b = balken_[i];
         const int nr = i + 1;
@@ -286,11 +286,11 @@ void Form59::balkenGeaendert(int i)
     }
     case 2:
         z.verschiebungX = balkenwert(2);
-        labels_[2]->setText(QStringLiteral("horizontal: ") + ganzMitBlank(balkenwert(2)));
+        labels_[2]->setText(QStringLiteral("horizontal: ") + ganzTextMitBlank(balkenwert(2)));
         break;
     case 3:
         // The y shift reaches the sheets when a coordinate system is created.
-        labels_[3]->setText(QStringLiteral("vertikal:     ") + ganzMitBlank(balkenwert(3)));
+        labels_[3]->setText(QStringLiteral("vertikal:     ") + ganzTextMitBlank(balkenwert(3)));
         break;
     default:
         break;

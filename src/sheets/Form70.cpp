@@ -164,18 +164,18 @@ Form70::Form70(QWidget* parent) : QWidget(parent)
     check1_->setChecked(sh.blattEchtgroesse.zahl() == 1);
     hBildlauf1_->setValue(2 * z.erweiterungX + 17);
     hBildlauf2_->setValue(2 * z.erweiterungY + 14);
-    label1_->setText(ganzMitBlank(2 * z.erweiterungX + 17));
-    label2_->setText(ganzMitBlank(2 * z.erweiterungY + 14));
+    label1_->setText(ganzTextMitBlank(2 * z.erweiterungX + 17));
+    label2_->setText(ganzTextMitBlank(2 * z.erweiterungY + 14));
     const int bPx = sh.blattFensterBreitePixel.ganzzahl();
     const int hPx = sh.blattFensterHoehePixel.ganzzahl();
     hScroll1_->setValue(bPx);
     hScroll2_->setValue(hPx);
-    label5_->setText(ganzMitBlank(bPx));
-    label7_->setText(ganzMitBlank(hPx));
+    label5_->setText(ganzTextMitBlank(bPx));
+    label7_->setText(ganzTextMitBlank(hPx));
     grenzeZeigen(text_[1], balkenZuEinheit(sh.zoomGrenzeX));
     grenzeZeigen(text_[2], balkenZuEinheit(sh.zoomGrenzeY));
-    text_[3]->setText(ganzMitBlank(sh.verschiebungGrenzeX));
-    text_[4]->setText(ganzMitBlank(sh.verschiebungGrenzeY));
+    text_[3]->setText(ganzTextMitBlank(sh.verschiebungGrenzeX));
+    text_[4]->setText(ganzTextMitBlank(sh.verschiebungGrenzeY));
 
     aktivierungVerfolgen(this, [](bool aktiv) {
         shellZustand().hilfeThema = aktiv ? QStringLiteral("BLATT") : QStringLiteral("LEER");
@@ -203,7 +203,7 @@ void Form70::breiteGeaendert(int w)
     BlattZustand& z = blattZustand();
     if (z.einheit == 0)
         z.einheit = 1;
-    label1_->setText(ganzMitBlank(w));
+    label1_->setText(ganzTextMitBlank(w));
     z.erweiterungX = ganzNaechste((w - 17) / 2.0);
     z.bereichVon = (-z.erweiterungX - 8 - z.verschiebungX) * z.einheit;
     z.bereichBis = (z.erweiterungX + 8 - z.verschiebungX) * z.einheit;
@@ -225,7 +225,7 @@ void Form70::breiteGeaendert(int w)
 
 void Form70::hoeheGeaendert(int h)
 {
-    label2_->setText(ganzMitBlank(h));
+    label2_->setText(ganzTextMitBlank(h));
     blattZustand().erweiterungY = ganzNaechste((h - 14) / 2.0);
 }
 
