@@ -285,7 +285,7 @@ void Fraktalm::aufbauen()
     hScroll2_->setRange(10, 100);
     hScroll2_->setValue(15);
     connect(hScroll2_, &QScrollBar::valueChanged, this,
-            [this](int v) { label4_->setText(QLatin1Char(' ') + ganzText(v)); });
+            [this](int v) { label4_->setText(ganzTextMitBlank(v)); });
     y += 270;
 
     // The 3D step.

@@ -224,7 +224,7 @@ void Form66::punktAufgenommen(double x, double y, const QString& eintrag)
     kombi1_->setCurrentIndex(kombi1_->count() - 1);
     // The count as the plain number text writes it, a blank where a sign
     // would stand; its change stores the point.
-    text2_->setText(QStringLiteral(" ") + ganzText(static_cast<long long>(zahlLesenPunkt(text2_->text())) + 1));
+    text2_->setText(ganzTextMitBlank(static_cast<long long>(zahlLesenPunkt(text2_->text())) + 1));
 }
 
 void Form66::ablesungZeigen(const QString& textX, const QString& textY)

@@ -94,7 +94,7 @@ void Wertefenster::anzahlZeigen()
 {
     // The count as the plain number text writes it: a blank where a sign
     // would stand.
-    label1_->setText(QStringLiteral(" ") + ganzText(anzahl()));
+    label1_->setText(ganzTextMitBlank(anzahl()));
 }
 
 void Wertefenster::wertUebernehmen()

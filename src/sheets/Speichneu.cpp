@@ -724,7 +724,7 @@ void Speichneu::strichstaerkenUebernehmen()
 void Speichneu::strichstaerkenSpeichern()
 {
     ShellZustand& sh = shellZustand();
-    sh.svgBildbreite = Profilwert(QStringLiteral(" ") + ganzText(hScroll_[3]->value()));
+    sh.svgBildbreite = Profilwert(ganzTextMitBlank(hScroll_[3]->value()));
     strichstaerkenUebernehmen();
     QString grund;
     if (!ProfilSchreiben(sh.profilPfad, sh, &grund))
