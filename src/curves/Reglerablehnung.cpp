@@ -58,7 +58,8 @@ void Reglerablehnung::ablehnen(Merker& m, const QString& text, std::function<voi
     // action (the slider's repeat) draw nothing and tell nothing.
     m.text = text;
     m.handlung = handlung_;
-    nachDemLoslassen(fenster_, std::move(sagen), gedrueckt_);
+    nachDemLoslassen(fenster_, std::move(sagen),
+                     gedrueckt_ ? Tastenstand::AufDemEigenenWidgetGedrueckt : Tastenstand::WieDasProgrammSieht);
 }
 
 bool Reglerablehnung::eventFilter(QObject* o, QEvent* e)

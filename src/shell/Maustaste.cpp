@@ -65,9 +65,9 @@ private:
 
 } // namespace
 
-void nachDemLoslassen(QObject* kontext, std::function<void()> sagen, bool gehalten)
+void nachDemLoslassen(QObject* kontext, std::function<void()> sagen, Tastenstand stand)
 {
-    if (!gehalten && QGuiApplication::mouseButtons() == Qt::NoButton) {
+    if (stand == Tastenstand::WieDasProgrammSieht && QGuiApplication::mouseButtons() == Qt::NoButton) {
         sagen();
         return;
     }

@@ -10,11 +10,16 @@
 namespace kx {
 
 // Tells a message by sagen at once when no mouse button is held, else once
-// the button is released and the release has reached its widget. gehalten:
-// a press the caller saw on its own widget (a press sent to it alone does not
-// show in the program's state of the buttons). A message whose kontext (its
-// window) has gone by then is dropped; waiting messages are told in their
-// order.
-void nachDemLoslassen(QObject* kontext, std::function<void()> sagen, bool gehalten = false);
+// the button is released and the release has reached its widget. A message
+// whose kontext (its window) has gone by then is dropped; waiting messages
+// are told in their order.
+enum class Tastenstand {
+    // Held as the program's state of the buttons says.
+    WieDasProgrammSieht,
+    // Held: the caller saw a press on its own widget, which a press sent to
+    // that widget alone does not show in the program's state.
+    AufDemEigenenWidgetGedrueckt,
+};
+void nachDemLoslassen(QObject* kontext, std::function<void()> sagen, Tastenstand stand);
 
 } // namespace kx

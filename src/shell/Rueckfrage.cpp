@@ -41,7 +41,8 @@ QMessageBox::StandardButton nachricht(QWidget* eltern, QMessageBox::Icon symbol,
         nachDemLoslassen(QCoreApplication::instance(),
                          [fenster = QPointer<QWidget>(eltern), symbol, titel, text, standard] {
                              nachricht(fenster, symbol, titel, text, QMessageBox::Ok, standard);
-                         });
+                         },
+                         Tastenstand::WieDasProgrammSieht);
         return QMessageBox::Ok;
     }
     QMessageBox box(symbol, titel, text, knoepfe, eltern);

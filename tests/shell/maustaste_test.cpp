@@ -29,15 +29,15 @@ TEST(Maustaste, MeldungWartetAufDasLoslassen)
     std::vector<int> gesagt;
 
     // No button held: told at once.
-    nachDemLoslassen(&fenster, [&] { gesagt.push_back(1); });
+    nachDemLoslassen(&fenster, [&] { gesagt.push_back(1); }, Tastenstand::WieDasProgrammSieht);
     EXPECT_EQ(gesagt, std::vector<int>({1}));
 
     QTest::mousePress(w, Qt::LeftButton, {}, QPoint(20, 20));
     ASSERT_EQ(QGuiApplication::mouseButtons(), Qt::LeftButton);
     auto weg = std::make_unique<QObject>();
-    nachDemLoslassen(&fenster, [&] { gesagt.push_back(2); });
-    nachDemLoslassen(weg.get(), [&] { gesagt.push_back(3); });
-    nachDemLoslassen(&fenster, [&] { gesagt.push_back(4); });
+    nachDemLoslassen(&fenster, [&] { gesagt.push_back(2); }, Tastenstand::WieDasProgrammSieht);
+    nachDemLoslassen(weg.get(), [&] { gesagt.push_back(3); }, Tastenstand::WieDasProgrammSieht);
+    nachDemLoslassen(&fenster, [&] { gesagt.push_back(4); }, Tastenstand::WieDasProgrammSieht);
     weg.reset();
     QCoreApplication::processEvents();
     EXPECT_EQ(gesagt.size(), 1u) << "told under the held button";
@@ -46,7 +46,7 @@ TEST(Maustaste, MeldungWartetAufDasLoslassen)
     EXPECT_EQ(gesagt, std::vector<int>({1, 2, 4}));
 
     // A press the caller saw on its own widget alone counts as held too.
-    nachDemLoslassen(&fenster, [&] { gesagt.push_back(5); }, true);
+    nachDemLoslassen(&fenster, [&] { gesagt.push_back(5); }, Tastenstand::AufDemEigenenWidgetGedrueckt);
     QCoreApplication::processEvents();
     EXPECT_EQ(gesagt.size(), 3u);
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(20, 20));
