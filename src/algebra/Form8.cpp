@@ -294,14 +294,8 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
         probe.werte(std::span<double>(&w, 1));
         return w;
     };
-    // The search settles its point to its resolution (aufloesung, a step
-    // below the boxes' last decimal): a point is shown within a tenth of
-    // it, so that a rest the steps leave of a coordinate (1E-17 of a 0)
-    // shows no digits of its own and a point found below the decimals
-    // (3E-07) shows its own.
-    const auto punktwert = [](double v) { return Rechenwert::mitFehler(v, kForm8Aufloesung / 10); };
     // x, y and the error as the boxes show them, painted at once.
-    const auto zeigen = [this, &fehlerWieGezeigt, &probe, punktwert](const Kompassstand& st) {
+    const auto zeigen = [this, &fehlerWieGezeigt, &probe](const Kompassstand& st) {
         // The error is 0 where the point as shown solves the system (the
         // search's point is 2.0000000000000004 for the shown 2): "0,00000000"
         // stands only beside a solution. Elsewhere it is the error at the
@@ -310,7 +304,7 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
         const Rechenwert fehler = fehlerWieGezeigt(st.x, st.y) == 0 ? Rechenwert() : probe.rechenwert(st.x, st.y);
         ergebnisSetzen(texte_[8], fehler, Ergebnismuster::muster("####0.00000000"));
         for (const auto& [box, wert] : {std::pair{6, st.x}, std::pair{7, st.y}})
-            ergebnisSetzen(texte_[size_t(box)], punktwert(wert), Ergebnismuster::muster("####0.000000"));
+            ergebnisSetzen(texte_[size_t(box)], suchkoordinate(wert, kForm8Aufloesung), Ergebnismuster::muster("####0.000000"));
         for (int n = 6; n <= 8; ++n)
             texte_[size_t(n)]->repaint();
         ++anzeigen_;

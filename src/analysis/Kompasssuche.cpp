@@ -650,4 +650,9 @@ Kompassstand kompassSuchen(Hoehenfunktion& f, double x, double y, double s, bool
     return st;
 }
 
+Rechenwert suchkoordinate(double v, double aufloesung)
+{
+    return Rechenwert::mitFehler(v, aufloesung / 10);
+}
+
 } // namespace kx

@@ -25,6 +25,8 @@
 // and none from that decimal up (the moves along the axes end beside the
 // floor of a narrow valley), the point first goes on to the best of its
 // eight neighbours at the last step while one is better, a sweep each.
+#include "common/Rechenwert.h"
+
 #include <QString>
 
 #include <functional>
@@ -99,6 +101,12 @@ struct Kompassgrenzen {
     // point stands still away from its floor.
     bool nachbarnFolgen = false;
 };
+
+// A coordinate of the point a search found, as far as the search resolves
+// it: within a tenth of its aufloesung, the step it ends at. A rest its
+// steps leave of a coordinate (1E-17 of a 0) shows no digits of its own; a
+// point found below the shown decimals (3E-07) shows its own.
+Rechenwert suchkoordinate(double v, double aufloesung);
 
 struct Kompassmelder {
     // After each sweep: the current point with its height.

@@ -36,14 +36,6 @@ namespace kx {
 
 namespace {
 
-// The search resolves its point to a tenth of the last decimal the window
-// shows (Kompassgrenzen::aufloesung): a coordinate it shows stands for every
-// value within that distance.
-Rechenwert suchkoordinate(double v, double aufloesung)
-{
-    return Rechenwert::mitFehler(v, aufloesung / 10);
-}
-
 // The height z at (x, y), as far as the point is resolved: the heights of
 // its eight neighbours at the point's resolution r lie within the ball
 // (those with a value). The search goes on with its own evaluations
